@@ -1,0 +1,118 @@
+// File helpers shared by the preference store and the storages.
+#include "platform/core/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace onestroke {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(buffer).str();
+}
+
+std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  const fs::path temp = path.string() + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot create " + temp.string() + ": " + std::strerror(errno);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string error = "cannot write " + temp.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return error;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const std::string error = "cannot flush " + temp.string() + ": " + std::strerror(errno);
+    ::unlink(temp.c_str());
+    return error;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string error = "cannot replace " + path.string() + ": " + std::strerror(errno);
+    ::unlink(temp.c_str());
+    return error;
+  }
+  return {};
+}
+
+fs::path MoveAsideCorrupt(const fs::path& path, int keep) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return {};
+  auto aside = [&](int i) { return fs::path(path.string() + (i == 0 ? ".corrupt" : ".corrupt." + std::to_string(i))); };
+  fs::remove(aside(keep - 1), ec);
+  for (int i = keep - 2; i >= 0; --i)
+    if (fs::exists(aside(i), ec)) fs::rename(aside(i), aside(i + 1), ec);
+  fs::rename(path, aside(0), ec);
+  return ec ? fs::path{} : aside(0);
+}
+
+namespace {
+std::optional<fs::path>& DataDirOverride() {
+  static std::optional<fs::path> dir;
+  return dir;
+}
+std::optional<fs::path>& ContentDirOverride() {
+  static std::optional<fs::path> dir;
+  return dir;
+}
+}  // namespace
+
+fs::path AppPaths::DataDir() {
+  if (DataDirOverride()) return *DataDirOverride();
+  if (const char* env = std::getenv("ONESTROKE_DATA_DIR"); env && *env) return env;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "onestroke";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/onestroke";
+  return fs::current_path() / "onestroke-data";
+}
+
+void AppPaths::SetDataDir(fs::path dir) { DataDirOverride() = std::move(dir); }
+
+fs::path AppPaths::ContentDir() {
+  if (ContentDirOverride()) return *ContentDirOverride();
+  if (const char* env = std::getenv("ONESTROKE_CONTENT"); env && *env) return env;
+  return ONESTROKE_CONTENT_DIR;
+}
+
+void AppPaths::SetContentDir(fs::path dir) { ContentDirOverride() = std::move(dir); }
+
+void AppPaths::ApplyCommandLine(int& argc, char** argv) {
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto take = [&](const std::string& flag, void (*set)(fs::path)) {
+      if (arg == flag && i + 1 < argc) {
+        set(argv[++i]);
+        return true;
+      }
+      if (arg.rfind(flag + "=", 0) == 0) {
+        set(arg.substr(flag.size() + 1));
+        return true;
+      }
+      return false;
+    };
+    if (take("--data-dir", &AppPaths::SetDataDir) || take("--content", &AppPaths::SetContentDir)) continue;
+    argv[out++] = argv[i];
+  }
+  argc = out;
+  argv[argc] = nullptr;
+}
+
+}  // namespace onestroke

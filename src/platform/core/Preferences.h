@@ -1,0 +1,39 @@
+// The engine's preference store: integer and text values by key, kept in one JSON file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace onestroke {
+
+class Preferences {
+ public:
+  // Loads `file` now; an unreadable file starts empty and is set aside as "<name>.corrupt".
+  explicit Preferences(std::filesystem::path file);
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  void SetInt(const std::string& key, int value);
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  void SetFloat(const std::string& key, float value);
+  std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the file atomically when something changed since the last save.
+  void Save();
+  const std::filesystem::path& File() const { return _file; }
+
+ private:
+  void Load();
+
+  std::filesystem::path _file;
+  std::map<std::string, int> _ints;
+  std::map<std::string, float> _floats;
+  std::map<std::string, std::string> _strings;
+  bool _dirty = false;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,23 @@
+// Versions of the SDL libraries the game was built and runs with.
+#include "platform/sdl/SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+namespace onestroke::sdl {
+
+std::string LibraryVersions() {
+  SDL_version linked;
+  SDL_GetVersion(&linked);
+  const SDL_version* ttf = TTF_Linked_Version();
+  const SDL_version* img = IMG_Linked_Version();
+  const SDL_version* mix = Mix_Linked_Version();
+  return fmt::format("SDL {}.{}.{}, SDL_ttf {}.{}.{}, SDL_image {}.{}.{}, SDL_mixer {}.{}.{}", linked.major,
+                     linked.minor, linked.patch, ttf->major, ttf->minor, ttf->patch, img->major, img->minor,
+                     img->patch, mix->major, mix->minor, mix->patch);
+}
+
+}  // namespace onestroke::sdl

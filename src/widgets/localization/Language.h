@@ -1,0 +1,23 @@
+// The system-language enumeration; the names are what is persisted.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace onestroke {
+
+enum class Language : int {
+  Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
+  English = 10, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
+  Indonesian = 20, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian,
+  Russian = 30, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
+  ChineseSimplified = 40, ChineseTraditional, Unknown,
+};
+
+inline constexpr int kLanguageCount = 43;
+
+std::string_view LanguageName(Language language);
+// Exact name as in the enumeration, or a value written as decimal digits.
+std::optional<Language> ParseLanguage(std::string_view text);
+
+}  // namespace onestroke

@@ -1,0 +1,98 @@
+// Events, dates, preferences and file helpers of the engine core.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+TEST(Event, RunsInOrderTwiceForDoubleSubscriptionAndRemovesMostRecent) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  int a = 0, b = 0;
+  event.Subscribe(&a, [&](int v) { calls.push_back("a1:" + std::to_string(v)); });
+  event.Subscribe(&b, [&](int v) { calls.push_back("b:" + std::to_string(v)); });
+  event.Subscribe(&a, [&](int v) { calls.push_back("a2:" + std::to_string(v)); });
+  event.Raise(7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1:7", "b:7", "a2:7"}));
+
+  calls.clear();
+  EXPECT_TRUE(event.Unsubscribe(&a));
+  event.Raise(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1:1", "b:1"}));
+  EXPECT_FALSE(event.Unsubscribe(nullptr));
+}
+
+TEST(Event, HandlerRemovedDuringRaiseStillRunsForThatRaise) {
+  Event<> event;
+  int first = 0, second = 0;
+  int runsOfSecond = 0;
+  event.Subscribe(&first, [&] { event.Unsubscribe(&second); });
+  event.Subscribe(&second, [&] { ++runsOfSecond; });
+  event.Raise();
+  EXPECT_EQ(runsOfSecond, 1);
+  event.Raise();
+  EXPECT_EQ(runsOfSecond, 1);
+  Event<> empty;
+  empty.Raise();  // nothing subscribed: nothing happens
+}
+
+TEST(DateTime, CalendarArithmeticAndFormatting) {
+  const auto d = DateTime::Of(2024, 2, 28, 23, 59, 30);
+  EXPECT_EQ(d.AddDays(1).Format("dd/MM/yyyy"), "29/02/2024");
+  EXPECT_EQ(d.AddDays(2).Format("ddMMyy"), "010324");
+  EXPECT_EQ(d.AddSeconds(45).ToIsoString(), "2024-02-29T00:00:15");
+  EXPECT_EQ(DateTime::Of(2024, 1, 31).AddMonths(1).Day(), 29);
+  EXPECT_EQ(DateTime::Of(2026, 12, 23).GetDayOfWeek(), DayOfWeek::Wednesday);
+  EXPECT_FALSE(DateTime::Make(2023, 0, 1));
+  EXPECT_FALSE(DateTime::Make(2023, 2, 29));
+  EXPECT_EQ(DateTime::ParseIso("2026-12-23T10:11:12")->Second(), 12);
+}
+
+TEST(Preferences, PersistsAndSetsDamagedFileAside) {
+  test::TempDir dir;
+  {
+    Preferences prefs(dir / "prefs.json");
+    prefs.SetInt("n", 5);
+    prefs.SetString("s", "Japanese");
+    prefs.Save();
+  }
+  Preferences again(dir / "prefs.json");
+  EXPECT_EQ(again.GetInt("n"), 5);
+  EXPECT_EQ(again.GetString("s"), "Japanese");
+  EXPECT_EQ(again.GetInt("missing", -1), -1);
+
+  std::ofstream(dir / "prefs.json") << "{ not json";
+  LogCapture log;
+  Preferences damaged(dir / "prefs.json");
+  EXPECT_FALSE(damaged.HasKey("n"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+}
+
+TEST(Files, AtomicWriteReplacesWholeFileAndKeepsFewCorruptCopies) {
+  test::TempDir dir;
+  const auto file = dir / "data.bin";
+  ASSERT_EQ(WriteFileAtomic(file, "first"), "");
+  ASSERT_EQ(WriteFileAtomic(file, "second"), "");
+  EXPECT_EQ(*ReadFile(file), "second");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(WriteFileAtomic(file, "v" + std::to_string(i)), "");
+    MoveAsideCorrupt(file, 3);
+  }
+  EXPECT_EQ(*ReadFile(file.string() + ".corrupt"), "v4");
+  EXPECT_EQ(*ReadFile(file.string() + ".corrupt.2"), "v2");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt.3"));
+}
+
+}  // namespace
+}  // namespace onestroke

@@ -1,0 +1,47 @@
+// Helpers for every test program: temporary folders and a fresh runtime (preferences, clock, device).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Device.h"
+#include "platform/core/Runtime.h"
+
+namespace onestroke::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return _path; }
+  std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+// Installs preferences in a temporary folder, a fixed clock and a stub device for one test.
+class TestRuntime {
+ public:
+  explicit TestRuntime(DateTime now = DateTime::Of(2026, 12, 23, 10, 0, 0));
+  Preferences& prefs() { return _scope->prefs(); }
+  FixedClock& clock() { return static_cast<FixedClock&>(_scope->clock()); }
+  StubDevice& device() { return static_cast<StubDevice&>(_scope->device()); }
+  const std::filesystem::path& dataDir() const { return _dir.path(); }
+
+ private:
+  TempDir _dir;
+  std::unique_ptr<RuntimeScope> _scope;
+};
+
+// The shipped content folder and the test fixtures folder.
+std::filesystem::path ContentDir();
+std::filesystem::path FixturesDir();
+std::string ReadText(const std::filesystem::path& path);
+
+}  // namespace onestroke::test

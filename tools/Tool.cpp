@@ -1,0 +1,69 @@
+// Shared plumbing of the onestroke-tool subcommands.
+#include "Tool.h"
+
+#include <cstdio>
+
+namespace onestroke::tool {
+
+bool Args::Flag(const std::string& name) {
+  for (auto it = _words.begin(); it != _words.end(); ++it) {
+    if (*it == "--" + name) {
+      _words.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> Args::Option(const std::string& name) {
+  const std::string flag = "--" + name;
+  for (size_t i = 0; i < _words.size(); ++i) {
+    if (_words[i] == flag && i + 1 < _words.size()) {
+      std::string value = _words[i + 1];
+      _words.erase(_words.begin() + static_cast<long>(i), _words.begin() + static_cast<long>(i) + 2);
+      return value;
+    }
+    if (_words[i].rfind(flag + "=", 0) == 0) {
+      std::string value = _words[i].substr(flag.size() + 1);
+      _words.erase(_words.begin() + static_cast<long>(i));
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Args::UnknownOption() const {
+  for (const auto& word : _words)
+    if (word.size() > 2 && word.rfind("--", 0) == 0) return word;
+  return std::nullopt;
+}
+
+int UsageError(const Command& command, const std::string& message) {
+  std::fprintf(stderr, "usage error: %s\n%s\n", message.c_str(), command.usage);
+  return kUsage;
+}
+
+int Dispatch(const char* group, const std::vector<Command>& commands, std::vector<std::string> words) {
+  auto listCommands = [&](std::FILE* out) {
+    std::fprintf(out, "onestroke-tool %s COMMAND [ARGS]\n\nCommands:\n", group);
+    for (const auto& c : commands) std::fprintf(out, "  %-12s %s\n", c.name, c.summary);
+  };
+  if (words.empty() || words[0] == "--help" || words[0] == "-h") {
+    listCommands(words.empty() ? stderr : stdout);
+    return words.empty() ? kUsage : kOk;
+  }
+  for (const auto& command : commands) {
+    if (words[0] != command.name) continue;
+    Args args(std::vector<std::string>(words.begin() + 1, words.end()));
+    if (args.Flag("help") || args.Flag("h")) {
+      std::printf("%s\n", command.usage);
+      return kOk;
+    }
+    return command.run(args);
+  }
+  std::fprintf(stderr, "unknown command '%s'\n", words[0].c_str());
+  listCommands(stderr);
+  return kUsage;
+}
+
+}  // namespace onestroke::tool

@@ -1,0 +1,43 @@
+// Shared plumbing of the onestroke-tool subcommands: arguments, exit codes, help text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace onestroke::tool {
+
+// Exit codes every subcommand uses.
+inline constexpr int kOk = 0;        // success
+inline constexpr int kFinding = 1;   // ran fine and found a problem (invalid level, unsolvable, ...)
+inline constexpr int kUsage = 2;     // bad usage
+
+// Command-line words after the group and subcommand names, with "--name value" / "--name=value" options.
+class Args {
+ public:
+  explicit Args(std::vector<std::string> words) : _words(std::move(words)) {}
+
+  bool Flag(const std::string& name);                          // "--name"; removes it
+  std::optional<std::string> Option(const std::string& name);  // "--name V" or "--name=V"; removes it
+  // The words left once options are taken; an unknown "--x" left among them is a usage error.
+  const std::vector<std::string>& Positional() const { return _words; }
+  std::optional<std::string> UnknownOption() const;
+
+ private:
+  std::vector<std::string> _words;
+};
+
+// A subcommand: its name, a one-line summary, its usage text and the function that runs it.
+struct Command {
+  const char* name;
+  const char* summary;
+  const char* usage;  // printed for --help and after a usage error
+  int (*run)(Args& args);
+};
+
+// Runs one of `commands` from `words` (the first word names it); handles --help and unknown names.
+int Dispatch(const char* group, const std::vector<Command>& commands, std::vector<std::string> words);
+// Prints "usage error: <message>" and the usage text; returns kUsage.
+int UsageError(const Command& command, const std::string& message);
+
+}  // namespace onestroke::tool

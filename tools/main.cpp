@@ -1,0 +1,31 @@
+// onestroke-tool: the command-line tools for level designers and support.
+#include <cstdio>
+#include <string>
+
+#include "Groups.h"
+#include "Tool.h"
+#include "platform/core/Files.h"
+
+int main(int argc, char** argv) {
+  using namespace onestroke;
+  AppPaths::ApplyCommandLine(argc, argv);
+  std::vector<std::string> words(argv + 1, argv + argc);
+  const auto& groups = tool::AllGroups();
+  auto listGroups = [&](std::FILE* out) {
+    std::fprintf(out, "onestroke-tool GROUP COMMAND [ARGS]   (--help after any command for its usage)\n\nGroups:\n");
+    for (const auto& g : groups) std::fprintf(out, "  %-12s %s\n", g.name, g.summary);
+  };
+  if (words.empty()) {
+    listGroups(stderr);
+    return tool::kUsage;
+  }
+  if (words[0] == "--help" || words[0] == "-h") {
+    listGroups(stdout);
+    return tool::kOk;
+  }
+  for (const auto& group : groups)
+    if (words[0] == group.name) return group.run({words.begin() + 1, words.end()});
+  std::fprintf(stderr, "unknown group '%s'\n", words[0].c_str());
+  listGroups(stderr);
+  return tool::kUsage;
+}
