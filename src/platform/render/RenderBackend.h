@@ -1,0 +1,74 @@
+// The drawing surface the scene and the interface canvas draw through. The SDL backend implements it
+// for a window and for offscreen surfaces; pure tests use a recording stand-in.
+//
+// Coordinates here are target pixels, origin at the top-left, y down. Higher layers (cameras, canvas
+// layout) convert their own units before they draw.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+
+namespace onestroke {
+
+using TextureId = uint32_t;  // 0 = no texture (plain coloured geometry)
+
+struct Vertex {
+  Vec2 position;  // target pixels
+  Color color;    // multiplied with the texture's colour
+  Vec2 uv;        // 0..1 across the texture
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  float pixelSize = 24;  // font size in target pixels
+  bool bold = false;
+  Color color = Color::White();
+};
+
+struct TextMetrics {
+  float width = 0;
+  float height = 0;    // line height
+  float ascent = 0;
+};
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+class IRenderBackend {
+ public:
+  virtual ~IRenderBackend() = default;
+
+  // Textures live until the backend goes; loading the same path twice gives the same id.
+  virtual TextureId LoadTexture(const std::string& pngPath) = 0;  // 0 when the file cannot be read
+  virtual TextureId CreateTexture(const Image& image) = 0;
+  virtual void UpdateTexture(TextureId id, const Image& image) = 0;
+  virtual Vec2 TextureSize(TextureId id) const = 0;
+
+  // Text is UTF-8; unchanged text must cost nothing (backends cache rasterised strings).
+  virtual TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+  // Draws one line of text with its top-left corner at `topLeft`.
+  virtual void DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) = 0;
+
+  // Target size in pixels (the window's drawable size, or the offscreen image size).
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  virtual void SetClip(std::optional<PixelRect> clip) = 0;
+  virtual void EndFrame() = 0;  // presents (window) or finishes (offscreen)
+
+  // The last finished frame's pixels.
+  virtual Image ReadPixels() = 0;
+};
+
+}  // namespace onestroke
