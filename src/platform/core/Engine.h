@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/AppSettings.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
@@ -62,6 +63,9 @@ class Engine {
   Event<bool> onApplicationPause;  // for shared objects that are not components
   bool isPaused() const { return _paused; }
 
+  // Frame pacing and screen behaviour for the platform shell (set by the start-up scene).
+  AppSettings& settings() { return _settings; }
+
   const Time& time() const { return _time; }
   TouchSource& Touches() { return _touches; }
   RoutineScheduler& Routines() { return _routines; }
@@ -96,6 +100,7 @@ class Engine {
 
   std::unique_ptr<IRealtimeClock> _realtime;
   Time _time;
+  AppSettings _settings;
   TouchSource _touches;
   RoutineScheduler _routines;
   std::unordered_map<std::type_index, std::shared_ptr<void>> _shared;
