@@ -1,6 +1,8 @@
 // The label's reactions to activation and language changes.
 #include "widgets/localization/TextLocalize.h"
 
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
 #include "widgets/localization/CurrentLanguage.h"
 #include "widgets/localization/UpperCaseText.h"
 

@@ -3,22 +3,21 @@
 
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/core/Log.h"
 #include "widgets/localization/TextLocalizeData.h"
 
 namespace onestroke {
 
 // Re-reads its text at every activation and on every language change while active.
-class TextLocalize : public ILogContext {
+class TextLocalize : public ComponentOf<TextLocalize> {
  public:
   Event<const std::string&> actionSetText;  // puts the text into the label (scene-wired)
   const TextLocalizeData* data = nullptr;   // the label's text asset
   bool upperCaseText = false;
 
-  void OnEnable();
-  void OnDisable();
-  std::string LogName() const override { return "TextLocalize"; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void UpdateText();
