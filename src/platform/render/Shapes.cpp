@@ -91,7 +91,8 @@ void AppendLine(Mesh& mesh, Vec2 from, Vec2 to, float width, Color fromColor, Co
 
   // Round ends: half discs whose rims meet the body's edges.
   const float angle = std::atan2(n.y, n.x);
-  const int segments = std::max(4, CircleSegments(half) / 2);
+  // An even count puts a vertex on the tip of each end.
+  const int segments = std::max(4, (CircleSegments(half) / 2 + 1) / 2 * 2);
   AppendFan(mesh, from, half, angle, kPi, segments, fromColor);
   AppendFan(mesh, to, half, angle + kPi, kPi, segments, toColor);
 }

@@ -57,7 +57,8 @@ void AnimationPlayer::Enter(const AnimationState& state, float normalizedTime) {
   _state = state.name;
   _seconds = std::clamp(normalizedTime, 0.f, 1.f) * state.duration;
   Apply();
-  onStateEntered.Raise(_state);
+  const std::string name = _state;  // listeners may start another state meanwhile
+  onStateEntered.Raise(name);
 }
 
 void AnimationPlayer::Update(float dt) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/scene/AnimationSet.h"

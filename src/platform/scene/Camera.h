@@ -2,7 +2,7 @@
 // screen points (pixels, origin at the bottom-left, y up) and world points.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 

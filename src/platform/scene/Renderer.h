@@ -1,7 +1,7 @@
 // Base of everything drawn in the world (pictures, lines, particles): a drawing order and a draw call.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Shapes.h"

@@ -143,8 +143,8 @@ bool SdlApp::Step() {
   if (_quit) return false;
   if (isPaused()) {
     // Nothing runs in the background: wait for the event that brings the game back.
-    SDL_WaitEventTimeout(nullptr, 250);
-    return true;
+    if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
+    return !_quit;
   }
   ApplyScreenSettings();
   const double now = _stepper->NowSeconds();
