@@ -98,11 +98,13 @@ TEST_F(TextSetFiles, CheckReportsMissingLanguagesAndPlaceholdersThatDifferFromEn
   })");
   Write("broken.json", "{");
   Write("notes.txt", "not a text set");
+  Write("Menu.json", R"({"play": {"English": "Play", "Vietnamese": "Chơi", "Japanese": "プレイ"}})");
   const std::string gaps = "Text file " + FileName("gaps") + ": text ";
   const auto problems = CheckTextSets(dir.path());
-  ASSERT_EQ(problems.size(), 5u);
-  EXPECT_EQ(problems[0].rfind("Text file " + FileName("broken") + ": not valid JSON", 0), 0u);
-  EXPECT_EQ(std::vector<std::string>(problems.begin() + 1, problems.end()),
+  ASSERT_EQ(problems.size(), 6u);
+  EXPECT_EQ(problems[0].rfind("Text file " + FileName("Menu") + ": no key can reach it", 0), 0u);
+  EXPECT_EQ(problems[1].rfind("Text file " + FileName("broken") + ": not valid JSON", 0), 0u);
+  EXPECT_EQ(std::vector<std::string>(problems.begin() + 2, problems.end()),
             (std::vector<std::string>{
                 gaps + "\"emptyJapanese\" has no Japanese text",
                 gaps + "\"lostPlaceholder\" in Vietnamese has other placeholders than in English",

@@ -39,6 +39,11 @@ std::vector<std::string> CheckTextSets(const std::filesystem::path& folder, std:
   std::vector<std::string> problems;
   TextLocalizeStore store(folder);
   for (const auto& file : files) {
+    if (!TextLocalizeStore::IsSetName(file.stem().string())) {
+      problems.push_back(fmt::format("Text file {}: no key can reach it: name text set files with lower-case "
+                                     "letters, digits, '_' or '-'", file.string()));
+      continue;
+    }
     LogCapture log;  // the loader's own error lines are problems too
     const auto& texts = store.Set(file.stem().string());
     for (const auto& line : log.Lines()) problems.push_back(line.text);
