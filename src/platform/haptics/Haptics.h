@@ -1,6 +1,7 @@
 // Vibration and typed haptics behind an interface, with a quiet stand-in that records what was asked.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace onestroke {
@@ -34,6 +35,19 @@ class QuietHaptics final : public IHaptics {
 
  private:
   std::vector<HapticEffect> _played;
+};
+
+// The run's haptics: a shared object of the engine (`engine.Shared<Haptics>()`), quiet until the
+// platform hands over its device.
+class Haptics {
+ public:
+  Haptics() : _device(std::make_unique<QuietHaptics>()) {}
+  IHaptics& device() { return *_device; }
+  void UseDevice(std::unique_ptr<IHaptics> device) { _device = std::move(device); }
+  void Play(HapticEffect effect) { _device->Play(effect); }
+
+ private:
+  std::unique_ptr<IHaptics> _device;
 };
 
 }  // namespace onestroke
