@@ -2,6 +2,7 @@
 #include "Groups.h"
 
 #include "art/ArtTool.h"
+#include "audio/AudioTool.h"
 
 namespace onestroke::tool {
 
@@ -11,6 +12,7 @@ const std::vector<Group>& AllGroups() {
   static const std::vector<Group> groups = {
       {"texts", "check the text files, look a text up", RunTexts},
       {"art", "draw the game's pictures into content/", RunArtGroup},
+      {"audio", "generate the game's sounds and music", RunAudio},
   };
   return groups;
 }
