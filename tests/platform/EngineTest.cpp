@@ -1,0 +1,305 @@
+// Entities, component lifecycle, routines, fixed steps, scene switching and touches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessRunner.h"
+
+namespace onestroke {
+namespace {
+
+std::vector<std::string>* gJournal = nullptr;
+
+// Records every hook it hears, prefixed with its tag.
+class Recorder : public ComponentOf<Recorder> {
+ public:
+  explicit Recorder(std::string tag_ = "r") : tag(std::move(tag_)) {}
+  std::string tag;
+  int updates = 0, fixedSteps = 0;
+  void Note(const std::string& what) {
+    if (gJournal) gJournal->push_back(tag + "." + what);
+  }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update(float) override {
+    if (updates++ == 0) Note("Update");
+  }
+  void FixedUpdate(float) override { ++fixedSteps; }
+  void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gJournal = &journal; }
+  void TearDown() override { gJournal = nullptr; }
+  // A scene 0 whose builder runs `build` on its root.
+  void LoadSceneWith(std::function<void(Entity&)> build) {
+    runner.engine().RegisterScene(0, [build](Scene& s) { build(s.Root()); });
+    runner.engine().LoadScene(0);
+  }
+  std::vector<std::string> journal;
+  HeadlessRunner runner;
+};
+
+TEST_F(EngineTest, LifecycleRunsInOrderAndFollowsTheHierarchy) {
+  Entity* child = nullptr;
+  LoadSceneWith([&](Entity& root) {
+    child = root.CreateChild("child");
+    child->AddComponent<Recorder>("a");
+    journal.push_back("built");  // nothing wakes while the scene is being built
+  });
+  runner.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+
+  journal.clear();
+  child->SetActive(false);
+  child->SetActive(true);
+  runner.Pause();
+  runner.Resume();
+  child->Destroy();
+  EXPECT_NE(runner.engine().CurrentScene()->FindByName("child"), nullptr);  // queued to the frame's end
+  runner.Step();
+  EXPECT_EQ(runner.engine().CurrentScene()->FindByName("child"), nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Pause", "a.Resume", "a.OnDisable",
+                                               "a.OnDestroy"}));
+}
+
+TEST_F(EngineTest, InactiveEntityWakesOnlyWhenActivatedAndDisabledComponentStillAwakes) {
+  Entity* holder = nullptr;
+  Recorder* disabled = nullptr;
+  LoadSceneWith([&](Entity& root) {
+    holder = root.CreateChild("holder");
+    holder->SetActive(false);
+    holder->AddComponent<Recorder>("sleeper");
+    disabled = root.CreateChild("other")->AddComponent<Recorder>("off");
+    disabled->SetEnabled(false);
+  });
+  runner.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"off.Awake"}));
+  journal.clear();
+  holder->SetActive(true);
+  runner.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"sleeper.Awake", "sleeper.OnEnable", "sleeper.Start",
+                                               "sleeper.Update"}));
+  EXPECT_EQ(disabled->updates, 0);
+}
+
+TEST_F(EngineTest, FixedStepsAccumulateAcrossFrames) {
+  Recorder* r = nullptr;
+  LoadSceneWith([&](Entity& root) { r = root.CreateChild("r")->AddComponent<Recorder>(); });
+  runner.Step(1, 0.f);
+  ASSERT_EQ(r->fixedSteps, 0);
+  struct Case {
+    float dt;
+    int frames;
+    int expectedSteps;
+  };
+  // 0.015 s frames: 0.06 s after 4 frames = 3 steps; 0.05 s frames: 2.5 steps per frame accumulate.
+  for (const Case& c : {Case{0.015f, 4, 3}, Case{0.05f, 2, 5}, Case{1.f, 1, 16}}) {
+    const int before = r->fixedSteps;
+    runner.Step(c.frames, c.dt);
+    EXPECT_EQ(r->fixedSteps - before, c.expectedSteps) << "dt " << c.dt;
+  }
+}
+
+class Fader : public ComponentOf<Fader> {
+ public:
+  std::vector<std::string> log;
+  bool ready = false;
+  Routine Inner() {
+    log.push_back("inner");
+    co_await NextFrame();
+    log.push_back("inner done");
+  }
+  Routine Run() {
+    log.push_back("start");
+    co_await WaitSeconds(0.1);
+    log.push_back("after 0.1s @" + std::to_string(entity().engine()->time().frameCount));
+    co_await Inner();
+    co_await WaitUntil([this] { return ready; });
+    log.push_back("ready");
+    co_await EndOfFrame();
+    log.push_back("end of frame");
+  }
+};
+
+TEST_F(EngineTest, RoutinesWaitOnTimeFramesConditionsAndNestedRoutines) {
+  Fader* f = nullptr;
+  LoadSceneWith([&](Entity& root) { f = root.CreateChild("f")->AddComponent<Fader>(); });
+  runner.Step();  // frame 1
+  RoutineHandle h = f->StartRoutine(f->Run());
+  EXPECT_EQ(f->log, (std::vector<std::string>{"start"}));  // runs at once up to its first wait
+  runner.Step(5);                                           // frames 2..6: 0.0833 s
+  EXPECT_EQ(f->log.size(), 1u);
+  runner.Step();  // frame 7: 0.1 s have passed since frame 1
+  EXPECT_EQ(f->log.back(), "inner");
+  EXPECT_EQ(f->log[1], "after 0.1s @7");
+  runner.Step(3);
+  EXPECT_EQ(f->log.back(), "inner done");
+  EXPECT_TRUE(f->IsRoutineRunning(h));
+  f->ready = true;
+  runner.Step();
+  EXPECT_EQ(f->log.back(), "end of frame");
+  EXPECT_FALSE(f->IsRoutineRunning(h));
+}
+
+TEST_F(EngineTest, DeactivationStopsRoutinesAndAStoppedRoutineNeverResumes) {
+  Fader* f = nullptr;
+  LoadSceneWith([&](Entity& root) { f = root.CreateChild("f")->AddComponent<Fader>(); });
+  runner.Step();
+  f->StartRoutine(f->Run());
+  f->entity().SetActive(false);
+  f->entity().SetActive(true);
+  runner.Step(30);
+  EXPECT_EQ(f->log, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(runner.engine().Routines().Count(), 0u);
+
+  f->entity().SetActive(false);
+  EXPECT_FALSE(f->StartRoutine(f->Run()));  // an inactive component starts nothing
+}
+
+// A routine that deactivates its own entity keeps running to its next wait, then stops.
+class SelfHider : public ComponentOf<SelfHider> {
+ public:
+  int steps = 0;
+  Routine Run() {
+    ++steps;
+    entity().SetActive(false);
+    ++steps;
+    co_await NextFrame();
+    ++steps;
+  }
+};
+
+TEST_F(EngineTest, RoutineMayDeactivateItsOwnEntity) {
+  SelfHider* s = nullptr;
+  LoadSceneWith([&](Entity& root) { s = root.CreateChild("s")->AddComponent<SelfHider>(); });
+  runner.Step();
+  EXPECT_FALSE(s->StartRoutine(s->Run()));
+  runner.Step(3);
+  EXPECT_EQ(s->steps, 2);
+}
+
+TEST_F(EngineTest, SceneSwitchHappensAtTheFrameBoundary) {
+  runner.engine().RegisterScene(0, [](Scene& s) { s.Root().CreateChild("first")->AddComponent<Recorder>("one"); });
+  runner.engine().RegisterScene(1, [](Scene& s) { s.Root().CreateChild("second")->AddComponent<Recorder>("two"); });
+  runner.engine().LoadScene(0);
+  runner.Step();
+  journal.clear();
+  runner.engine().LoadSceneAsync(1);
+  EXPECT_EQ(runner.engine().CurrentScene()->buildIndex(), 0);
+  EXPECT_TRUE(journal.empty());
+  runner.Step();
+  EXPECT_EQ(runner.engine().CurrentScene()->buildIndex(), 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable",
+                                               "two.Start", "two.Update"}));
+}
+
+// Points at a child of its own entity; the clone must point at its own child.
+class Pointer : public ComponentOf<Pointer> {
+ public:
+  Entity* target = nullptr;
+  void OnCloned(const CloneMap& map) override { target = map.Remap(target); }
+};
+
+TEST_F(EngineTest, CloneCopiesTheSubtreeRemapsInnerPointersAndWakes) {
+  Entity* templ = nullptr;
+  Entity* outside = nullptr;
+  LoadSceneWith([&](Entity& root) {
+    outside = root.CreateChild("outside");
+    Entity* holder = root.CreateChild("templates");
+    holder->SetActive(false);
+    templ = holder->CreateChild("way");
+    templ->transform.localPosition = {1, 2, 0};
+    Entity* dot = templ->CreateChild("dot");
+    auto* p = templ->AddComponent<Pointer>();
+    p->target = dot;
+    templ->AddComponent<Recorder>("tpl");
+    dot->AddComponent<Pointer>()->target = outside;
+  });
+  runner.Step();
+  EXPECT_TRUE(journal.empty());  // templates under an inactive holder stay asleep
+
+  Entity* copy = templ->Clone(outside);
+  EXPECT_EQ(copy->Parent(), outside);
+  EXPECT_EQ(copy->transform.localPosition, (Vec3{1, 2, 0}));
+  EXPECT_EQ(copy->GetComponent<Pointer>()->target, copy->FindChild("dot"));
+  EXPECT_EQ(copy->FindChild("dot")->GetComponent<Pointer>()->target, outside);
+  EXPECT_EQ(journal, (std::vector<std::string>{"tpl.Awake", "tpl.OnEnable"}));
+}
+
+TEST(Transform, WorldConversionsFollowParents) {
+  Entity root("root");
+  root.transform.localPosition = {10, 0, 1};
+  root.transform.localRotation = 90;
+  root.transform.localScale = {2, 2};
+  Entity* child = root.CreateChild("child");
+  child->transform.localPosition = {1, 0, 2};
+  const Vec3 world = child->transform.WorldPosition();
+  EXPECT_NEAR(world.x, 10, 1e-5);
+  EXPECT_NEAR(world.y, 2, 1e-5);
+  EXPECT_FLOAT_EQ(world.z, 3);
+  const Vec2 back = child->transform.InverseTransformPoint(child->transform.TransformPoint({0.5f, 0.25f}));
+  EXPECT_NEAR(back.x, 0.5f, 1e-5);
+  EXPECT_NEAR(back.y, 0.25f, 1e-5);
+
+  Entity* other = root.CreateChild("other");
+  other->transform.localPosition = {5, 5, 0};
+  child->SetParent(other, true);
+  const Vec3 kept = child->transform.WorldPosition();
+  EXPECT_NEAR(kept.x, 10, 1e-4);
+  EXPECT_NEAR(kept.y, 2, 1e-4);
+  EXPECT_EQ(other->Children().size(), 1u);
+}
+
+TEST(Entity, SiblingOrderAndLookups) {
+  Entity root("root");
+  Entity* a = root.CreateChild("a");
+  root.CreateChild("b");
+  a->CreateChild("deep")->AddComponent<Recorder>("x");
+  a->SetAsLastSibling();
+  EXPECT_EQ(root.Children()[0]->name, "b");
+  EXPECT_EQ(a->SiblingIndex(), 1);
+  EXPECT_EQ(root.FindChild("a/deep")->Path(), "root/a/deep");
+  EXPECT_NE(root.GetComponentInChildren<Recorder>(), nullptr);
+  a->SetActive(false);
+  EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true).size(), 1u);
+}
+
+TEST(TouchSource, FingerLandsHoldsAndLifts) {
+  TouchSource touches;
+  touches.SetInterfaceHitTest([](Vec2 p) { return p.y > 100; });
+  auto phases = [&] {
+    std::string s;
+    for (const Touch& t : touches.Touches())
+      s += std::string(t.phase == TouchPhase::Down ? "D" : t.phase == TouchPhase::Held ? "H" : "U") +
+           (t.overInterface ? "!" : "");
+    return s;
+  };
+  touches.Press(0, {10, 10});
+  touches.BeginFrame();
+  EXPECT_EQ(phases(), "DH");
+  touches.EndFrame();
+  touches.Move(0, {10, 150});
+  touches.BeginFrame();
+  EXPECT_EQ(phases(), "H!");
+  EXPECT_EQ(touches.Touches()[0].screenPosition, (Vec2{10, 150}));
+  touches.Release(0, {10, 20});
+  touches.BeginFrame();
+  EXPECT_EQ(phases(), "U");
+  touches.BeginFrame();
+  EXPECT_EQ(phases(), "");
+  touches.Press(1, {1, 1});  // a tap inside one frame
+  touches.Release(1, {1, 1});
+  touches.BeginFrame();
+  EXPECT_EQ(phases(), "DHU");
+}
+
+}  // namespace
+}  // namespace onestroke
