@@ -3,6 +3,7 @@
 
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
+#include "levels/LevelsCommands.h"
 
 namespace onestroke::tool {
 
@@ -13,6 +14,7 @@ const std::vector<Group>& AllGroups() {
       {"texts", "check the text files, look a text up", RunTexts},
       {"art", "draw the game's pictures into content/", RunArtGroup},
       {"audio", "generate the game's sounds and music", RunAudio},
+      {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
   };
   return groups;
 }
