@@ -2,6 +2,8 @@
 #include "Groups.h"
 
 #include "art/ArtTool.h"
+#include "audio/AudioTool.h"
+#include "levels/LevelsCommands.h"
 
 namespace onestroke::tool {
 
@@ -11,6 +13,8 @@ const std::vector<Group>& AllGroups() {
   static const std::vector<Group> groups = {
       {"texts", "check the text files, look a text up", RunTexts},
       {"art", "draw the game's pictures into content/", RunArtGroup},
+      {"audio", "generate the game's sounds and music", RunAudio},
+      {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
   };
   return groups;
 }

@@ -94,14 +94,14 @@ TEST_F(TextSetFiles, CheckReportsMissingLanguagesAndPlaceholdersThatDifferFromEn
   Write("gaps.json", R"({
     "noJapanese": {"English": "Play", "Vietnamese": "Chơi"},
     "emptyJapanese": {"English": "Play", "Vietnamese": "Chơi", "Japanese": ""},
-    "lostPlaceholder": {"English": "Level {0}", "Vietnamese": "Màn", "Japanese": "レベル {1}"}
+    "lostPlaceholder": {"English": "Level {0}", "Vietnamese": "Màn", "Japanese": "レベル {1}", "French": "Niveau"}
   })");
   Write("broken.json", "{");
   Write("notes.txt", "not a text set");
   Write("Menu.json", R"({"play": {"English": "Play", "Vietnamese": "Chơi", "Japanese": "プレイ"}})");
   const std::string gaps = "Text file " + FileName("gaps") + ": text ";
   const auto problems = CheckTextSets(dir.path());
-  ASSERT_EQ(problems.size(), 6u);
+  ASSERT_EQ(problems.size(), 7u);
   EXPECT_EQ(problems[0].rfind("Text file " + FileName("Menu") + ": no key can reach it", 0), 0u);
   EXPECT_EQ(problems[1].rfind("Text file " + FileName("broken") + ": not valid JSON", 0), 0u);
   EXPECT_EQ(std::vector<std::string>(problems.begin() + 2, problems.end()),
@@ -109,6 +109,7 @@ TEST_F(TextSetFiles, CheckReportsMissingLanguagesAndPlaceholdersThatDifferFromEn
                 gaps + "\"emptyJapanese\" has no Japanese text",
                 gaps + "\"lostPlaceholder\" in Vietnamese has other placeholders than in English",
                 gaps + "\"lostPlaceholder\" in Japanese has other placeholders than in English",
+                gaps + "\"lostPlaceholder\" in French has other placeholders than in English",
                 gaps + "\"noJapanese\" has no Japanese text",
             }));
   EXPECT_EQ(CheckTextSets(dir / "nothing").size(), 1u);

@@ -51,15 +51,14 @@ std::vector<std::string> CheckTextSets(const std::filesystem::path& folder, std:
       const auto problem = [&](const std::string& what) {
         problems.push_back(fmt::format("Text file {}: text \"{}\" {}", file.string(), name, what));
       };
-      const TextInLanguage* english = Find(data, Language::English);
       for (const Language language : required) {
         const TextInLanguage* text = Find(data, language);
-        if (!text || text->text.empty()) {
-          problem(fmt::format("has no {} text", LanguageName(language)));
-        } else if (english && Placeholders(text->text) != Placeholders(english->text)) {
-          problem(fmt::format("in {} has other placeholders than in English", LanguageName(language)));
-        }
+        if (!text || text->text.empty()) problem(fmt::format("has no {} text", LanguageName(language)));
       }
+      const TextInLanguage* english = Find(data, Language::English);
+      for (const auto& text : data.data)
+        if (english && Placeholders(text.text) != Placeholders(english->text))
+          problem(fmt::format("in {} has other placeholders than in English", LanguageName(text.language)));
     }
   }
   return problems;

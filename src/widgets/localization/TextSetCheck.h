@@ -15,7 +15,8 @@ inline constexpr Language kRequiredTextLanguages[] = {Language::English, Languag
 
 // Every problem of the "*.json" text sets in `folder`, one line each, file by file in name order:
 // unreadable or malformed files and entries, texts missing one of `required` (or with it empty),
-// and texts whose set of {0}, {1}, ... placeholders differs from their English text's. Empty when all is well.
+// and texts in any language whose set of {0}, {1}, ... placeholders differs from their English
+// text's. Empty when all is well.
 std::vector<std::string> CheckTextSets(const std::filesystem::path& folder,
                                        std::span<const Language> required = kRequiredTextLanguages);
 

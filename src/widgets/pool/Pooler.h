@@ -23,8 +23,8 @@ class PoolerStore {
   PoolerStore& operator=(const PoolerStore&) = delete;
   ~PoolerStore();
 
-  // A clone of `templ` (none without a template), moved under `parent` keeping its world position
-  // when a parent is given; a new clone is made beside the template.
+  // A clone of `templ` (none without a template); a new clone is made beside the template. When a
+  // parent is given the clone becomes its last child, keeping its world position.
   template <class T>
   T* GetObj(const T* templ, Entity* parent = nullptr) {
     static_assert(std::is_base_of_v<ObjPooler, T>, "pooled types derive from ObjPooler");
