@@ -80,13 +80,10 @@ ArtPicture Firework(ArtRandom& random) {
   }
   const int rows = kFireworkFrames / kFireworkColumns;
   Canvas sheet(kFireworkFrame * kFireworkColumns, kFireworkFrame * rows);
-  // The sheet spans [-1, 1] across its width; one frame is 2 / columns wide.
-  const float frameSpan = 2.f / kFireworkColumns;
-  const float top = CanvasTop(sheet);
   for (int f = 0; f < kFireworkFrames; ++f) {
-    const Vec2 centre = {-1 + frameSpan * (static_cast<float>(f % kFireworkColumns) + 0.5f),
-                         top - frameSpan * (static_cast<float>(f / kFireworkColumns) + 0.5f)};
-    DrawFireworkFrame(sheet, centre, frameSpan / 2, sparks, static_cast<float>(f) / kFireworkFrames);
+    Canvas frame(kFireworkFrame, kFireworkFrame);
+    DrawFireworkFrame(frame, {0, 0}, 1, sparks, static_cast<float>(f) / kFireworkFrames);
+    sheet.Draw(frame, f % kFireworkColumns * kFireworkFrame, f / kFireworkColumns * kFireworkFrame);
   }
   return {"firework", "art/firework.png", sheet.ToImage(), {0.5f, 0.5f}, kFireworkFrames, kFireworkColumns, true};
 }
