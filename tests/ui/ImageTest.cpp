@@ -100,7 +100,7 @@ TEST_F(ImageTest, PreserveAspectCentresThePictureAtItsOwnShape) {
   EXPECT_FALSE(Covers(t, {440, 1000}));
 }
 
-TEST_F(ImageTest, CodeMadePixelsUploadOnceUntilReplaced) {
+TEST_F(ImageTest, CodeMadePixelsDrawThroughTheirSharedTexture) {
   Image* image = Picture();
   image->pixels = std::make_shared<onestroke::Image>(4, 4, Color::White());
   canvas->Draw(target);

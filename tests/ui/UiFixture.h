@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/HeadlessRunner.h"
@@ -43,6 +45,14 @@ class RecordingBackend final : public IRenderBackend {
     return static_cast<TextureId>(sizes.size());
   }
   void UpdateTexture(TextureId, const Image&) override {}
+  TextureId TextureFor(const std::shared_ptr<const Image>& image) override {
+    for (const auto& [known, id] : shared)
+      if (known == image) return id;
+    const TextureId id = CreateTexture(*image);
+    shared.emplace_back(image, id);
+    return id;
+  }
+  uint64_t TexturesVersion() const override { return 0; }
   Vec2 TextureSize(TextureId id) const override { return id && id <= sizes.size() ? sizes[id - 1] : Vec2{}; }
   TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override {
     ++measureCalls;
@@ -64,6 +74,7 @@ class RecordingBackend final : public IRenderBackend {
   Image ReadPixels() override { return {}; }
 
   std::vector<Vec2> sizes;  // texture sizes by id - 1
+  std::vector<std::pair<std::shared_ptr<const Image>, TextureId>> shared;
 
  private:
   int _width, _height;

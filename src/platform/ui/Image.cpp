@@ -65,18 +65,6 @@ std::vector<Vec2> Image::Shape() const {
   return {};
 }
 
-TextureId Image::TextureFor(IRenderBackend& backend) {
-  if (texture || !pixels || pixels->Empty()) return texture;
-  if (_uploaded && _uploadedTo == &backend) {
-    if (_uploadedFrom != pixels.get()) backend.UpdateTexture(_uploaded, *pixels);
-  } else {
-    _uploaded = backend.CreateTexture(*pixels);
-    _uploadedTo = &backend;
-  }
-  _uploadedFrom = pixels.get();
-  return _uploaded;
-}
-
 Rect Image::PictureRect(IRenderBackend* backend) const {
   const RectTransform* rt = RectOf(entity());
   if (!rt) return {};
@@ -98,7 +86,7 @@ void Image::Draw(const DrawContext& context) {
   if (shape.size() < 3) return;
   const Color c = DrawColor(context);
   if (c.a <= 0) return;
-  const TextureId tex = TextureFor(context.backend);
+  const TextureId tex = texture ? texture : pixels && !pixels->Empty() ? context.backend.TextureFor(pixels) : 0;
   const Rect r = PictureRect(&context.backend);
   rt->SyncWithAncestors();
   const Affine2D toWorld = rt->transform().LocalToWorld();

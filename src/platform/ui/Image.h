@@ -18,7 +18,8 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 class Image : public ComponentOf<Image, Graphic> {
  public:
   TextureId texture = 0;  // 0: plain colour (or `pixels`, when set)
-  // Pixels made in code (procedural art); uploaded on the first draw when no texture id is set.
+  // Pixels made in code (procedural art); drawn through the backend's texture of them when no
+  // texture id is set.
   std::shared_ptr<const onestroke::Image> pixels;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -35,14 +36,6 @@ class Image : public ComponentOf<Image, Graphic> {
   Rect PictureRect(IRenderBackend* backend) const;
 
   void Draw(const DrawContext& context) override;
-
- private:
-  TextureId TextureFor(IRenderBackend& backend);
-
-  // Texture made from `pixels`, and for which backend and buffer.
-  TextureId _uploaded = 0;
-  const IRenderBackend* _uploadedTo = nullptr;
-  const onestroke::Image* _uploadedFrom = nullptr;
 };
 
 }  // namespace onestroke::ui
