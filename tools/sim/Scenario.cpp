@@ -100,7 +100,6 @@ void Scenario::SubscribeEvents() {
   _session.autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
   _session.onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
-  _scene.hintCaller->actionCallHint.Subscribe(print("actionCallHint"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
   _toasts.EventShowToast.Subscribe([this](const std::string& text) {
@@ -260,9 +259,13 @@ nlohmann::ordered_json Scenario::State() const {
   }
   json hintsUsed = json::array();
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
+  // Where the hand is, then the points it has still to visit; empty once it has arrived or is hidden.
   json hand = json::array();
-  if (_scene.hintHand->entity().activeSelf())
-    for (Vec2 p : _scene.hintHand->_positionsHint) hand.push_back(LevelPoint(p));
+  const HintHandView& hintHand = *_scene.hintHand;
+  if (hintHand.entity().activeSelf() && !hintHand._positionsHint.empty()) {
+    hand.push_back(LevelPoint(hintHand.hand.position));
+    for (Vec2 p : hintHand._positionsHint) hand.push_back(LevelPoint(p));
+  }
   return {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},
