@@ -33,7 +33,7 @@ TEST(Language, SystemLocalesMapToTheEnumeration) {
       {"zh_CN", Language::ChineseSimplified}, {"zh_Hans", Language::ChineseSimplified},
       {"zh-Hans-HK", Language::ChineseSimplified}, {"zh_SG", Language::ChineseSimplified},
       {"zh_TW", Language::ChineseTraditional}, {"zh_Hant", Language::ChineseTraditional},
-      {"zh_HK", Language::ChineseTraditional}, {"zh", Language::Chinese},
+      {"zh_HK", Language::ChineseTraditional}, {"zh", Language::ChineseSimplified},
       {"nb_NO", Language::Norwegian},       {"iw_IL", Language::Hebrew},
       {"sr_RS", Language::SerboCroatian},   {"sl_SI", Language::Slovenian},
       {"xx_YY", Language::Unknown},         {"C", Language::Unknown},

@@ -1,14 +1,16 @@
 // Text set files: lookup by key, bad files and keys, and the shipped texts themselves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <regex>
-#include <set>
+#include <sys/wait.h>
 
 #include "platform/core/Log.h"
 #include "support/TestSupport.h"
 #include "widgets/localization/CurrentLanguage.h"
 #include "widgets/localization/TextLocalizeStore.h"
+#include "widgets/localization/TextSetCheck.h"
 
 namespace onestroke {
 namespace {
@@ -87,42 +89,53 @@ TEST_F(TextSetFiles, BadEntriesAreSkippedWithALineEachAndTheRestIsKept) {
                    }));
 }
 
-// {0}, {1}, ... placeholders of a text.
-std::multiset<std::string> Placeholders(const std::string& text) {
-  static const std::regex placeholder(R"(\{\d+\})");
-  std::multiset<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-    found.insert(it->str());
-  return found;
+TEST_F(TextSetFiles, CheckReportsMissingLanguagesAndPlaceholdersThatDifferFromEnglish) {
+  Write("good.json", R"({"count": {"English": "{0}/{1}", "Vietnamese": "{0}/{1}", "Japanese": "{1}中{0}"}})");
+  Write("gaps.json", R"({
+    "noJapanese": {"English": "Play", "Vietnamese": "Chơi"},
+    "emptyJapanese": {"English": "Play", "Vietnamese": "Chơi", "Japanese": ""},
+    "lostPlaceholder": {"English": "Level {0}", "Vietnamese": "Màn", "Japanese": "レベル {1}", "French": "Niveau"}
+  })");
+  Write("broken.json", "{");
+  Write("notes.txt", "not a text set");
+  Write("Menu.json", R"({"play": {"English": "Play", "Vietnamese": "Chơi", "Japanese": "プレイ"}})");
+  const std::string gaps = "Text file " + FileName("gaps") + ": text ";
+  const auto problems = CheckTextSets(dir.path());
+  ASSERT_EQ(problems.size(), 7u);
+  EXPECT_EQ(problems[0].rfind("Text file " + FileName("Menu") + ": no key can reach it", 0), 0u);
+  EXPECT_EQ(problems[1].rfind("Text file " + FileName("broken") + ": not valid JSON", 0), 0u);
+  EXPECT_EQ(std::vector<std::string>(problems.begin() + 2, problems.end()),
+            (std::vector<std::string>{
+                gaps + "\"emptyJapanese\" has no Japanese text",
+                gaps + "\"lostPlaceholder\" in Vietnamese has other placeholders than in English",
+                gaps + "\"lostPlaceholder\" in Japanese has other placeholders than in English",
+                gaps + "\"lostPlaceholder\" in French has other placeholders than in English",
+                gaps + "\"noJapanese\" has no Japanese text",
+            }));
+  EXPECT_EQ(CheckTextSets(dir / "nothing").size(), 1u);
+}
+
+TEST_F(TextSetFiles, ToolCheckPrintsEachProblemAndExitsOne) {
+  const char* tool = std::getenv("ONESTROKE_TOOL");
+  if (!tool) GTEST_SKIP() << "run through ctest, which names the tool";
+  Write("gaps.json", R"({"play": {"English": "Play"}})");
+  const std::string command = std::string(tool) + " texts check --folder '" + dir.path().string() + "'";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);) output += buffer;
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(output.find(FileName("gaps") + ": text \"play\" has no Vietnamese text"), std::string::npos) << output;
 }
 
 TEST(ShippedTexts, EverySetLoadsCleanlyWithTheRequiredLanguagesAndMatchingPlaceholders) {
   test::TestRuntime runtime;
   const auto folder = test::ContentDir() / "texts";
-  TextLocalizeStore store(folder);
-  LogCapture log;
-  int sets = 0;
-  for (const auto& file : std::filesystem::directory_iterator(folder)) {
-    if (file.path().extension() != ".json") continue;
-    ++sets;
-    const auto& texts = store.Set(file.path().stem().string());
-    EXPECT_FALSE(texts.empty()) << file.path();
-    for (const auto& [name, data] : texts) {
-      const auto english = data.GetText(Language::English);
-      ASSERT_TRUE(english) << name;
-      for (const Language language : {Language::English, Language::Vietnamese, Language::Japanese}) {
-        const auto it = std::find_if(data.data.begin(), data.data.end(),
-                                     [&](const TextInLanguage& t) { return t.language == language; });
-        ASSERT_NE(it, data.data.end()) << file.path().filename() << " " << name << " lacks " << LanguageName(language);
-        EXPECT_FALSE(it->text.empty()) << name;
-        EXPECT_EQ(Placeholders(it->text), Placeholders(*english)) << name << " in " << LanguageName(language);
-      }
-    }
-  }
-  EXPECT_GT(sets, 0);
-  for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
+  EXPECT_EQ(CheckTextSets(folder), std::vector<std::string>{});
 
   // Formats other code relies on.
+  TextLocalizeStore store(folder);
   EXPECT_EQ(store.Get("play.levelCounter").GetText(Language::Vietnamese), "{0}/{1}");
   EXPECT_EQ(store.Get("tutorial.wellDone").GetText(Language::English), "Well done!");
 }

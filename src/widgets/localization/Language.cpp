@@ -50,23 +50,19 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// "zh" alone is plain Chinese; a script subtag decides first, then the region.
+// A script subtag decides first, then the region; like the locale data's defaults, Chinese without
+// either (or with another region) is written in Simplified characters.
 Language ChineseVariant(std::string_view rest) {
+  bool simplifiedScript = false, traditional = false;
   const std::string tags = Lower(rest);
-  const auto has = [&](std::string_view tag) {
-    for (size_t start = 0; start < tags.size();) {
-      size_t end = tags.find('_', start);
-      if (end == std::string::npos) end = tags.size();
-      if (std::string_view(tags).substr(start, end - start) == tag) return true;
-      start = end + 1;
-    }
-    return false;
-  };
-  if (has("hans")) return Language::ChineseSimplified;
-  if (has("hant")) return Language::ChineseTraditional;
-  if (has("cn") || has("sg")) return Language::ChineseSimplified;
-  if (has("tw") || has("hk") || has("mo")) return Language::ChineseTraditional;
-  return Language::Chinese;
+  for (size_t start = 0; start <= tags.size();) {
+    const size_t end = std::min(tags.find('_', start), tags.size());
+    const std::string_view tag = std::string_view(tags).substr(start, end - start);
+    simplifiedScript |= tag == "hans";
+    traditional |= tag == "hant" || tag == "tw" || tag == "hk" || tag == "mo";
+    start = end + 1;
+  }
+  return traditional && !simplifiedScript ? Language::ChineseTraditional : Language::ChineseSimplified;
 }
 
 }  // namespace

@@ -11,18 +11,17 @@
 namespace onestroke {
 namespace {
 
-// Set names become file names: only lower-case letters, digits, '_' and '-' are taken.
-bool IsSetName(std::string_view name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-  });
-}
-
 bool IsNote(std::string_view name) { return !name.empty() && name.front() == '_'; }
 
 }  // namespace
 
 TextLocalizeStore::TextLocalizeStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+bool TextLocalizeStore::IsSetName(std::string_view setName) {
+  return !setName.empty() && std::all_of(setName.begin(), setName.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
 
 TextLocalizeStore& TextLocalizeStore::Shared() {
   static TextLocalizeStore store(AppPaths::ContentDir() / "texts");
@@ -35,6 +34,7 @@ std::filesystem::path TextLocalizeStore::FileOf(std::string_view setName) const 
 
 const TextLocalizeStore::TextSet& TextLocalizeStore::Set(std::string_view setName) {
   static const TextSet kNone;
+  if (!IsSetName(setName)) return kNone;
   auto it = _sets.find(setName);
   if (it == _sets.end()) it = _sets.emplace(std::string(setName), LoadSet(setName)).first;
   return it->second ? *it->second : kNone;

@@ -30,8 +30,11 @@ class TextLocalizeStore {
   const TextLocalizeData& Get(std::string_view key);
   // The text of `key` in the player's current language.
   std::string GetText(std::string_view key);
-  // Every text of a set by name (without the set prefix); empty when the file could not be read.
+  // Every text of a set by name (without the set prefix); empty when the file could not be read
+  // or `setName` is not a set name.
   const TextSet& Set(std::string_view setName);
+  // Set names become file names: only lower-case letters, digits, '_' and '-'.
+  static bool IsSetName(std::string_view setName);
 
   const std::filesystem::path& Folder() const { return _folder; }
   std::filesystem::path FileOf(std::string_view setName) const;
