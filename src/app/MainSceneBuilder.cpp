@@ -32,7 +32,7 @@ PathManager* BuildBoard(Entity& playField, const PlayBindings& b) {
   way->startDot._themeDotStore = b.themes;
   way->endDot._themeDotStore = b.themes;
   PathManager* paths = board->AddComponent<PathManager>();
-  paths->way = wayTemplate;
+  paths->way = way;
   wayTemplate->SetActive(false);
   return paths;
 }

@@ -21,6 +21,8 @@ class GameStatusUpdater;
 class OpenLastLevelController;
 class GameViewInstance;
 class ToastEvent;
+class LevelColorStore;
+class ThemeDotStore;
 
 // The saved values the play field and the session read and write.
 struct PlayValues {
@@ -45,8 +47,8 @@ struct PlayBindings {
   GameViewInstance* session = nullptr;
   PlayValues values;
   ILevelScores* scores = nullptr;
-  ILevelColors* colors = nullptr;
-  const IDotThemes* themes = nullptr;
+  LevelColorStore* colors = nullptr;
+  const ThemeDotStore* themes = nullptr;
   ToastEvent* toasts = nullptr;
   PackGroupStore normalPacks;
   PackGroupStore dailyPacks;

@@ -1,9 +1,9 @@
 // The run's stores and saved values.
 #include "app/PlayStores.h"
 
-#include <array>
-
 #include "platform/core/Runtime.h"
+#include "puzzle/colors/PaletteLoader.h"
+#include "puzzle/colors/ThemeLoader.h"
 
 namespace onestroke {
 
@@ -37,29 +37,10 @@ void RunLevelScores::SetIsDailyChallengePassed(const DateTime& day, bool isPasse
   Runtime::Prefs().SetInt(keyDate(day), isPassed ? 1 : 0);
 }
 
-namespace {
-// Dot colour and undrawn-way colour pairs.
-constexpr std::array<std::array<Color, 2>, 4> kPairs = {{
-    {Color(0.98f, 0.42f, 0.35f), Color(0.93f, 0.90f, 0.88f)},
-    {Color(0.25f, 0.62f, 0.96f), Color(0.88f, 0.91f, 0.95f)},
-    {Color(0.36f, 0.78f, 0.50f), Color(0.88f, 0.94f, 0.89f)},
-    {Color(0.67f, 0.45f, 0.93f), Color(0.92f, 0.89f, 0.96f)},
-}};
-}  // namespace
-
-void RunLevelColors::GenerateLevelColor() {
-  const auto& pair = kPairs[_next++ % kPairs.size()];
-  _dot = pair[0];
-  _way = pair[1];
-}
-
-Color RunLevelColors::colorWayActive() const {
-  return {0.7f * _dot.r, 0.7f * _dot.g, 0.7f * _dot.b, _dot.a + 0.3f * (1 - _dot.a)};
-}
-
-Color RunLevelColors::ColorLineTouchUpdate() const { return Color::Lerp(_dot, Color::White(), 0.4f); }
-
-PlayStores::PlayStores() {
+PlayStores::PlayStores(const std::filesystem::path& contentDir)
+    : themes(currentBgThemeDotIndex, LoadThemes(contentDir / "themes/themes.json").value_or(std::vector<ThemeDotDataObject>{})) {
+  if (auto palettes = LoadPalettes(contentDir / "palettes/palettes.json"))
+    colors.SetPalettes(palettes->light, palettes->dark);
   const DateTime today = Runtime::Now().Date();
   dailyChallengeDate.SetValue(today);
   currentMonth.SetValue(today);

@@ -2,12 +2,15 @@
 // the scenario tool.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/MainSceneBuilder.h"
 #include "puzzle/PlayPorts.h"
+#include "puzzle/colors/LevelColorStore.h"
+#include "puzzle/colors/ThemeDotStore.h"
 
 namespace onestroke {
 
@@ -28,27 +31,12 @@ class RunLevelScores final : public ILevelScores {
   std::map<std::string, std::string> _playing;
 };
 
-// The level colours: a random pair per opening from one palette, the drawn-way and live-line colours
-// derived from the dot colour.
-class RunLevelColors final : public ILevelColors {
- public:
-  void GenerateLevelColor() override;
-  Color colorDot() const override { return _dot; }
-  Color colorWayInActive() const override { return _way; }
-  Color colorWayActive() const override;
-  Color ColorLineTouchUpdate() const override;
-
- private:
-  Color _dot;
-  Color _way;
-  unsigned _next = 0;
-};
-
 class PlayStores {
  public:
   static constexpr int kFirstHints = 3;  // hints a new player starts with
 
-  PlayStores();
+  // Palettes and dot themes come from the content folder.
+  explicit PlayStores(const std::filesystem::path& contentDir);
   PlayValues Values();
 
   MemoryValue<int> hintCount{kFirstHints};
@@ -65,8 +53,13 @@ class PlayStores {
   MemoryValue<bool> canNextLevel;
   MemoryValue<bool> IsOpenedGuidleDrawFollowDirection;
   MemoryValue<bool> IsOpenedGuidleDrawRepeat;
+  MemoryValue<bool> isDarkMode;
+  MemoryValue<Color> currColorDot;
+  MemoryValue<Color> colorwayInActive;
+  MemoryValue<int> currentBgThemeDotIndex;
   RunLevelScores scores;
-  RunLevelColors colors;
+  LevelColorStore colors{isDarkMode, currColorDot, colorwayInActive};
+  ThemeDotStore themes;
 };
 
 }  // namespace onestroke

@@ -1,4 +1,4 @@
-// What puzzle play needs from the stores of other subsystems (saved values, scores, colours, dot themes),
+// What puzzle play needs from the stores of other subsystems (saved values with their change event, scores),
 // as narrow interfaces. The scene binds them to the game's shared objects; tests and tools may bind
 // in-memory values.
 #pragma once
@@ -8,16 +8,14 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "puzzle/colors/SavedValue.h"
 
 namespace onestroke {
 
 // One saved value: read, assign (every assignment raises OnDataChanged, even when unchanged).
 template <class T>
-class IValueRef {
+class IValueRef : public ISavedValue<T> {
  public:
-  virtual ~IValueRef() = default;
-  virtual T Value() const = 0;
-  virtual void SetValue(const T& value) = 0;
   virtual Event<T>& OnDataChanged() = 0;
 };
 
@@ -48,24 +46,6 @@ class ILevelScores {
   virtual std::string LevelIsPlaying(const std::string& packId) const = 0;
   virtual bool isDailyChallengePassed(const DateTime& day) const = 0;
   virtual void SetIsDailyChallengePassed(const DateTime& day, bool isPassed) = 0;
-};
-
-// The colours of the level being played.
-class ILevelColors {
- public:
-  virtual ~ILevelColors() = default;
-  virtual void GenerateLevelColor() = 0;
-  virtual Color colorDot() const = 0;
-  virtual Color colorWayInActive() const = 0;
-  virtual Color colorWayActive() const = 0;
-  virtual Color ColorLineTouchUpdate() const = 0;
-};
-
-// The player's chosen dot theme.
-class IDotThemes {
- public:
-  virtual ~IDotThemes() = default;
-  virtual bool isBgThemeDefault() const = 0;
 };
 
 }  // namespace onestroke

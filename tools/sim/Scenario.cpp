@@ -70,6 +70,7 @@ Scenario::Scenario(ContentPacks packs, FixedClock& clock, std::filesystem::path 
   bindings.values = _stores.Values();
   bindings.scores = &_stores.scores;
   bindings.colors = &_stores.colors;
+  bindings.themes = &_stores.themes;
   bindings.toasts = &_toasts;
   bindings.normalPacks = _packs.normal;
   bindings.dailyPacks = _packs.daily;

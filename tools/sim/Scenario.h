@@ -13,6 +13,7 @@
 
 #include "app/MainSceneBuilder.h"
 #include "app/PlayStores.h"
+#include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/level/ContentPacks.h"
 #include "puzzle/session/GameViewInstance.h"
@@ -53,7 +54,7 @@ class Scenario {
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   HeadlessRunner _runner;
-  PlayStores _stores;
+  PlayStores _stores{AppPaths::ContentDir()};
   GameViewInstance _session;
   ToastEvent _toasts;
   MainScene _scene;

@@ -1,6 +1,8 @@
 // Dot view: colours, theme picture, drawing orders and animation states.
 #include "puzzle/board/Dot.h"
 
+#include "puzzle/colors/ThemeDotStore.h"
+
 namespace onestroke {
 
 void Dot::Setup(Color _colorDot, int _indexDot, Vec2 position, const std::string& _verticesID_, int _deltaOrderAdd) {

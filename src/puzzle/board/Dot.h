@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "puzzle/PlayPorts.h"
 #include "puzzle/board/BoardGraphics.h"
 
 namespace onestroke {
+
+class ThemeDotStore;
 
 namespace dot_states {
 inline constexpr const char* kIdle = "idle";
@@ -25,7 +26,7 @@ class Dot {
   AnimationRequest BgDotAnimator;
   AnimationRequest CenterDotAnimator;
   bool hasAnimations = true;      // false: the players have no states and requests are ignored
-  const IDotThemes* _themeDotStore = nullptr;
+  const ThemeDotStore* _themeDotStore = nullptr;
   int _sprBgDotOrderLayer = 10;
   int sprCenterBgDotOrderLayer = 11;
   std::string currAnimBgDot;

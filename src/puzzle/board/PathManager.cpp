@@ -18,27 +18,18 @@ float DrawnWidthFactor(size_t copiesBefore) {
 }  // namespace
 
 void PathManager::Awake() {
-  if (way) way->SetActive(false);
-}
-
-Way* PathManager::TakeWay() {
-  for (Way* pooled : _pooled)
-    if (!pooled->entity().activeSelf()) return pooled;
-  Entity* clone = way->Clone(&entity());
-  Way* made = clone->GetComponent<Way>();
-  _pooled.push_back(made);
-  return made;
+  if (way) way->entity().SetActive(false);
 }
 
 void PathManager::HideAllWays() {
-  for (Way* pooled : _pooled) pooled->entity().SetActive(false);
+  _pooler.InActiveAll();
   ways.clear();
   DictRandomDotThemeIndex.clear();
 }
 
 void PathManager::DrawPaths(Vec2 startPos, Vec2 endPos, LevelEdge& edge, Color colorDot, Color colorWayInActive,
                             Color colorWayActive, int edgesCount, bool isRunAnimLoadNewLevel) {
-  Way* w = TakeWay();
+  Way* w = _pooler.GetObj(way, &entity());
   const size_t copiesBefore = wayListOf2Vertices(edge.start, edge.end).size();
   edge.startDotThemeIndex = dotThemeIndex(edge.start);
   edge.endDotThemeIndex = dotThemeIndex(edge.end);

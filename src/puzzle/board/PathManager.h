@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "puzzle/board/Way.h"
+#include "widgets/pool/Pooler.h"
 
 namespace onestroke {
 
@@ -19,7 +20,7 @@ class PathManager : public ComponentOf<PathManager> {
  public:
   static constexpr int kThemePictureCount = 14;
 
-  Entity* way = nullptr;  // the template every way is cloned from; hidden when the manager wakes
+  Way* way = nullptr;  // the template every way is cloned from; hidden when the manager wakes
   std::vector<Way*> ways;  // the ways of the current level, in the order of its edges
   std::map<std::string, int> DictRandomDotThemeIndex;
 
@@ -53,12 +54,11 @@ class PathManager : public ComponentOf<PathManager> {
   void SeedRandom(unsigned seed) { _random.seed(seed); }
 
  private:
-  Way* TakeWay();
   // The dot view with this id on `w` (start view first), or nullptr.
   static Dot* DotViewOf(Way& w, const std::string& idVert);
   Dot* LastDotViewOf(const std::string& idVert) const;
 
-  std::vector<Way*> _pooled;  // every clone made so far; hidden ones are reused
+  Pooler _pooler;
   std::mt19937 _random{std::random_device{}()};
 };
 

@@ -63,7 +63,7 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
     }
   }
   SetOrderLayerDotWays(0);
-  entity().SetActive(true);
+  Active();
 }
 
 void Way::SetIsDrawStatusWay(bool _isDrawed) {

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "widgets/pool/ObjPooler.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/board/Dot.h"
 #include "puzzle/level/LevelData.h"
 
 namespace onestroke {
 
-class Way : public ComponentOf<Way> {
+class Way : public ComponentOf<Way, ObjPooler> {
  public:
   int sprNumbersCount = 9;  // badge numbers: picture k shows the number k + 1
   Dot startDot;

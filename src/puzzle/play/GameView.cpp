@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/level/LevelDataObject.h"
 #include "puzzle/play/HintHandView.h"
 #include "puzzle/session/GameViewInstance.h"

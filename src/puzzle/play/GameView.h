@@ -25,6 +25,7 @@ class ToastEvent;
 struct LevelVertices;
 class LevelData;
 class LevelDataObject;
+class LevelColorStore;
 
 // Level units per board unit: a level dot (x, y) sits at (x / 130, y / 130) on the board.
 inline constexpr float kLevelUnitsPerGameUnit = 130.f;
@@ -44,7 +45,7 @@ class GameView : public ComponentOf<GameView> {
   GameViewCamera* cam = nullptr;
   GameViewInstance* gameViewInstance = nullptr;
   BoardLine lineDrawPath;  // the live line from the selected dot to the finger
-  ILevelColors* levelColorStore = nullptr;
+  LevelColorStore* levelColorStore = nullptr;
   ToastEvent* _toastEvent = nullptr;
   ILevelScores* levelScoreStore = nullptr;
   IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;
