@@ -111,7 +111,7 @@ TEST_F(SceneFixture, SnapshotPosesTheSubtreeWhereverItIs) {
   object->transform.localPosition = {50, -30, 0};  // far out of any view
   object->transform.localRotation = 45;
   auto* sprite = object->CreateChild("square")->AddComponent<SpriteRenderer>();
-  sprite->picture.image = std::make_shared<const Image>(4, 4, Color::White());
+  sprite->sprite.image = std::make_shared<const Image>(4, 4, Color::White());
   sprite->size = {1, 1};
   sprite->entity().transform.localPosition = {1, 0, 0};  // one unit right of the object
 

@@ -16,7 +16,7 @@ float RandomRange::Draw(std::mt19937& random) const {
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& other)
     : ComponentOf(other),
       settings(other.settings),
-      picture(other.picture),
+      sprite(other.sprite),
       playOnAwake(other.playOnAwake),
       _particles(other._particles),
       _playing(other._playing),
@@ -90,7 +90,7 @@ void ParticleEmitter::Update(float dt) {
 
 void ParticleEmitter::Draw(RenderContext& context) {
   if (_particles.empty()) return;
-  const TextureId texture = picture.TextureIn(context.target);
+  const TextureId texture = sprite.TextureIn(context.target);
   const float ppu = PixelScaleOf(context.worldToPixels);
   for (const Particle& p : _particles) {
     const float life = std::clamp(p.age / p.lifetime, 0.f, 1.f);

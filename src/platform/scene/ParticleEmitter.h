@@ -40,7 +40,7 @@ struct ParticleSettings {
 class ParticleEmitter : public ComponentOf<ParticleEmitter, Renderer> {
  public:
   ParticleSettings settings;
-  Picture picture;         // drawn per particle, tinted; a soft disc when empty
+  Sprite sprite;           // drawn per particle, tinted; a soft disc when empty
   bool playOnAwake = false;
 
   ParticleEmitter() = default;

@@ -1,11 +1,25 @@
 // A tinted picture in the world.
 #include "platform/scene/SpriteRenderer.h"
 
+#include "platform/core/Files.h"
+
 namespace onestroke {
 
+Sprite Sprite::FromFile(const std::filesystem::path& file) {
+  Sprite sprite;
+  sprite.path = (file.is_absolute() ? file : AppPaths::ContentDir() / file).string();
+  return sprite;
+}
+
+TextureId Sprite::TextureIn(IRenderBackend& target) const {
+  if (image) return target.TextureFor(image);
+  if (!path.empty()) return target.LoadTexture(path);
+  return texture;
+}
+
 void SpriteRenderer::Draw(RenderContext& context) {
-  if (picture.Empty() || color.a <= 0) return;
-  const TextureId texture = picture.TextureIn(context.target);
+  if (sprite.Empty() || color.a <= 0) return;
+  const TextureId texture = sprite.TextureIn(context.target);
   if (texture == 0) return;
   const float left = -pivot.x * size.x, right = left + size.x;
   const float bottom = -pivot.y * size.y, top = bottom + size.y;

@@ -90,13 +90,9 @@ TextureId SdlRenderBackend::LoadTexture(const std::string& pngPath) {
   const auto known = _loadedPaths.find(pngPath);
   if (known != _loadedPaths.end()) return known->second;
   const std::optional<Image> image = LoadPng(pngPath);
-  if (!image) {
-    Log::Warning("Picture could not be read: " + pngPath);
-    return 0;
-  }
-  const TextureId id = CreateTexture(*image);
-  if (id) _loadedPaths[pngPath] = id;
-  return id;
+  if (!image) Log::Warning("Picture could not be read: " + pngPath);
+  // A failure is remembered too: the warning comes once, not every frame.
+  return _loadedPaths[pngPath] = image ? CreateTexture(*image) : 0;
 }
 
 TextureId SdlRenderBackend::CreateTexture(const Image& image) {
