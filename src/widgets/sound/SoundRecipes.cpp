@@ -23,48 +23,42 @@ constexpr std::array<int, kConnectNoteCount> kConnectNotes = {72, 74, 76, 79, 81
 
 // A soft mallet: a sine with a short, quickly fading overtone and a touch of FM at the strike.
 Patch MalletPatch(float decaySeconds) {
-  Patch patch;
-  patch.layers = {
-      {.wave = Wave::Sine, .gain = 1.0f, .fmRatio = 1.0f, .fmIndex = 0.25f, .fmDecaySeconds = 0.03f},
-      {.wave = Wave::Sine, .ratio = 4.0f, .gain = 0.16f, .decaySeconds = 0.05f},
-      {.wave = Wave::Sine, .ratio = 2.0f, .gain = 0.10f, .decaySeconds = 0.15f},
-      {.wave = Wave::Triangle, .gain = 0.12f},
+  return {
+      .layers = {{.wave = Wave::Sine, .gain = 1.0f, .fmRatio = 1.0f, .fmIndex = 0.25f, .fmDecaySeconds = 0.03f},
+                 {.wave = Wave::Sine, .ratio = 4.0f, .gain = 0.16f, .decaySeconds = 0.05f},
+                 {.wave = Wave::Sine, .ratio = 2.0f, .gain = 0.10f, .decaySeconds = 0.15f},
+                 {.wave = Wave::Triangle, .gain = 0.12f}},
+      .amp = {.attackSeconds = 0.003f, .decaySeconds = decaySeconds, .sustainLevel = 0.0f, .releaseSeconds = 0.12f},
+      .cutoffStartHz = 6000.0f,
+      .cutoffEndHz = 2500.0f,
+      .cutoffSeconds = 0.1f,
   };
-  patch.amp = Envelope{.attackSeconds = 0.003f, .decaySeconds = decaySeconds, .sustainLevel = 0.0f, .releaseSeconds = 0.12f};
-  patch.cutoffStartHz = 6000.0f;
-  patch.cutoffEndHz = 2500.0f;
-  patch.cutoffSeconds = 0.1f;
-  return patch;
 }
 
 // A bell: a sine phase-modulated at an inharmonic ratio whose depth fades, under a soft octave below.
 Patch BellPatch() {
-  Patch patch;
-  patch.layers = {
-      {.wave = Wave::Sine, .gain = 1.0f, .fmRatio = 3.5f, .fmIndex = 0.2f, .fmDecaySeconds = 0.25f},
-      {.wave = Wave::Sine, .ratio = 0.5f, .gain = 0.2f, .decaySeconds = 0.5f},
+  return {
+      .layers = {{.wave = Wave::Sine, .gain = 1.0f, .fmRatio = 3.5f, .fmIndex = 0.2f, .fmDecaySeconds = 0.25f},
+                 {.wave = Wave::Sine, .ratio = 0.5f, .gain = 0.2f, .decaySeconds = 0.5f}},
+      .amp = {.attackSeconds = 0.002f, .decaySeconds = 0.55f, .sustainLevel = 0.0f, .releaseSeconds = 0.3f},
+      .cutoffStartHz = 6000.0f,
+      .cutoffEndHz = 3000.0f,
+      .cutoffSeconds = 0.2f,
   };
-  patch.amp = Envelope{.attackSeconds = 0.002f, .decaySeconds = 0.55f, .sustainLevel = 0.0f, .releaseSeconds = 0.3f};
-  patch.cutoffStartHz = 6000.0f;
-  patch.cutoffEndHz = 3000.0f;
-  patch.cutoffSeconds = 0.2f;
-  return patch;
 }
 
 // A warm pad: two detuned saws and a sine, low-passed.
 Patch PadPatch(float cutoffStartHz, float cutoffEndHz, Envelope amp) {
-  Patch patch;
-  patch.layers = {
-      {.wave = Wave::Saw, .detuneCents = -7.0f, .gain = 0.45f},
-      {.wave = Wave::Saw, .detuneCents = 7.0f, .gain = 0.45f},
-      {.wave = Wave::Sine, .gain = 0.7f},
+  return {
+      .layers = {{.wave = Wave::Saw, .detuneCents = -7.0f, .gain = 0.45f},
+                 {.wave = Wave::Saw, .detuneCents = 7.0f, .gain = 0.45f},
+                 {.wave = Wave::Sine, .gain = 0.7f}},
+      .amp = amp,
+      .cutoffStartHz = cutoffStartHz,
+      .cutoffEndHz = cutoffEndHz,
+      .cutoffSeconds = 0.8f,
+      .resonance = 0.8f,
   };
-  patch.amp = amp;
-  patch.cutoffStartHz = cutoffStartHz;
-  patch.cutoffEndHz = cutoffEndHz;
-  patch.cutoffSeconds = 0.8f;
-  patch.resonance = 0.8f;
-  return patch;
 }
 
 void AddReverb(Buffer& buffer, float wet, bool looped, float roomSize = 0.84f) {
@@ -83,18 +77,17 @@ Buffer Finish(Buffer buffer, float peak, float fadeSeconds) {
 // A bubble: a sine that slides up into its pitch and fades in a few tens of milliseconds.
 Buffer TouchPop() {
   Buffer out = Buffer::OfSeconds(kEffectRate, 0.16);
-  Patch patch;
-  patch.layers = {
-      {.wave = Wave::Sine, .gain = 1.0f},
-      {.wave = Wave::Sine, .ratio = 2.0f, .gain = 0.2f, .decaySeconds = 0.02f},
-      {.wave = Wave::Noise, .gain = 0.08f, .decaySeconds = 0.004f},
+  const Patch patch{
+      .layers = {{.wave = Wave::Sine, .gain = 1.0f},
+                 {.wave = Wave::Sine, .ratio = 2.0f, .gain = 0.2f, .decaySeconds = 0.02f},
+                 {.wave = Wave::Noise, .gain = 0.08f, .decaySeconds = 0.004f}},
+      .amp = {.attackSeconds = 0.002f, .decaySeconds = 0.04f, .sustainLevel = 0.0f, .releaseSeconds = 0.04f},
+      .cutoffStartHz = 4000.0f,
+      .cutoffEndHz = 1500.0f,
+      .cutoffSeconds = 0.03f,
+      .glideSemitones = -7.0f,
+      .glideSeconds = 0.012f,
   };
-  patch.amp = Envelope{.attackSeconds = 0.002f, .decaySeconds = 0.04f, .sustainLevel = 0.0f, .releaseSeconds = 0.04f};
-  patch.cutoffStartHz = 4000.0f;
-  patch.cutoffEndHz = 1500.0f;
-  patch.cutoffSeconds = 0.03f;
-  patch.glideSemitones = -7.0f;
-  patch.glideSeconds = 0.012f;
   synth::AddNote(out, 0.0, synth::MidiToHz(76), 0.1f, 1.0f, patch);
   return Finish(std::move(out), 0.6f, 0.02f);
 }
@@ -129,17 +122,16 @@ Buffer WinChord() {
 // A short tick: a high sine and a breath of noise, both gone within a few milliseconds.
 Buffer ButtonClick() {
   Buffer out = Buffer::OfSeconds(kEffectRate, 0.06);
-  Patch patch;
-  patch.layers = {
-      {.wave = Wave::Sine, .gain = 0.7f, .decaySeconds = 0.012f},
-      {.wave = Wave::Noise, .gain = 0.5f, .decaySeconds = 0.004f},
+  const Patch patch{
+      .layers = {{.wave = Wave::Sine, .gain = 0.7f, .decaySeconds = 0.012f},
+                 {.wave = Wave::Noise, .gain = 0.5f, .decaySeconds = 0.004f}},
+      .amp = {.attackSeconds = 0.001f, .decaySeconds = 0.02f, .sustainLevel = 0.0f, .releaseSeconds = 0.015f},
+      .cutoffStartHz = 5000.0f,
+      .cutoffEndHz = 2500.0f,
+      .cutoffSeconds = 0.01f,
+      .glideSemitones = 3.0f,
+      .glideSeconds = 0.005f,
   };
-  patch.amp = Envelope{.attackSeconds = 0.001f, .decaySeconds = 0.02f, .sustainLevel = 0.0f, .releaseSeconds = 0.015f};
-  patch.cutoffStartHz = 5000.0f;
-  patch.cutoffEndHz = 2500.0f;
-  patch.cutoffSeconds = 0.01f;
-  patch.glideSemitones = 3.0f;
-  patch.glideSeconds = 0.005f;
   synth::AddNote(out, 0.0, 1400.0f, 0.03f, 1.0f, patch);
   return Finish(std::move(out), 0.45f, 0.01f);
 }
@@ -147,17 +139,15 @@ Buffer ButtonClick() {
 // Two soft low notes falling a minor third, slightly drooping: "not this way", without scolding.
 Buffer Blocked() {
   Buffer out = Buffer::OfSeconds(kEffectRate, 0.5);
-  Patch patch;
-  patch.layers = {
-      {.wave = Wave::Triangle, .gain = 0.8f},
-      {.wave = Wave::Sine, .gain = 0.6f},
+  const Patch patch{
+      .layers = {{.wave = Wave::Triangle, .gain = 0.8f}, {.wave = Wave::Sine, .gain = 0.6f}},
+      .amp = {.attackSeconds = 0.006f, .decaySeconds = 0.09f, .sustainLevel = 0.0f, .releaseSeconds = 0.08f},
+      .cutoffStartHz = 1400.0f,
+      .cutoffEndHz = 600.0f,
+      .cutoffSeconds = 0.06f,
+      .glideSemitones = 0.6f,
+      .glideSeconds = 0.04f,
   };
-  patch.amp = Envelope{.attackSeconds = 0.006f, .decaySeconds = 0.09f, .sustainLevel = 0.0f, .releaseSeconds = 0.08f};
-  patch.cutoffStartHz = 1400.0f;
-  patch.cutoffEndHz = 600.0f;
-  patch.cutoffSeconds = 0.06f;
-  patch.glideSemitones = 0.6f;
-  patch.glideSeconds = 0.04f;
   synth::AddNote(out, 0.0, synth::MidiToHz(64), 0.12f, 1.0f, patch);
   synth::AddNote(out, 0.14, synth::MidiToHz(61), 0.16f, 0.9f, patch);
   AddReverb(out, 0.15f, false, 0.7f);
@@ -201,10 +191,12 @@ Buffer MusicLoop() {
   Buffer arpeggio = Buffer::OfSeconds(kMusicRate, length);
   const Patch pad = PadPatch(900.0f, 700.0f,
                              Envelope{.attackSeconds = 1.2f, .decaySeconds = 1.5f, .sustainLevel = 0.8f, .releaseSeconds = 1.8f});
-  Patch bass;
-  bass.layers = {{.wave = Wave::Sine, .gain = 1.0f}, {.wave = Wave::Triangle, .gain = 0.3f}};
-  bass.amp = Envelope{.attackSeconds = 0.3f, .decaySeconds = 1.0f, .sustainLevel = 0.7f, .releaseSeconds = 0.8f};
-  bass.cutoffStartHz = bass.cutoffEndHz = 400.0f;
+  const Patch bass{
+      .layers = {{.wave = Wave::Sine, .gain = 1.0f}, {.wave = Wave::Triangle, .gain = 0.3f}},
+      .amp = {.attackSeconds = 0.3f, .decaySeconds = 1.0f, .sustainLevel = 0.7f, .releaseSeconds = 0.8f},
+      .cutoffStartHz = 400.0f,
+      .cutoffEndHz = 400.0f,
+  };
   Patch pluck = MalletPatch(0.3f);
   pluck.amp.releaseSeconds = 0.25f;
 
