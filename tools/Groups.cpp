@@ -5,6 +5,7 @@
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
 #include "render/RenderDemo.h"
+#include "sim/SimGroup.h"
 
 namespace onestroke::tool {
 
@@ -17,6 +18,7 @@ const std::vector<Group>& AllGroups() {
       {"audio", "generate the game's sounds and music", RunAudio},
       {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
       {"render-demo", "render a sample board headless into a PNG", RunRenderDemo},
+      {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
   };
   return groups;
 }
