@@ -8,7 +8,7 @@ namespace onestroke {
 
 // With an unresolvable target every call is logged by the reference and does nothing; reads return
 // the default without storing it.
-class DataStorageBridge final : public IDataStorage, public ILogContext {
+class DataStorageBridge : public IDataStorage, public ILogContext {
  public:
   DataStorageBridge() = default;
   explicit DataStorageBridge(InterfaceObject<IDataStorage> target_) : target(std::move(target_)) {}
