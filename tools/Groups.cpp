@@ -1,10 +1,22 @@
 // The table of onestroke-tool's command groups.
 #include "Groups.h"
 
+#include "art/ArtTool.h"
+#include "audio/AudioTool.h"
+#include "levels/LevelsCommands.h"
+#include "sim/SimGroup.h"
+
 namespace onestroke::tool {
+
+int RunTexts(std::vector<std::string> words);
 
 const std::vector<Group>& AllGroups() {
   static const std::vector<Group> groups = {
+      {"texts", "check the text files, look a text up", RunTexts},
+      {"art", "draw the game's pictures into content/", RunArtGroup},
+      {"audio", "generate the game's sounds and music", RunAudio},
+      {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
+      {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
   };
   return groups;
 }

@@ -17,7 +17,13 @@ enum class Language : int {
 inline constexpr int kLanguageCount = 43;
 
 std::string_view LanguageName(Language language);
-// Exact name as in the enumeration, or a value written as decimal digits.
+// Exact name as in the enumeration only.
+std::optional<Language> LanguageByName(std::string_view name);
+// Exact name as in the enumeration, or a value written as decimal digits (in range).
 std::optional<Language> ParseLanguage(std::string_view text);
+// A system locale such as "fr_FR", "pt-BR", "zh_Hant_TW" or "de_DE.UTF-8" as a language; Unknown when
+// the language is not one of the enumeration (or the locale is empty). Chinese locales give
+// ChineseSimplified or ChineseTraditional, never the plain Chinese value.
+Language LanguageFromLocale(std::string_view locale);
 
 }  // namespace onestroke

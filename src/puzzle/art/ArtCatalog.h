@@ -1,0 +1,67 @@
+// The named pictures of content/art.json (arrow, badges, hand, effects, icons), found by name.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+#include "puzzle/art/Picture.h"
+
+namespace onestroke {
+
+struct ArtEntry {
+  Picture picture;
+  int width = 0;               // pixels of one frame
+  int height = 0;
+  Vec2 pivot = {0.5f, 0.5f};   // anchor point, 0..1 from the top-left corner
+  int frames = 1;              // sprite sheets: frames laid out row by row, `columns` per row
+  int columns = 1;
+  bool tinted = false;         // drawn in white and grey, to be coloured at run time
+};
+
+class ArtCatalog {
+ public:
+  // Reads the manifest; none (and a log line) when it is missing or malformed.
+  static std::optional<ArtCatalog> Load(const std::filesystem::path& manifest);
+  // Parses the manifest's JSON; on failure returns none and sets `error`.
+  static std::optional<ArtCatalog> Parse(const nlohmann::json& json, std::string& error);
+
+  // The entry of `name`, or none.
+  const ArtEntry* Find(const std::string& name) const;
+  // The picture of `name`; an empty picture and a warning when the manifest has no such name.
+  Picture Get(const std::string& name) const;
+  const std::map<std::string, ArtEntry>& Entries() const { return _entries; }
+
+ private:
+  void ReadEntries(const nlohmann::json& pictures, std::string& error);  // sets `error` on the first bad entry
+
+  std::map<std::string, ArtEntry> _entries;
+};
+
+// Names the game asks the catalog for.
+namespace art_names {
+inline constexpr const char* kDotRing = "dot_ring";
+inline constexpr const char* kArrow = "arrow";
+inline constexpr const char* kBadgeBackground = "badge_bg";
+inline constexpr const char* kBadgeFace = "badge_face";
+inline constexpr const char* kBadgeRing = "badge_ring";
+inline constexpr const char* kHintHand = "hint_hand";
+// The win celebration: "firework" is a sheet of frames; start each copy at a random frame.
+inline constexpr const char* kSparkle = "sparkle";
+inline constexpr const char* kGlow = "glow";
+inline constexpr const char* kFirework = "firework";
+inline constexpr const char* kConfetti[] = {"confetti_strip", "confetti_curl", "confetti_dot",
+                                            "confetti_triangle", "confetti_star", "confetti_heart"};
+// The interface icons, white, coloured with the interface colours.
+inline constexpr const char* kIcons[] = {"icon_previous", "icon_next", "icon_reload", "icon_undo", "icon_hint",
+                                         "icon_settings", "icon_calendar", "icon_cup", "icon_lock", "icon_star",
+                                         "icon_check", "icon_close", "icon_play"};
+// "number_1" .. "number_9": the badge numbers.
+std::string Number(int value);
+}  // namespace art_names
+
+}  // namespace onestroke

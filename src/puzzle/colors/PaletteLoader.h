@@ -1,0 +1,27 @@
+// Reads content/palettes/palettes.json: the light and dark level palettes and the interface colours.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "puzzle/colors/LevelColorStore.h"
+#include "puzzle/colors/UiScreenModeStore.h"
+
+namespace onestroke {
+
+struct Palettes {
+  LevelPalette light;
+  LevelPalette dark;
+  UiModeColors interfaceColors;
+};
+
+// None (and an error line) when the file is missing or malformed.
+std::optional<Palettes> LoadPalettes(const std::filesystem::path& file);
+// Checks every colour, that no list is empty, that the light and dark lists are of equal length
+// (they are ordered alike) and that each interface role has exactly a light and a dark colour.
+std::optional<Palettes> ParsePalettes(const nlohmann::json& json, std::string& error);
+
+}  // namespace onestroke

@@ -1,0 +1,119 @@
+// Level files: reading a plain or scrambled level text into a LevelData, and writing the plain form.
+#include "puzzle/level/LevelFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "puzzle/level/MyDecodeData.h"
+
+namespace onestroke {
+namespace {
+
+using nlohmann::json;
+
+// Reads json[key] as T into out; returns an error text naming `where` when absent or of another type.
+template <typename T>
+std::string Take(const json& object, const char* key, const std::string& where, T& out) {
+  const auto it = object.find(key);
+  if (it == object.end()) return where + " has no \"" + key + "\"";
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (!it->is_string()) return where + " \"" + key + "\" is not a string";
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!it->is_boolean()) return where + " \"" + key + "\" is not a boolean";
+  } else {
+    if (!it->is_number_integer()) return where + " \"" + key + "\" is not an integer";
+  }
+  out = it->get<T>();
+  return {};
+}
+
+template <typename T>
+std::string TakeOptional(const json& object, const char* key, const std::string& where, T& out) {
+  return object.contains(key) ? Take(object, key, where, out) : std::string();
+}
+
+std::string ReadInto(const json& root, LevelData& level) {
+  if (!root.is_object()) return "the level is not a JSON object";
+  for (const char* key : {"hinh", "canh", "dinh"})
+    if (!root.contains(key)) return std::string("missing \"") + key + "\"";
+  const json& figure = root["hinh"];
+  if (!figure.is_object()) return "\"hinh\" is not an object";
+  if (auto e = Take(figure, "height", "\"hinh\"", level.graph.height); !e.empty()) return e;
+  if (auto e = Take(figure, "width", "\"hinh\"", level.graph.width); !e.empty()) return e;
+
+  const json& dots = root["dinh"];
+  if (!dots.is_array()) return "\"dinh\" is not an array";
+  for (size_t i = 0; i < dots.size(); ++i) {
+    const std::string where = "dot " + std::to_string(i + 1);
+    if (!dots[i].is_object()) return where + " is not an object";
+    LevelVertices v;
+    if (auto e = Take(dots[i], "id", where, v.id); !e.empty()) return e;
+    if (auto e = Take(dots[i], "x", where, v.x); !e.empty()) return e;
+    if (auto e = Take(dots[i], "y", where, v.y); !e.empty()) return e;
+    level.vertices.push_back(std::move(v));
+  }
+
+  const json& edges = root["canh"];
+  if (!edges.is_array()) return "\"canh\" is not an array";
+  for (size_t i = 0; i < edges.size(); ++i) {
+    const std::string where = "edge " + std::to_string(i + 1);
+    if (!edges[i].is_object()) return where + " is not an object";
+    LevelEdge edge;
+    if (auto e = Take(edges[i], "id", where, edge.id); !e.empty()) return e;
+    if (auto e = Take(edges[i], "from", where, edge.start); !e.empty()) return e;
+    if (auto e = Take(edges[i], "to", where, edge.end); !e.empty()) return e;
+    if (auto e = TakeOptional(edges[i], "repeat", where, edge.repeat); !e.empty()) return e;
+    if (auto e = TakeOptional(edges[i], "lock", where, edge.isLock); !e.empty()) return e;
+    for (const auto* dotId : {&edge.start, &edge.end})
+      if (!level.FindVertex(*dotId)) return where + " names no dot \"" + *dotId + "\"";
+    level.edges.push_back(std::move(edge));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool IsPlainLevelText(std::string_view text) {
+  text = TrimSpace(text);
+  return !text.empty() && text.front() == '{' && text.back() == '}';
+}
+
+std::string PlainLevelText(std::string_view text) {
+  text = TrimSpace(text);
+  return IsPlainLevelText(text) ? std::string(text) : MyDecodeData::decrypt(text);
+}
+
+LevelReadResult ReadLevelJson(const json& root, const std::string& packId, const std::string& fileName) {
+  auto level = std::make_shared<LevelData>();
+  level->packIdOfLevel = packId;
+  level->id = packId + "_" + fileName;
+  if (auto error = ReadInto(root, *level); !error.empty()) return {nullptr, error};
+  level->calculateCenterGraph();
+  return {level, {}};
+}
+
+LevelReadResult ReadLevelText(std::string_view text, const std::string& packId, const std::string& fileName) {
+  const bool plain = IsPlainLevelText(text);
+  const std::string jsonText = PlainLevelText(text);
+  if (!plain && jsonText.empty()) return {nullptr, "neither a JSON object nor a scrambled level"};
+  json root = json::parse(jsonText, nullptr, false);
+  if (root.is_discarded()) return {nullptr, plain ? "not valid JSON" : "not valid JSON once unscrambled"};
+  return ReadLevelJson(root, packId, fileName);
+}
+
+std::string WriteLevelJson(const LevelData& level) {
+  using ordered = nlohmann::ordered_json;
+  ordered edges = ordered::array();
+  for (const auto& e : level.edges) {
+    ordered edge = {{"id", e.id}, {"from", e.start}, {"to", e.end}};
+    if (e.repeat != 1) edge["repeat"] = e.repeat;
+    if (e.isLock) edge["lock"] = true;
+    edges.push_back(std::move(edge));
+  }
+  ordered dots = ordered::array();
+  for (const auto& v : level.vertices) dots.push_back({{"id", v.id}, {"x", v.x}, {"y", v.y}});
+  ordered root = {{"hinh", {{"height", level.graph.height}, {"width", level.graph.width}}},
+               {"canh", std::move(edges)}, {"dinh", std::move(dots)}};
+  return root.dump();
+}
+
+}  // namespace onestroke

@@ -1,0 +1,28 @@
+// The label's reactions to activation and language changes.
+#include "widgets/localization/TextLocalize.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "widgets/localization/CurrentLanguage.h"
+#include "widgets/localization/UpperCaseText.h"
+
+namespace onestroke {
+
+void TextLocalize::OnEnable() {
+  CurrentLanguage::OnChangedLanguage().Subscribe(this, [this](Language) { UpdateText(); });
+  UpdateText();
+}
+
+void TextLocalize::OnDisable() { CurrentLanguage::OnChangedLanguage().Unsubscribe(this); }
+
+void TextLocalize::UpdateText() {
+  if (data == nullptr) {
+    Log::Error("TEXT_NULL: ", this);
+    return;
+  }
+  std::string text = data->GetText(CurrentLanguage::SelectedLanguage()).value_or("");
+  if (upperCaseText) text = UpperCaseText(text);
+  actionSetText.Raise(text);
+}
+
+}  // namespace onestroke

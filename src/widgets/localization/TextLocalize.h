@@ -1,0 +1,26 @@
+// A label's localisation: puts its text asset's text in the current language into the label.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "widgets/localization/TextLocalizeData.h"
+
+namespace onestroke {
+
+// Re-reads its text at every activation and on every language change while active.
+class TextLocalize : public ComponentOf<TextLocalize> {
+ public:
+  Event<const std::string&> actionSetText;  // puts the text into the label (scene-wired)
+  const TextLocalizeData* data = nullptr;   // the label's text asset
+  bool upperCaseText = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void UpdateText();
+};
+
+}  // namespace onestroke

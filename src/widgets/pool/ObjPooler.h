@@ -1,0 +1,56 @@
+// Poolable display objects: the status a clone goes through and the base that shows and hides it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+
+namespace onestroke {
+
+class Entity;
+class PoolerStore;
+
+enum class ObjPoolerStatus {
+  DontKnow = 0,  // just created, not yet shown or hidden
+  Active = 1,    // shown, in use
+  Inactive = 2,  // hidden, free for reuse
+};
+
+class IObjPooler {
+ public:
+  virtual ~IObjPooler() = default;
+  virtual void Active() = 0;
+  virtual void Inactive() = 0;
+  // The display object this poolable stands for: what is cloned, re-parented, shown and hidden.
+  virtual Entity& PoolEntity() const = 0;
+  virtual ObjPoolerStatus PoolerStatus() const = 0;
+  virtual void SetPoolerStatus(ObjPoolerStatus status) = 0;
+};
+
+// Base of every pooled component (ways, list items, calendar buttons, toasts, ...): derive with
+// ComponentOf<Self, ObjPooler>. A copy (a clone made by a pool) starts as DontKnow, in no pool.
+class ObjPooler : public Component, public IObjPooler {
+ public:
+  ObjPooler();
+  ObjPooler(const ObjPooler& other);
+  ~ObjPooler() override;
+
+  // Shows the entity and marks it Active.
+  void Active() override;
+  // Hides the entity and marks it Inactive.
+  void Inactive() override;
+  Entity& PoolEntity() const override { return entity(); }
+  ObjPoolerStatus PoolerStatus() const override { return _poolerStatus; }
+  void SetPoolerStatus(ObjPoolerStatus status) override { _poolerStatus = status; }
+
+  // Unique for the run, also across copies: the identity by which pools tell templates apart.
+  std::uint64_t InstanceId() const { return _instanceId; }
+
+ private:
+  friend class PoolerStore;
+  ObjPoolerStatus _poolerStatus = ObjPoolerStatus::DontKnow;
+  std::uint64_t _instanceId;
+  PoolerStore* _store = nullptr;  // the pool that made this clone, told when the clone is destroyed
+};
+
+}  // namespace onestroke

@@ -1,0 +1,67 @@
+// Handing out, making and hiding pooled clones.
+#include "widgets/pool/Pooler.h"
+
+#include <algorithm>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+
+namespace onestroke {
+
+PoolerStore::~PoolerStore() {
+  for (ObjPooler* obj : _listObj) obj->_store = nullptr;
+}
+
+ObjPooler* PoolerStore::GetAny(const ObjPooler* templ, Entity* parent) {
+  if (!templ) return nullptr;
+  const auto idle = std::find_if(_listObj.begin(), _listObj.end(),
+                                 [](const ObjPooler* obj) { return obj->PoolerStatus() == ObjPoolerStatus::Inactive; });
+  ObjPooler* obj = idle != _listObj.end() ? *idle : MakeClone(*templ, parent);
+  if (obj && parent) obj->PoolEntity().SetParent(parent, true);
+  return obj;
+}
+
+ObjPooler* PoolerStore::MakeClone(const ObjPooler& templ, Entity* parent) {
+  const Entity& source = templ.PoolEntity();
+  // A template made in code may be a root: its clone goes straight under the caller's parent.
+  Entity* home = source.Parent() ? source.Parent() : parent;
+  if (!home) {
+    Log::Error("Pooler: a template without a parent needs a parent for its clones", &templ);
+    return nullptr;
+  }
+  const auto& components = source.Components();
+  const auto index = std::find_if(components.begin(), components.end(),
+                                  [&](const auto& c) { return c.get() == &templ; }) - components.begin();
+  Entity* copy = source.Clone(home);
+  if (!source.Parent()) copy->transform.SetWorldPosition(source.transform.WorldPosition());
+  auto* obj = static_cast<ObjPooler*>(copy->Components()[static_cast<size_t>(index)].get());
+  obj->_store = this;
+  _listObj.push_back(obj);
+  return obj;
+}
+
+void PoolerStore::Forget(ObjPooler* obj) { std::erase(_listObj, obj); }
+
+void PoolerStore::InactiveAll() {
+  // Hiding runs OnDisable hooks, which may take clones from this pool: walk by index.
+  for (size_t i = 0; i < _listObj.size(); ++i)
+    if (_listObj[i]->PoolerStatus() != ObjPoolerStatus::Inactive) _listObj[i]->Inactive();
+}
+
+PoolerStore& Pooler::GetPooler(std::uint64_t templateId) {
+  auto& store = _dict[templateId];
+  if (!store) store = _stores.emplace_back(std::make_unique<PoolerStore>()).get();
+  return *store;
+}
+
+void Pooler::InActiveAll() {
+  for (const auto& store : _stores) store->InactiveAll();
+}
+
+std::vector<PoolerStore*> Pooler::GetListPoolerStore() const {
+  std::vector<PoolerStore*> stores;
+  for (const auto& store : _stores) stores.push_back(store.get());
+  return stores;
+}
+
+}  // namespace onestroke

@@ -1,0 +1,142 @@
+// WAV encoding, the synthesiser's envelopes, and the game's sounds as shipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/TestSupport.h"
+#include "platform/audio/Synth.h"
+#include "platform/audio/Wav.h"
+#include "platform/core/Files.h"
+#include "widgets/sound/SoundRecipes.h"
+
+namespace onestroke {
+namespace {
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0.0f;
+  for (float x : samples) peak = std::max(peak, std::abs(x));
+  return peak;
+}
+
+TEST(WavTest, SamplesSurviveARoundTripToOneStepOfSixteenBits) {
+  const std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.123f, 2.0f};
+  const std::string bytes = EncodeWav(samples, 22050);
+  const auto format = ReadWavFormat(bytes);
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->sampleRate, 22050);
+  EXPECT_EQ(format->channels, 1);
+  EXPECT_EQ(format->frames, samples.size());
+  const auto decoded = DecodeWavMono(bytes);
+  ASSERT_TRUE(decoded);
+  for (size_t i = 0; i + 1 < samples.size(); ++i) EXPECT_NEAR((*decoded)[i], samples[i], 1.0 / 32767) << i;
+  EXPECT_FLOAT_EQ(decoded->back(), 1.0f);  // clipped
+}
+
+TEST(WavTest, ExtraChunksAreSkippedAndBrokenFilesAreNamed) {
+  std::string good = EncodeWav({0.25f, -0.25f}, 32000);
+  std::string withList = good.substr(0, 12) + std::string("LIST\x03\0\0\0abc\0", 12) + good.substr(12);
+  const auto decoded = DecodeWavMono(withList);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->size(), 2u);
+
+  struct Case {
+    std::string bytes;
+    std::string error;
+  };
+  std::string eightBit = good;
+  eightBit[34] = 8;
+  const Case cases[] = {
+      {"", "not a RIFF/WAVE file"},
+      {"RIFF\0\0\0\0AVIX", "not a RIFF/WAVE file"},
+      {good.substr(0, good.size() - 2), "truncated data"},
+      {eightBit, "not 16-bit samples"},
+      {good.substr(0, 36), "no data chunk"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadWavFormat(c.bytes, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(SynthTest, EnvelopesRiseSmoothlyAndReleaseToExactlyZero) {
+  const synth::Envelope env{.attackSeconds = 0.01f, .decaySeconds = 0.1f, .sustainLevel = 0.5f, .releaseSeconds = 0.2f};
+  EXPECT_FLOAT_EQ(env.At(0.0f, 1.0f), 0.0f);
+  EXPECT_NEAR(env.At(0.01f, 1.0f), 1.0f, 1e-3);
+  EXPECT_NEAR(env.At(0.9f, 1.0f), 0.5f, 1e-3);
+  EXPECT_NEAR(env.At(1.0f, 1.0f), 0.5f, 1e-3);  // the release starts where the hold ended
+  EXPECT_FLOAT_EQ(env.At(1.2f, 1.0f), 0.0f);
+  // A note released during its attack falls from where it was, never jumps.
+  EXPECT_LT(env.At(0.005f, 0.005f), 0.6f);
+}
+
+TEST(SynthTest, AWrappedNoteContinuesAtTheStartOfTheBuffer) {
+  synth::Buffer buffer = synth::Buffer::OfSeconds(8000, 1.0);
+  synth::Patch patch;
+  patch.layers = {{.wave = synth::Wave::Sine}};
+  patch.amp = {.attackSeconds = 0.01f, .decaySeconds = 1.0f, .sustainLevel = 1.0f, .releaseSeconds = 0.1f};
+  synth::AddNote(buffer, 0.8, 440.0f, 0.4f, 1.0f, patch, true);
+  EXPECT_GT(Peak({buffer.samples.begin(), buffer.samples.begin() + 2000}), 0.5f);  // 0.2..0.25 s of the note
+  EXPECT_EQ(Peak({buffer.samples.begin() + 2800, buffer.samples.begin() + 6000}), 0.0f);
+}
+
+// The shipped sounds: gentle levels, no clicks at the edges, the music loops without a seam.
+class GameSoundsTest : public ::testing::TestWithParam<sounds::SoundRecipe> {};
+
+TEST_P(GameSoundsTest, SoundsAtGentleLevelsAndCleanEdges) {
+  const auto& recipe = GetParam();
+  const synth::Buffer sound = recipe.render();
+  ASSERT_FALSE(sound.samples.empty());
+  const float peak = Peak(sound.samples);
+  EXPECT_GT(peak, 0.25f);
+  EXPECT_LT(peak, 0.8f);
+  if (recipe.looped) {
+    // The jump from the last sample to the first is no bigger than the music's ordinary steps.
+    float largestStep = 0.0f;
+    for (size_t i = 1; i < sound.samples.size(); ++i)
+      largestStep = std::max(largestStep, std::abs(sound.samples[i] - sound.samples[i - 1]));
+    EXPECT_LT(std::abs(sound.samples.front() - sound.samples.back()), 0.1f * largestStep);
+    EXPECT_GE(sound.Seconds(), 30.0);
+    EXPECT_LE(sound.Seconds(), 60.0);
+  } else {
+    EXPECT_LT(std::abs(sound.samples.front()), 1e-3f);
+    EXPECT_LT(std::abs(sound.samples.back()), 1e-3f);
+    EXPECT_LE(sound.Seconds(), 3.0);
+  }
+}
+
+TEST_P(GameSoundsTest, TheShippedFileIsTheRecipesOutput) {
+  // Fails when a recipe changed without `onestroke-tool audio generate` being run again.
+  const auto& recipe = GetParam();
+  const auto bytes = ReadFile(test::ContentDir() / "audio" / (recipe.name + ".wav"));
+  ASSERT_TRUE(bytes) << recipe.name;
+  const auto shipped = DecodeWavMono(*bytes);
+  ASSERT_TRUE(shipped);
+  const synth::Buffer fresh = recipe.render();
+  EXPECT_EQ(ReadWavFormat(*bytes)->sampleRate, fresh.sampleRate);
+  ASSERT_EQ(shipped->size(), fresh.samples.size());
+  float worst = 0.0f;
+  for (size_t i = 0; i < fresh.samples.size(); ++i) worst = std::max(worst, std::abs((*shipped)[i] - fresh.samples[i]));
+  EXPECT_LT(worst, 3.0f / 32767);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GameSoundsTest, ::testing::ValuesIn(sounds::GameSoundRecipes()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GameSoundsTest, ConnectNotesClimbAndStayOnTheTopOne) {
+  EXPECT_EQ(sounds::ConnectNoteName(0), "connect_1");
+  EXPECT_EQ(sounds::ConnectNoteName(7), "connect_8");
+  EXPECT_EQ(sounds::ConnectNoteName(20), "connect_8");
+  EXPECT_EQ(sounds::ConnectNoteName(-1), "connect_1");
+}
+
+TEST(GameSoundsTest, TheShippedSoundsStaySmall) {
+  uintmax_t total = 0;
+  for (const auto& recipe : sounds::GameSoundRecipes())
+    total += std::filesystem::file_size(test::ContentDir() / "audio" / (recipe.name + ".wav"));
+  EXPECT_LT(total, 4u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace onestroke

@@ -1,0 +1,153 @@
+// The shipped palettes, themes and art manifest, and the art generator that draws them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cmath>
+
+#include "devtools/art/ArtSet.h"
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlPng.h"
+#include "puzzle/art/ArtCatalog.h"
+#include "puzzle/colors/PaletteLoader.h"
+#include "puzzle/colors/ThemeLoader.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+namespace fs = std::filesystem;
+
+// WCAG contrast ratio of two opaque colours.
+float Contrast(Color a, Color b) {
+  auto luminance = [](Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST(ShippedPalettes, LoadOrderedAlikeAndReadableOnTheirBackground) {
+  const auto palettes = LoadPalettes(test::ContentDir() / "palettes" / "palettes.json");
+  ASSERT_TRUE(palettes);
+  EXPECT_GE(palettes->light.dots.size(), 8u);
+  EXPECT_EQ(palettes->light.dots.size(), palettes->dark.dots.size());
+  EXPECT_EQ(palettes->light.waysInActive.size(), palettes->dark.waysInActive.size());
+
+  const LevelPalette* modes[2] = {&palettes->light, &palettes->dark};
+  for (size_t mode = 0; mode < 2; ++mode) {
+    const Color background = palettes->interfaceColors.ColorsBackground[mode];
+    for (Color dot : modes[mode]->dots) {
+      EXPECT_GE(Contrast(dot, background), 2.0f) << "mode " << mode;
+      EXPECT_GE(Contrast(DrawnWayColor(dot), background), 3.0f) << "mode " << mode;
+    }
+    for (Color way : modes[mode]->waysInActive) EXPECT_GE(Contrast(way, background), 1.4f) << "mode " << mode;
+    EXPECT_GE(Contrast(palettes->interfaceColors.ColorsText1[mode], background), 7.0f) << "mode " << mode;
+  }
+}
+
+TEST(PaletteLoader, RejectsUnequalModesBadColoursAndHalfInterfacePairs) {
+  const auto valid = nlohmann::json::parse(test::ReadText(test::ContentDir() / "palettes" / "palettes.json"));
+  struct Case {
+    const char* pointer;
+    nlohmann::json value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/level/dark/dots", nlohmann::json::array({"#112233"}), "as many colours"},
+      {"/level/light/waysInActive", nlohmann::json::array({"red"}), "level.light.waysInActive"},
+      {"/level/light/dots", nlohmann::json::array(), "level.light.dots"},
+      {"/interface/ColorsText2", nlohmann::json::array({"#FFFFFF"}), "ColorsText2"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json broken = valid;
+    broken[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    std::string error;
+    EXPECT_FALSE(ParsePalettes(broken, error)) << c.pointer;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_TRUE(ParsePalettes(valid, error)) << error;
+}
+
+TEST(ShippedThemes, FiveOrMoreThemesOfFourteenExistingPictures) {
+  const auto themes = LoadThemes(test::ContentDir() / "themes" / "themes.json");
+  ASSERT_TRUE(themes);
+  ASSERT_GE(themes->size(), 5u);
+  EXPECT_EQ(themes->front().ID(), 0);
+  EXPECT_TRUE(themes->front().IsTinted()) << "the default theme takes the level's dot colour";
+  for (const auto& theme : *themes) {
+    EXPECT_EQ(theme.Dots().size(), 14u) << theme.Name();
+    for (const auto& dot : theme.Dots()) EXPECT_TRUE(fs::exists(test::ContentDir() / dot.file)) << dot.file;
+    EXPECT_TRUE(fs::exists(test::ContentDir() / theme.Thumbnail().file)) << theme.Name();
+  }
+}
+
+TEST(ThemeLoader, RejectsDuplicateIdsAndThemesWithoutPictures) {
+  std::string error;
+  EXPECT_FALSE(ParseThemes(nlohmann::json::parse(R"({"themes": [{"id": 1, "dots": ["a.png"]}, {"id": 1, "dots": ["b.png"]}]})"), error));
+  EXPECT_NE(error.find("two themes"), std::string::npos) << error;
+  EXPECT_FALSE(ParseThemes(nlohmann::json::parse(R"({"themes": [{"id": 2, "dots": []}]})"), error));
+  EXPECT_NE(error.find("theme 2"), std::string::npos) << error;
+  const auto one = ParseThemes(nlohmann::json::parse(R"({"themes": [{"id": 3, "dots": ["a.png", "b.png"]}]})"), error);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->front().Thumbnail().file.substr(1), ".png") << "no thumbnail: a dot picture stands in";
+}
+
+TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
+  const auto catalog = ArtCatalog::Load(test::ContentDir() / "art.json");
+  ASSERT_TRUE(catalog);
+  std::vector<std::string> required = {art_names::kDotRing, art_names::kArrow, art_names::kBadgeBackground,
+                                       art_names::kBadgeFace, art_names::kBadgeRing, art_names::kHintHand};
+  for (int n = 1; n <= 9; ++n) required.push_back(art_names::Number(n));
+  required.insert(required.end(), {art_names::kSparkle, art_names::kGlow, art_names::kFirework});
+  required.insert(required.end(), std::begin(art_names::kConfetti), std::end(art_names::kConfetti));
+  required.insert(required.end(), std::begin(art_names::kIcons), std::end(art_names::kIcons));
+  for (const auto& name : required) EXPECT_NE(catalog->Find(name), nullptr) << name;
+
+  for (const auto& [name, entry] : catalog->Entries()) {
+    const auto image = sdl::LoadPng(test::ContentDir() / entry.picture.file);
+    ASSERT_TRUE(image) << name << ": " << entry.picture.file;
+    EXPECT_EQ(image->width, entry.width * entry.columns) << name;
+    EXPECT_EQ(image->height, entry.height * ((entry.frames + entry.columns - 1) / entry.columns)) << name;
+  }
+  EXPECT_GT(catalog->Find(art_names::kFirework)->frames, 1);
+  LogCapture log;
+  EXPECT_TRUE(catalog->Get("no_such_picture").Empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no_such_picture"));
+}
+
+class ArtGenerator : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { shipped = new art::ArtSet(art::GenerateArt(art::kDefaultArtSeed)); }
+  static void TearDownTestSuite() { delete shipped; }
+  static const art::ArtPicture& Picture(const art::ArtSet& set, const std::string& file) {
+    for (const auto& p : set.pictures)
+      if (p.file == file) return p;
+    throw std::runtime_error("no picture " + file);
+  }
+  static art::ArtSet* shipped;
+};
+art::ArtSet* ArtGenerator::shipped = nullptr;
+
+TEST_F(ArtGenerator, ShippedContentIsWhatTheDefaultSeedDraws) {
+  for (const auto& picture : shipped->pictures) {
+    const auto onDisk = sdl::LoadPng(test::ContentDir() / picture.file);
+    ASSERT_TRUE(onDisk) << picture.file << " is missing: run onestroke-tool art generate";
+    EXPECT_EQ(art::PixelHash(*onDisk), art::PixelHash(picture.image)) << picture.file << " is stale: run onestroke-tool art generate";
+  }
+  EXPECT_EQ(art::ArtManifest(*shipped), nlohmann::json::parse(test::ReadText(test::ContentDir() / "art.json")));
+  EXPECT_EQ(art::ThemesManifest(*shipped), nlohmann::json::parse(test::ReadText(test::ContentDir() / "themes" / "themes.json")));
+}
+
+TEST_F(ArtGenerator, SeedFixesThePixels) {
+  const std::string file = "themes/fruit/dot_00.png";
+  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 9369583786605311241ull);
+  const art::ArtSet other = art::GenerateArt(art::kDefaultArtSeed + 1);
+  EXPECT_NE(art::PixelHash(Picture(other, file).image), art::PixelHash(Picture(*shipped, file).image));
+  EXPECT_EQ(art::PixelHash(Picture(other, "art/arrow.png").image), art::PixelHash(Picture(*shipped, "art/arrow.png").image))
+      << "pictures without randomness do not depend on the seed";
+}
+
+}  // namespace
+}  // namespace onestroke

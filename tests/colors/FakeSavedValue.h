@@ -1,0 +1,28 @@
+// An in-memory saved value for the colour tests: counts assignments and can run a hook on each.
+#pragma once
+
+#include <functional>
+
+#include "puzzle/colors/SavedValue.h"
+
+namespace onestroke::test {
+
+template <class T>
+class FakeSavedValue : public ISavedValue<T> {
+ public:
+  explicit FakeSavedValue(T initial = T{}) : _value(initial) {}
+  T Value() const override { return _value; }
+  void SetValue(const T& value) override {
+    _value = value;
+    ++assignments;
+    if (onAssigned) onAssigned(value);
+  }
+
+  int assignments = 0;
+  std::function<void(const T&)> onAssigned;
+
+ private:
+  T _value;
+};
+
+}  // namespace onestroke::test

@@ -1,0 +1,127 @@
+// Object pools: reuse order, hiding, templates told apart, cloning and re-parenting.
+#include <gtest/gtest.h>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "widgets/pool/Pooler.h"
+
+namespace onestroke {
+namespace {
+
+class Tile : public ComponentOf<Tile, ObjPooler> {
+ public:
+  std::string label;
+};
+
+// A screen with a container and a tile template (with an icon child) beside it.
+class PoolerTest : public ::testing::Test {
+ protected:
+  PoolerTest() {
+    screen.transform.localPosition = {1, 1, 0};
+    container = screen.CreateChild("container");
+    container->transform.localPosition = {10, 0, 0};
+    auto* templateEntity = screen.CreateChild("tile");
+    templateEntity->transform.localPosition = {4, 2, 0};
+    templateEntity->CreateChild("icon");
+    templ = templateEntity->AddComponent<Tile>();
+    templ->label = "from template";
+  }
+
+  Entity screen{"screen"};
+  Entity* container = nullptr;
+  Tile* templ = nullptr;
+  Pooler pooler;
+};
+
+TEST_F(PoolerTest, HiddenClonesAreHandedOutAgainInCreationOrder) {
+  templ->Active();  // the template's own status is not copied
+  Tile* first = pooler.GetObj(templ);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->PoolerStatus(), ObjPoolerStatus::DontKnow);
+  first->Active();
+  Tile* second = pooler.GetObj(templ);
+  second->Active();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(pooler.GetPooler(*templ).ListActive<Tile>(), (std::vector<Tile*>{first, second}));
+
+  pooler.InActiveAll();
+  EXPECT_FALSE(first->entity().activeSelf());
+  EXPECT_EQ(second->PoolerStatus(), ObjPoolerStatus::Inactive);
+  EXPECT_TRUE(pooler.GetPooler(*templ).ListActive().empty());
+
+  EXPECT_EQ(pooler.GetObj(templ), first);
+  EXPECT_EQ(pooler.GetObj(templ), first);  // not shown yet: handed out twice
+  first->Active();
+  EXPECT_TRUE(first->entity().activeSelf());
+  EXPECT_EQ(pooler.GetObj(templ), second);
+  EXPECT_EQ(pooler.GetPooler(*templ).Objects().size(), 2u);
+}
+
+TEST_F(PoolerTest, InActiveAllHidesClonesNeverShown) {
+  Tile* clone = pooler.GetObj(templ);
+  ASSERT_TRUE(clone->entity().activeSelf());  // the template is visible, so is its fresh clone
+  pooler.InActiveAll();
+  EXPECT_EQ(clone->PoolerStatus(), ObjPoolerStatus::Inactive);
+  EXPECT_FALSE(clone->entity().activeSelf());
+}
+
+TEST_F(PoolerTest, TemplatesAreToldApartByIdentityNotByContent) {
+  Tile* twin = screen.FindChild("tile")->Clone()->GetComponent<Tile>();  // same content, other object
+  ASSERT_NE(twin->InstanceId(), templ->InstanceId());
+  Tile* a = pooler.GetObj(templ);
+  a->Active();
+  Tile* b = pooler.GetObj(twin);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(&pooler.GetPooler(templ->InstanceId()), &pooler.GetPooler(*templ));
+  EXPECT_EQ(pooler.GetListPoolerStore(),
+            (std::vector<PoolerStore*>{&pooler.GetPooler(*templ), &pooler.GetPooler(*twin)}));
+  EXPECT_EQ(pooler.GetObj<Tile>(nullptr), nullptr);
+}
+
+TEST_F(PoolerTest, ClonesCopyTheSubtreeAndKeepTheirWorldPositionWhenReParented) {
+  Tile* clone = pooler.GetObj(templ, container);
+  ASSERT_NE(clone, nullptr);
+  EXPECT_NE(clone, templ);
+  EXPECT_EQ(clone->label, "from template");
+  EXPECT_NE(clone->entity().FindChild("icon"), nullptr);
+  EXPECT_EQ(clone->entity().Parent(), container);
+  const Vec3 world = clone->entity().transform.WorldPosition();
+  EXPECT_FLOAT_EQ(world.x, 5);
+  EXPECT_FLOAT_EQ(world.y, 3);
+  EXPECT_FLOAT_EQ(clone->entity().transform.localPosition.x, -6);
+
+  clone->Inactive();  // handed out again under another parent, same world position
+  Entity* other = screen.CreateChild("other");
+  other->transform.localPosition = {0, 7, 0};
+  EXPECT_EQ(pooler.GetObj(templ, other), clone);
+  EXPECT_EQ(clone->entity().Parent(), other);
+  EXPECT_FLOAT_EQ(clone->entity().transform.WorldPosition().y, 3);
+}
+
+TEST_F(PoolerTest, RootTemplateNeedsAParentForItsClones) {
+  Entity rootTemplate("made in code");
+  rootTemplate.transform.localPosition = {2, 2, 0};
+  Tile* rootTile = rootTemplate.AddComponent<Tile>();
+  {
+    LogCapture log;
+    EXPECT_EQ(pooler.GetObj(rootTile), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "needs a parent"));
+  }
+  Tile* clone = pooler.GetObj(rootTile, container);
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->entity().Parent(), container);
+  EXPECT_FLOAT_EQ(clone->entity().transform.WorldPosition().x, 2);
+}
+
+TEST_F(PoolerTest, ClonesDestroyedWithTheirParentLeaveThePool) {
+  Tile* kept = pooler.GetObj(templ);
+  kept->Active();
+  pooler.GetObj(templ, container)->Active();
+  container->Destroy();  // no engine: at once, with the clone under it
+  EXPECT_EQ(pooler.GetPooler(*templ).Objects(), (std::vector<ObjPooler*>{kept}));
+  pooler.InActiveAll();
+  EXPECT_EQ(kept->PoolerStatus(), ObjPoolerStatus::Inactive);
+}
+
+}  // namespace
+}  // namespace onestroke

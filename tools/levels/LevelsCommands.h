@@ -1,0 +1,27 @@
+// The subcommands of `onestroke-tool levels`.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Tool.h"
+
+namespace onestroke::tool {
+
+int RunLevelsGroup(std::vector<std::string> words);
+// The levels subcommand of that name (for its usage text).
+const Command& LevelsCommand(const std::string& name);
+
+int LevelsInfo(Args& args);
+int LevelsValidate(Args& args);
+int LevelsSolve(Args& args);
+int LevelsScramble(Args& args);
+int LevelsUnscramble(Args& args);
+int LevelsGenerate(Args& args);
+
+// The level files a path stands for: the file itself, a pack folder's files, or every pack of a
+// packs (or content) folder, in pack order.
+std::vector<std::filesystem::path> LevelFilesUnder(const std::filesystem::path& path);
+
+}  // namespace onestroke::tool

@@ -1,0 +1,33 @@
+// `levels generate`: writes the shipped packs from a seed.
+#include <cstdio>
+
+#include "LevelsCommands.h"
+#include "puzzle/level/LevelGenerator.h"
+
+namespace onestroke::tool {
+
+int LevelsGenerate(Args& args) {
+  const auto& command = LevelsCommand("generate");
+  const auto out = args.Option("out");
+  const std::string seedText = args.Option("seed").value_or("1");
+  if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
+  if (!out) return UsageError(command, "--out DIR is required");
+  if (!args.Positional().empty()) return UsageError(command, "unexpected argument " + args.Positional().front());
+  uint64_t seed = 0;
+  try {
+    size_t used = 0;
+    seed = std::stoull(seedText, &used);
+    if (used != seedText.size()) throw std::invalid_argument(seedText);
+  } catch (const std::exception&) {
+    return UsageError(command, "--seed must be a whole number");
+  }
+  const auto files = GenerateContentPacks(seed);
+  if (auto error = WriteGeneratedFiles(*out, files); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return kFinding;
+  }
+  std::printf("{\"files\": %zu, \"out\": \"%s\"}\n", files.size(), out->c_str());
+  return kOk;
+}
+
+}  // namespace onestroke::tool
