@@ -140,6 +140,8 @@ TEST(LevelsTool, ExitCodesForFindingsAndUsage) {
   const auto solve = RunTool("levels solve " + Quoted(dir / "stuck.json"));
   EXPECT_EQ(solve.exitCode, 1);
   EXPECT_FALSE(nlohmann::json::parse(solve.out)["solvable"].get<bool>());
+  std::ofstream(dir / kPackFile) << "{";  // the folder is now a pack whose pack file is broken
+  EXPECT_EQ(RunTool("levels solve " + Quoted(dir.path())).exitCode, 1);
   EXPECT_EQ(RunTool("levels validate").exitCode, 2);
   EXPECT_EQ(RunTool("levels validate --bogus x").exitCode, 2);
   EXPECT_EQ(RunTool("levels generate --out x --seed nine").exitCode, 2);
