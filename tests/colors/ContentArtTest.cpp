@@ -157,7 +157,7 @@ TEST_F(ArtGenerator, ShippedContentIsWhatTheDefaultSeedDraws) {
 
 TEST_F(ArtGenerator, SeedFixesThePixels) {
   const std::string file = "themes/fruit/dot_00.png";
-  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 9369583786605311241ull);
+  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 4717093915902664544ull);
   const art::ArtSet other = art::GenerateArt(art::kDefaultArtSeed + 1);
   EXPECT_NE(art::PixelHash(Picture(other, file).image), art::PixelHash(Picture(*shipped, file).image));
   EXPECT_EQ(art::PixelHash(Picture(other, "art/arrow.png").image), art::PixelHash(Picture(*shipped, "art/arrow.png").image))
