@@ -4,6 +4,7 @@
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
+#include "save/SaveTool.h"
 #include "sim/SimGroup.h"
 
 namespace onestroke::tool {
@@ -17,6 +18,7 @@ const std::vector<Group>& AllGroups() {
       {"audio", "generate the game's sounds and music", RunAudio},
       {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
       {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
+      {"save", "storage files: dump one as JSON, convert between binary and JSON", RunSaveGroup},
   };
   return groups;
 }
