@@ -7,8 +7,13 @@
 namespace onestroke::ui {
 
 RectTransform* RectTransform::parentRect() const {
+  // Components are never removed, so a found rectangle stays right while the parent is the same.
   const Entity* parent = entity().Parent();
-  return parent ? RectOf(*parent) : nullptr;
+  if (parent != _parentSeen || !_parentRect) {
+    _parentSeen = parent;
+    _parentRect = parent ? RectOf(*parent) : nullptr;
+  }
+  return _parentRect;
 }
 
 Rect RectTransform::ParentRectOrEmpty() const {

@@ -57,6 +57,8 @@ class RectTransform : public ComponentOf<RectTransform> {
   Rect ParentRectOrEmpty() const;
   Vec2 AnchorReference() const;  // the anchors' reference point in the parent's rectangle
 
+  mutable const Entity* _parentSeen = nullptr;  // parentRect()'s last look-up
+  mutable RectTransform* _parentRect = nullptr;
   bool _synced = false;
   Vec2 _syncedLocal;     // transform position written at the last sync
   Vec2 _syncedAnchored;  // anchored position at the last sync
