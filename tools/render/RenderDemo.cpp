@@ -165,10 +165,10 @@ void BuildInterface(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
   // The month's cup, filled to two thirds.
   const Image disc = ShapeImage(snapshots, 256, 256, [](Mesh& m) { AppendDisc(m, {128, 128}, 124, Color::White()); });
   auto* cupBack = AddElement(canvas, "cupBack", {1, 1}, {-130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
-  cupBack->pixels = std::make_shared<const Image>(disc);
+  cupBack->sprite = Sprite::FromImage(disc);
   cupBack->color = Color::FromHex("#DCE1EC");
   auto* cup = AddElement(canvas, "cup", {1, 1}, {-130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
-  cup->pixels = cupBack->pixels;
+  cup->sprite = cupBack->sprite;
   cup->color = Color::FromHex("#FFC940");
   cup->type = ui::ImageType::Filled;
   cup->fillMethod = ui::FillMethod::Radial360;
@@ -182,7 +182,7 @@ void BuildInterface(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
   });
   auto* buttonRect = AddElement(canvas, "button", {0.5f, 0}, {0, 230}, {640, 160});
   auto* face = buttonRect->entity().AddComponent<ui::Image>();
-  face->pixels = std::make_shared<const Image>(pill);
+  face->sprite = Sprite::FromImage(pill);
   face->color = kAccent;
   buttonRect->entity().AddComponent<ui::Button>();
   AddLabel(buttonRect->entity(), "Chơi tiếp · 次へ · Next", {0.5f, 0.5f}, {0, 0}, {620, 140}, 50, true,
@@ -190,7 +190,7 @@ void BuildInterface(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
 
   // A hint counter in the corner.
   auto* hint = AddElement(canvas, "hint", {0, 1}, {130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
-  hint->pixels = cupBack->pixels;
+  hint->sprite = cupBack->sprite;
   hint->color = kDot;
   AddLabel(hint->entity(), "3", {0.5f, 0.5f}, {0, 0}, {150, 150}, 64, true, Color::White());
 }
