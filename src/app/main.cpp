@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   Engine engine;
   PersistedValues values;
   InstallDataManager(engine, values);  // every pause notification saves the storages
+  engine.settings().runInBackground = false;  // losing focus pauses, and so saves
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   return app.Run();
