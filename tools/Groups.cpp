@@ -4,6 +4,7 @@
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
+#include "sim/SimGroup.h"
 
 namespace onestroke::tool {
 
@@ -15,6 +16,7 @@ const std::vector<Group>& AllGroups() {
       {"art", "draw the game's pictures into content/", RunArtGroup},
       {"audio", "generate the game's sounds and music", RunAudio},
       {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
+      {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
   };
   return groups;
 }

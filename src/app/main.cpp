@@ -1,9 +1,28 @@
 // One Stroke: the game's entry point.
 #include <cstdio>
+#include <cstring>
 
 #include "app/GameInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Files.h"
+#include "platform/sdl/SdlApp.h"
 
-int main() {
-  std::printf("%s\n", onestroke::GameVersionLine().c_str());
-  return 0;
+int main(int argc, char** argv) {
+  using namespace onestroke;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s\n", GameVersionLine().c_str());
+      return 0;
+    }
+  AppPaths::ApplyCommandLine(argc, argv);
+  sdl::AppOptions options;
+  const std::string error = sdl::AppOptions::FromCommandLine(argc, argv, options);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  Engine engine;
+  sdl::SdlApp app(engine, options);
+  if (!app.Start()) return 1;
+  return app.Run();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "devtools/art/ArtSet.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPng.h"
 #include "puzzle/art/ArtCatalog.h"
@@ -100,6 +101,9 @@ TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
   std::vector<std::string> required = {art_names::kDotRing, art_names::kArrow, art_names::kBadgeBackground,
                                        art_names::kBadgeFace, art_names::kBadgeRing, art_names::kHintHand};
   for (int n = 1; n <= 9; ++n) required.push_back(art_names::Number(n));
+  required.insert(required.end(), {art_names::kSparkle, art_names::kGlow, art_names::kFirework});
+  required.insert(required.end(), std::begin(art_names::kConfetti), std::end(art_names::kConfetti));
+  required.insert(required.end(), std::begin(art_names::kIcons), std::end(art_names::kIcons));
   for (const auto& name : required) EXPECT_NE(catalog->Find(name), nullptr) << name;
 
   for (const auto& [name, entry] : catalog->Entries()) {
@@ -108,9 +112,24 @@ TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
     EXPECT_EQ(image->width, entry.width * entry.columns) << name;
     EXPECT_EQ(image->height, entry.height * ((entry.frames + entry.columns - 1) / entry.columns)) << name;
   }
+  EXPECT_GT(catalog->Find(art_names::kFirework)->frames, 1);
   LogCapture log;
   EXPECT_TRUE(catalog->Get("no_such_picture").Empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no_such_picture"));
+}
+
+TEST(ContentLoaders, MissingOrBrokenFilesLogAndGiveNothing) {
+  test::TempDir dir;
+  WriteFileAtomic(dir / "broken.json", "{ not json");
+  WriteFileAtomic(dir / "empty.json", "{}");
+  for (const char* name : {"missing.json", "broken.json", "empty.json"}) {
+    LogCapture log;
+    EXPECT_FALSE(LoadPalettes(dir / name)) << name;
+    EXPECT_FALSE(LoadThemes(dir / name)) << name;
+    EXPECT_FALSE(ArtCatalog::Load(dir / name)) << name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u) << name;
+    EXPECT_TRUE(log.Contains(name));
+  }
 }
 
 class ArtGenerator : public ::testing::Test {

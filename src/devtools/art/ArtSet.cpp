@@ -8,6 +8,8 @@
 
 #include "devtools/art/BoardArt.h"
 #include "devtools/art/DotThemes.h"
+#include "devtools/art/EffectArt.h"
+#include "devtools/art/IconArt.h"
 
 namespace onestroke::art {
 namespace {
@@ -72,7 +74,12 @@ ArtSet GenerateArt(uint64_t seed) {
   ArtSet set;
   set.pictures.push_back({"dot_ring", "art/dot_ring.png", Render(kDotSize, DrawDotRing, {{0, 0}, 0.94f}), {0.5f, 0.5f}, 1, 1, true});
   AddThemes(set, random);
-  for (ArtPicture& picture : BoardPictures()) set.pictures.push_back(std::move(picture));
+  auto append = [&set](std::vector<ArtPicture> pictures) {
+    for (ArtPicture& picture : pictures) set.pictures.push_back(std::move(picture));
+  };
+  append(BoardPictures());
+  append(EffectPictures(random));
+  append(IconPictures());
   return set;
 }
 

@@ -36,8 +36,8 @@ class Canvas {
   void Fill(const Shape& shape, Color color, float softness = 0) { Fill(shape, Solid(color), softness); }
   // A blurred, offset copy of `shape` in `color`: the drop shadow under a raised element.
   void Shadow(const Shape& shape, Vec2 offset, float blur, Color color);
-  // Draws `other` (same size) over this canvas.
-  void Draw(const Canvas& other);
+  // Draws `other` over this canvas with its top-left pixel at (x, y); parts outside are dropped.
+  void Draw(const Canvas& other, int x = 0, int y = 0);
   // Multiplies every pixel by `color` (how the game tints white pictures).
   void Tint(Color color);
   // Keeps only the parts of the canvas inside `shape` (anti-aliased).

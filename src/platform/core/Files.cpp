@@ -85,6 +85,11 @@ fs::path AppPaths::DataDir() {
 
 void AppPaths::SetDataDir(fs::path dir) { DataDirOverride() = std::move(dir); }
 
+bool AppPaths::DataDirChosen() {
+  const char* env = std::getenv("ONESTROKE_DATA_DIR");
+  return DataDirOverride().has_value() || (env && *env);
+}
+
 fs::path AppPaths::ContentDir() {
   if (ContentDirOverride()) return *ContentDirOverride();
   if (const char* env = std::getenv("ONESTROKE_CONTENT"); env && *env) return env;

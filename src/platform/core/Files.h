@@ -24,6 +24,8 @@ class AppPaths {
   // --data-dir DIR, else $ONESTROKE_DATA_DIR, else $XDG_DATA_HOME/onestroke or ~/.local/share/onestroke.
   static std::filesystem::path DataDir();
   static void SetDataDir(std::filesystem::path dir);
+  // Whether a data folder was chosen (--data-dir or $ONESTROKE_DATA_DIR) rather than the default one.
+  static bool DataDirChosen();
   // --content DIR, else $ONESTROKE_CONTENT, else the source tree's content folder.
   static std::filesystem::path ContentDir();
   static void SetContentDir(std::filesystem::path dir);

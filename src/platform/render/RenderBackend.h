@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@ struct Vertex {
   Vec2 position;  // target pixels
   Color color;    // multiplied with the texture's colour
   Vec2 uv;        // 0..1 across the texture
+  bool operator==(const Vertex&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -30,6 +32,7 @@ struct TextStyle {
   float pixelSize = 24;  // font size in target pixels
   bool bold = false;
   Color color = Color::White();
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct TextMetrics {
@@ -52,6 +55,11 @@ class IRenderBackend {
   virtual TextureId CreateTexture(const Image& image) = 0;
   virtual void UpdateTexture(TextureId id, const Image& image) = 0;
   virtual Vec2 TextureSize(TextureId id) const = 0;
+  // The texture of a shared picture, uploaded on first use: the same image gives the same id while
+  // it lives; the texture goes some frames after the last owner of the image lets it go.
+  virtual TextureId TextureFor(const std::shared_ptr<const Image>& image) = 0;
+  // Changes whenever some texture's pixels change (a redraw is due even if the drawing calls repeat).
+  virtual uint64_t TexturesVersion() const = 0;
 
   // Text is UTF-8; unchanged text must cost nothing (backends cache rasterised strings).
   virtual TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) = 0;

@@ -50,6 +50,18 @@ inline constexpr const char* kBadgeBackground = "badge_bg";
 inline constexpr const char* kBadgeFace = "badge_face";
 inline constexpr const char* kBadgeRing = "badge_ring";
 inline constexpr const char* kHintHand = "hint_hand";
+// The win celebration: "firework" is a sheet of frames; start each copy at a random frame.
+inline constexpr const char* kSparkle = "sparkle";
+inline constexpr const char* kGlow = "glow";
+inline constexpr const char* kFirework = "firework";
+inline constexpr const char* kConfetti[] = {"confetti_strip", "confetti_curl", "confetti_dot",
+                                            "confetti_triangle", "confetti_star", "confetti_heart"};
+// The interface icons, white, coloured with the interface colours.
+inline constexpr const char* kIcons[] = {"icon_previous", "icon_next", "icon_reload", "icon_undo", "icon_hint",
+                                         "icon_settings", "icon_calendar", "icon_cup", "icon_lock", "icon_star",
+                                         "icon_check", "icon_close", "icon_play", "icon_sound", "icon_music",
+                                         "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
+                                         "icon_video", "icon_share"};
 // "number_1" .. "number_9": the badge numbers.
 std::string Number(int value);
 }  // namespace art_names

@@ -1,0 +1,77 @@
+// Assembles the main scene's play field: the board, its camera, the touch relay, the hint button, the
+// status updater and the start-up reopening, wired to one another and to the game session. The game,
+// the scenario tool and the tests all build the play field here, so they run the same one.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Entity.h"
+#include "puzzle/PlayPorts.h"
+#include "puzzle/level/PackGroupStore.h"
+
+namespace onestroke {
+
+class GameView;
+class PathManager;
+class GameViewCamera;
+class FingerTrigger;
+class HintCaller;
+class HintHandView;
+class GameStatusUpdater;
+class OpenLastLevelController;
+class GameViewInstance;
+class ToastEvent;
+class LevelColorStore;
+class ThemeDotStore;
+
+// The saved values the play field and the session read and write.
+struct PlayValues {
+  IValueRef<int>* hintCount = nullptr;
+  IValueRef<int>* winCount = nullptr;
+  IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;
+  IValueRef<bool>* IsAlreadyWinTodayChallenge = nullptr;
+  IValueRef<bool>* isUserPlayingDailyChallengeMode = nullptr;
+  IValueRef<DateTime>* dailyChallengeDate = nullptr;
+  IValueRef<DateTime>* currentMonth = nullptr;
+  IValueRef<DateTime>* currentDay = nullptr;
+  IValueRef<std::string>* lastPackIdPlaying = nullptr;
+  IValueRef<std::string>* currentLevelPlaying = nullptr;
+  IValueRef<bool>* canPreviousLevel = nullptr;
+  IValueRef<bool>* canNextLevel = nullptr;
+  IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;
+  IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;
+};
+
+// Everything the play field is bound to; it all outlives the scene.
+struct PlayBindings {
+  GameViewInstance* session = nullptr;
+  PlayValues values;
+  ILevelScores* scores = nullptr;
+  LevelColorStore* colors = nullptr;
+  const ThemeDotStore* themes = nullptr;
+  ToastEvent* toasts = nullptr;
+  PackGroupStore normalPacks;
+  PackGroupStore dailyPacks;
+};
+
+// The components of a built play field.
+struct MainScene {
+  Entity* root = nullptr;
+  GameView* gameView = nullptr;
+  PathManager* pathManager = nullptr;
+  GameViewCamera* camera = nullptr;
+  FingerTrigger* fingers = nullptr;
+  HintCaller* hintCaller = nullptr;
+  HintHandView* hintHand = nullptr;
+  GameStatusUpdater* status = nullptr;
+  OpenLastLevelController* openLastLevel = nullptr;
+};
+
+// Binds the session to its saved values and the score store (once per run).
+void BindSession(GameViewInstance& session, const PlayValues& values, ILevelScores& scores);
+
+// Builds the play field under `parent`. With `openLastLevel` the last level played opens once the play
+// field has registered (the game); without it nothing opens by itself (tools and tests open levels).
+MainScene BuildMainScene(Entity& parent, const PlayBindings& bindings, bool openLastLevel);
+
+}  // namespace onestroke

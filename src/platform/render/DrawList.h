@@ -1,0 +1,70 @@
+// A recorded frame: every drawing call kept in order, to compare with the previous frame (a static
+// screen is not drawn again) or to replay into a real backend. Textures and text metrics come from
+// the backend it records for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+namespace onestroke {
+
+class DrawList final : public IRenderBackend {
+ public:
+  explicit DrawList(IRenderBackend& resources) : _resources(resources) {}
+
+  // Textures and text metrics: forwarded to the backend.
+  TextureId LoadTexture(const std::string& pngPath) override { return _resources.LoadTexture(pngPath); }
+  TextureId CreateTexture(const Image& image) override { return _resources.CreateTexture(image); }
+  void UpdateTexture(TextureId id, const Image& image) override { _resources.UpdateTexture(id, image); }
+  Vec2 TextureSize(TextureId id) const override { return _resources.TextureSize(id); }
+  TextureId TextureFor(const std::shared_ptr<const Image>& image) override { return _resources.TextureFor(image); }
+  uint64_t TexturesVersion() const override { return _resources.TexturesVersion(); }
+  TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override {
+    return _resources.MeasureText(utf8, style);
+  }
+  int Width() const override { return _resources.Width(); }
+  int Height() const override { return _resources.Height(); }
+
+  // Recorded: BeginFrame starts a new recording.
+  void BeginFrame(Color clear) override;
+  void DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void SetClip(std::optional<PixelRect> clip) override;
+  void EndFrame() override { _texturesVersion = _resources.TexturesVersion(); }
+  Image ReadPixels() override { return _resources.ReadPixels(); }
+
+  // Draws the recording into `target` as one frame (BeginFrame ... EndFrame).
+  void Replay(IRenderBackend& target) const;
+  // Same calls with the same data, and the same texture pixels.
+  bool SameAs(const DrawList& other) const;
+  void Swap(DrawList& other);
+
+  enum class Kind { Triangles, Text, Clip };
+  struct Command {
+    Kind kind = Kind::Triangles;
+    TextureId texture = 0;
+    size_t first = 0, count = 0;            // vertices (triangles)
+    size_t firstIndex = 0, indexCount = 0;  // indices (triangles)
+    std::string text;
+    TextStyle style;
+    Vec2 topLeft;
+    std::optional<PixelRect> clip;
+    bool operator==(const Command&) const = default;
+  };
+  const std::vector<Command>& Commands() const { return _commands; }
+  std::span<const Vertex> VerticesOf(const Command& c) const { return {_vertices.data() + c.first, c.count}; }
+  std::span<const int> IndicesOf(const Command& c) const { return {_indices.data() + c.firstIndex, c.indexCount}; }
+  Color ClearColor() const { return _clear; }
+
+ private:
+  IRenderBackend& _resources;
+  Color _clear;
+  std::vector<Command> _commands;
+  std::vector<Vertex> _vertices;
+  std::vector<int> _indices;
+  uint64_t _texturesVersion = 0;  // of the backend, when the recording ended
+};
+
+}  // namespace onestroke

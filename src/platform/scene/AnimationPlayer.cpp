@@ -1,0 +1,102 @@
+// Named animation states played on an entity.
+#include "platform/scene/AnimationPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SpriteRenderer.h"
+
+namespace onestroke {
+
+AnimationPlayer::AnimationPlayer(const AnimationPlayer& other)
+    : ComponentOf(other),
+      animations(other.animations),
+      _state(other._state),
+      _current(other._current),
+      _seconds(other._seconds),
+      _pending(other._pending),
+      _restScale(other._restScale),
+      _restPosition(other._restPosition) {}
+
+void AnimationPlayer::Awake() { SetRestPose(); }
+
+void AnimationPlayer::SetRestPose() {
+  _restScale = entity().transform.localScale;
+  _restPosition = entity().transform.localPosition.xy();
+}
+
+void AnimationPlayer::OnEnable() {
+  // Like a freshly enabled animator: back to the default state, no stale request.
+  _pending.reset();
+  if (HasAnimations())
+    if (const AnimationState* start = animations->State(animations->defaultState())) Enter(*start, 0);
+}
+
+void AnimationPlayer::Play(const std::string& state, float normalizedTime) {
+  if (!HasAnimations()) return;
+  const AnimationState* found = animations->State(state);
+  if (!found) {
+    Log::Warning("Animation state not found: " + state, this);
+    return;
+  }
+  Enter(*found, normalizedTime);
+}
+
+void AnimationPlayer::SetTrigger(const std::string& state) { _pending = state; }
+
+void AnimationPlayer::ResetTrigger(const std::string& state) {
+  if (_pending == state) _pending.reset();
+}
+
+float AnimationPlayer::normalizedTime() const { return _current ? _seconds / _current->duration : 0; }
+
+void AnimationPlayer::Enter(const AnimationState& state, float normalizedTime) {
+  _current = &state;
+  _state = state.name;
+  _seconds = std::clamp(normalizedTime, 0.f, 1.f) * state.duration;
+  Apply();
+  const std::string name = _state;  // listeners may start another state meanwhile
+  onStateEntered.Raise(name);
+}
+
+void AnimationPlayer::Update(float dt) {
+  if (_pending) {
+    const std::string requested = *_pending;
+    _pending.reset();
+    Play(requested, 0);
+    return;
+  }
+  if (!_current) return;
+  _seconds += dt;
+  if (_current->loop) {
+    _seconds = std::fmod(_seconds, _current->duration);
+  } else if (_seconds >= _current->duration) {
+    _seconds = _current->duration;
+    if (!_current->next.empty()) {
+      Play(_current->next, 0);
+      return;
+    }
+  }
+  Apply();
+}
+
+void AnimationPlayer::Apply() {
+  const auto value = [&](AnimatedProperty p, float fallback) {
+    const AnimationCurve* curve = _current->Curve(p);
+    return curve ? curve->Evaluate(_seconds) : fallback;
+  };
+  const float uniform = value(AnimatedProperty::Scale, 1);
+  Transform& t = entity().transform;
+  t.localScale = {_restScale.x * uniform * value(AnimatedProperty::ScaleX, 1),
+                  _restScale.y * uniform * value(AnimatedProperty::ScaleY, 1)};
+  t.localPosition = {_restPosition.x + value(AnimatedProperty::OffsetX, 0),
+                     _restPosition.y + value(AnimatedProperty::OffsetY, 0), t.localPosition.z};
+  if (const AnimationCurve* alpha = _current->Curve(AnimatedProperty::Alpha)) {
+    const float a = std::clamp(alpha->Evaluate(_seconds), 0.f, 1.f);
+    for (SpriteRenderer* sprite : entity().GetComponents<SpriteRenderer>()) sprite->color.a = a;
+  }
+}
+
+}  // namespace onestroke

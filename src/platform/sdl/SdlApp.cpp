@@ -1,0 +1,280 @@
+// The application shell: window or headless target, frame loop, lifecycle, redraw only on change.
+//
+// Design: every frame the scene is drawn into a recorded draw list (cheap: no pixels are touched).
+// When the recording equals the one on screen and no texture changed, nothing is drawn or
+// presented, so a still screen costs one engine frame and one comparison every 1/60 s; the rest of
+// the frame is slept off.
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "platform/core/Log.h"
+
+namespace onestroke::sdl {
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  char* end = nullptr;
+  const long w = std::strtol(text.c_str(), &end, 10);
+  if (end != text.c_str() + x) return false;
+  const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+  if (*end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+}  // namespace
+
+std::string AppOptions::FromCommandLine(int& argc, char** argv, AppOptions& options) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && std::strcmp(driver, "dummy") == 0) options.headless = true;
+  std::string error;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (word == "--headless") {
+      options.headless = true;
+    } else if (word == "--frames" && hasValue) {
+      char* end = nullptr;
+      const long long n = std::strtoll(argv[++i], &end, 10);
+      if (*end != '\0' || n <= 0) error = "--frames needs a positive number";
+      else options.frames = n;
+    } else if (word == "--size" && hasValue) {
+      if (!ParseSize(argv[++i], options.width, options.height)) error = "--size needs WIDTHxHEIGHT, e.g. 540x960";
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return error;
+}
+
+double RealFrameStepper::NowSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void RealFrameStepper::WaitUntil(double seconds) {
+  const double left = seconds - NowSeconds();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+SdlApp::SdlApp(Engine& engine, AppOptions options, std::unique_ptr<FrameStepper> stepper)
+    : _engine(engine), _options(options), _stepper(std::move(stepper)) {
+  if (!_stepper) {
+    if (_options.headless)
+      _stepper = std::make_unique<FixedFrameStepper>();
+    else
+      _stepper = std::make_unique<RealFrameStepper>();
+  }
+}
+
+SdlApp::~SdlApp() {
+  _engine.SetRenderHook(nullptr);
+  _frame.reset();
+  _shown.reset();
+  _backend.reset();
+  if (_window) SDL_DestroyWindow(_window);
+  if (_sdlStarted) {
+    SDL_SetEventFilter(nullptr, nullptr);
+    SDL_EnableScreenSaver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+bool SdlApp::Start() {
+  if (_options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
+    return false;
+  }
+  _sdlStarted = true;
+  if (_options.headless) {
+    _backend = SdlRenderBackend::Offscreen(_options.width, _options.height);
+  } else {
+    int width = _options.width, height = _options.height;
+    // Keep the portrait window inside the desktop.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h * 9 / 10) {
+      width = width * (usable.h * 9 / 10) / height;
+      height = usable.h * 9 / 10;
+    }
+    _window = SDL_CreateWindow(build::kAppName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+      Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+      return false;
+    }
+    _backend = SdlRenderBackend::ForWindow(_window);
+  }
+  if (!_backend) return false;
+  _frame = std::make_unique<DrawList>(*_backend);
+  _shown = std::make_unique<DrawList>(*_backend);
+  SDL_SetEventFilter(&SdlApp::EventFilter, this);
+  _engine.SetRenderHook([this](Scene& scene) { RecordFrame(&scene); });
+  UpdateSizes();
+  ApplyScreenSettings();
+  _lastFrame = _stepper->NowSeconds();
+  return true;
+}
+
+int SdlApp::Run() {
+  while (Step()) {
+  }
+  // The pause notification saves the player's progress.
+  if (!isPaused()) _engine.Pause(true);
+  return 0;
+}
+
+bool SdlApp::Step() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  if (_quit) return false;
+  if (isPaused()) {
+    // Nothing runs in the background: wait for the event that brings the game back.
+    if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
+    return !_quit;
+  }
+  ApplyScreenSettings();
+  const double now = _stepper->NowSeconds();
+  const float dt = std::clamp(static_cast<float>(now - _lastFrame), 0.f, Time::maximumDeltaTime);
+  _lastFrame = now;
+  _recorded = false;
+  _engine.Frame(dt);
+  if (!_recorded) RecordFrame(nullptr);
+  Present();
+  ++_stats.frames;
+  if (_options.frames && _stats.frames >= *_options.frames) return false;
+  const int rate = _engine.settings().targetFrameRate;
+  if (rate > 0) _stepper->WaitUntil(now + 1.0 / rate);
+  return true;
+}
+
+void SdlApp::RecordFrame(Scene* scene) {
+  _recorded = true;
+  if (scene) {
+    _sceneRenderer.RenderFrame(*scene, *_frame);
+  } else {
+    _frame->BeginFrame(Color::Black());
+    _frame->EndFrame();
+  }
+}
+
+void SdlApp::Present() {
+  if (_forceRedraw || !_frame->SameAs(*_shown)) {
+    _frame->Replay(*_backend);
+    ++_stats.drawn;
+    _forceRedraw = false;
+  }
+  _frame->Swap(*_shown);
+}
+
+void SdlApp::ApplyScreenSettings() {
+  const bool keepAwake = _engine.settings().screenNeverSleeps;
+  if (keepAwake == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+    if (keepAwake)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
+}
+
+void SdlApp::UpdateSizes() {
+  if (!_window) return;
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+  _pixelsPerPoint = windowWidth > 0 ? static_cast<float>(_backend->Width()) / static_cast<float>(windowWidth) : 1.f;
+}
+
+void SdlApp::SetPauseReason(PauseReason reason, bool on) {
+  const bool wasPaused = isPaused();
+  _pauseReasons = on ? (_pauseReasons | reason) : (_pauseReasons & ~static_cast<unsigned>(reason));
+  if (wasPaused == isPaused()) return;
+  _engine.Pause(isPaused());
+  if (!isPaused()) {
+    _lastFrame = _stepper->NowSeconds();  // the time away is not a frame
+    _forceRedraw = true;
+  }
+}
+
+// Android announces the trip to the background through the filter, the last moment with CPU time.
+int SdlApp::EventFilter(void* self, SDL_Event* event) {
+  auto* app = static_cast<SdlApp*>(self);
+  switch (event->type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+      app->SetPauseReason(kBackground, true);
+      return 0;
+    case SDL_APP_DIDENTERFOREGROUND:
+      app->SetPauseReason(kBackground, false);
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+void SdlApp::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      _quit = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      _backend->RebuildTextures();
+      _forceRedraw = true;
+      break;
+    default:
+      // Touch, mouse and keys go to the input translator here once it lands.
+      break;
+  }
+}
+
+void SdlApp::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      SetPauseReason(kMinimised, true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      SetPauseReason(kMinimised, false);
+      _forceRedraw = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (!_engine.settings().runInBackground) SetPauseReason(kFocusLost, true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetPauseReason(kFocusLost, false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateSizes();
+      _forceRedraw = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      _forceRedraw = true;
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      _quit = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace onestroke::sdl

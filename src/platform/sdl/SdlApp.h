@@ -1,0 +1,116 @@
+// The application shell: the window (or a headless offscreen target), the frame loop, lifecycle
+// events turned into the engine's pause notification, and drawing only when the picture changed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/SceneRenderer.h"
+#include "platform/sdl/SdlRenderBackend.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace onestroke::sdl {
+
+struct AppOptions {
+  bool headless = false;         // no window: an offscreen target of the same size
+  int width = 540;               // logical window size (pixels when headless)
+  int height = 960;
+  std::optional<int64_t> frames; // stop after this many frames (headless runs)
+  // "--headless", "--frames N", "--size WxH"; SDL_VIDEODRIVER=dummy also means headless. Removes
+  // what it reads from argv; an error text for a malformed value.
+  static std::string FromCommandLine(int& argc, char** argv, AppOptions& options);
+};
+
+// Time and pacing of the frame loop: real time with sleeps in the game, fixed steps headless.
+class FrameStepper {
+ public:
+  virtual ~FrameStepper() = default;
+  virtual double NowSeconds() = 0;
+  // Lets the spare time of the frame go by (sleeps; never spins).
+  virtual void WaitUntil(double seconds) = 0;
+};
+
+class RealFrameStepper final : public FrameStepper {
+ public:
+  double NowSeconds() override;
+  void WaitUntil(double seconds) override;
+};
+
+// Every frame lasts exactly `dtSeconds`, without waiting.
+class FixedFrameStepper final : public FrameStepper {
+ public:
+  explicit FixedFrameStepper(double dtSeconds = 1.0 / 60) : _dt(dtSeconds) {}
+  double NowSeconds() override { return _now; }
+  void WaitUntil(double seconds) override { _now = std::max(_now + _dt, seconds); }
+
+ private:
+  double _dt;
+  double _now = 0;
+};
+
+// How the frames of a run went.
+struct FrameStats {
+  int64_t frames = 0;  // engine frames run
+  int64_t drawn = 0;   // frames actually drawn (the others repeated the previous picture)
+};
+
+class SdlApp {
+ public:
+  SdlApp(Engine& engine, AppOptions options, std::unique_ptr<FrameStepper> stepper = nullptr);
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // Opens the window (or the offscreen target) and the renderer; false when that fails.
+  bool Start();
+  // The frame loop, until the window closes, Quit is called or the frame budget is spent.
+  int Run();
+  void Quit() { _quit = true; }
+
+  IRenderBackend& backend() { return *_backend; }
+  SdlRenderBackend& sdlBackend() { return *_backend; }
+  SDL_Window* window() const { return _window; }
+  // Drawable pixels per logical window unit (2 on a double-density display, 1 headless).
+  float pixelsPerPoint() const { return _pixelsPerPoint; }
+  const FrameStats& stats() const { return _stats; }
+  bool isPaused() const { return _pauseReasons != 0; }
+
+  // One pass of the loop: events, one engine frame, drawing if the picture changed. False once the
+  // app should stop.
+  bool Step();
+
+ private:
+  enum PauseReason : unsigned { kMinimised = 1, kFocusLost = 2, kBackground = 4 };
+  void HandleEvent(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void SetPauseReason(PauseReason reason, bool on);
+  void RecordFrame(Scene* scene);
+  void Present();
+  void ApplyScreenSettings();
+  void UpdateSizes();
+  static int EventFilter(void* self, SDL_Event* event);
+
+  Engine& _engine;
+  AppOptions _options;
+  std::unique_ptr<FrameStepper> _stepper;
+  SDL_Window* _window = nullptr;
+  std::unique_ptr<SdlRenderBackend> _backend;
+  std::unique_ptr<DrawList> _frame, _shown;  // this frame's drawing and the one on screen
+  SceneRenderer _sceneRenderer;
+  bool _recorded = false;       // the engine drew this frame
+  bool _forceRedraw = true;     // the window needs a full picture (exposed, resized, reset)
+  unsigned _pauseReasons = 0;
+  bool _quit = false;
+  bool _sdlStarted = false;
+  float _pixelsPerPoint = 1;
+  double _lastFrame = 0;
+  FrameStats _stats;
+};
+
+}  // namespace onestroke::sdl

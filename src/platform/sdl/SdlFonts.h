@@ -1,0 +1,94 @@
+// Text rasterising through SDL2_ttf with a font fallback chain: each character goes to the first
+// font of the chain that has a glyph for it, so Latin, Vietnamese and Japanese mix in one string.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace onestroke::sdl {
+
+struct FontFace {
+  std::string path;
+  long index = 0;  // face inside a collection (.ttc)
+};
+
+// Regular and bold faces in fallback order.
+struct FontChainFiles {
+  std::vector<FontFace> regular;
+  std::vector<FontFace> bold;
+  // Debian's DejaVu Sans (Latin, Vietnamese) then Noto Sans CJK (Japanese).
+  static FontChainFiles Debian();
+};
+
+// A rasterised line of text: white glyphs, coverage in alpha, ARGB8888.
+struct RasterText {
+  SDL_Surface* surface = nullptr;  // owned by the caller; null for empty text or when no font opened
+  int width = 0;                   // advance width in pixels
+  int height = 0;                  // line box: ascent + descent of the fonts used
+  int ascent = 0;                  // baseline, from the top of the line box
+};
+
+// Consecutive characters drawn with the same font of the chain.
+struct TextRun {
+  size_t font = 0;  // index into the chain
+  std::string utf8;
+};
+
+// Splits text into runs. `provides(font, codepoint)` says whether a font has the glyph. A character
+// stays in the current run while its font has it (so spaces, digits and marks do not break a run);
+// otherwise it goes to the first font that has it; characters no font has stay in the current run.
+template <class Provides>
+std::vector<TextRun> SplitTextRuns(std::string_view utf8, size_t fontCount, Provides provides);
+
+// Decodes one UTF-8 character at `pos` (advancing it); malformed bytes give U+FFFD.
+char32_t NextCodepoint(std::string_view utf8, size_t& pos);
+
+class FontChain {
+ public:
+  explicit FontChain(FontChainFiles files);
+  ~FontChain();
+  FontChain(const FontChain&) = delete;
+  FontChain& operator=(const FontChain&) = delete;
+
+  // False when not even the first face of the chain could be opened (text then draws nothing).
+  bool Usable();
+  RasterText Rasterise(std::string_view utf8, int pixelSize, bool bold);
+  // The line box of an empty string at this size.
+  RasterText EmptyLine(int pixelSize, bool bold);
+
+ private:
+  TTF_Font* Font(size_t face, int pixelSize, bool bold);
+  const std::vector<FontFace>& Faces(bool bold) const { return bold ? _files.bold : _files.regular; }
+
+  FontChainFiles _files;
+  std::map<std::tuple<size_t, int, bool>, TTF_Font*> _fonts;  // (face, size, bold); null = failed to open
+};
+
+template <class Provides>
+std::vector<TextRun> SplitTextRuns(std::string_view utf8, size_t fontCount, Provides provides) {
+  std::vector<TextRun> runs;
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const size_t start = pos;
+    const char32_t c = NextCodepoint(utf8, pos);
+    size_t font = runs.empty() ? 0 : runs.back().font;
+    if (!provides(font, c)) {
+      for (size_t f = 0; f < fontCount; ++f)
+        if (provides(f, c)) {
+          font = f;
+          break;
+        }
+    }
+    if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
+    runs.back().utf8.append(utf8.substr(start, pos - start));
+  }
+  return runs;
+}
+
+}  // namespace onestroke::sdl

@@ -1,0 +1,50 @@
+// SDL input to the engine: fingers and the mouse (as one finger) to the touch source, keys to the keyboard.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "platform/core/Keyboard.h"
+#include "platform/core/Touch.h"
+
+union SDL_Event;
+
+namespace onestroke::sdl {
+
+// Stops SDL from echoing touches as mouse events and the mouse as touches; call before SDL_Init.
+void ConfigureInputHints();
+
+// Positions go out in drawable pixels with the origin at the bottom-left, from the screen facts
+// (Screen::Set, kept current by the shell): finger events carry 0..1 of the window, mouse events
+// window units. Whatever SDL still synthesises (mouse events from touches, touches from the mouse)
+// is dropped here too, so each contact arrives once.
+class SdlInput {
+ public:
+  SdlInput(TouchSource& touches, Keyboard& keyboard) : _touches(touches), _keyboard(keyboard) {}
+
+  // Takes touch, mouse and key events (true when the event was one). Losing the window's focus
+  // lifts every finger (false: the shell handles that event too).
+  bool Handle(const SDL_Event& event);
+  // Lifts every finger where it last was (the app going to the background).
+  void ReleaseAll();
+
+  static KeyCode KeyCodeOf(int32_t sdlKeycode);
+
+ private:
+  using ContactKey = std::pair<int64_t, int64_t>;  // touch device, finger; the mouse has its own
+  void Press(ContactKey key, Vec2 position);
+  void Move(ContactKey key, Vec2 position);
+  void Release(ContactKey key, Vec2 position);
+  int FreeFingerId() const;
+
+  struct Contact {
+    int fingerId;
+    Vec2 position;
+  };
+  TouchSource& _touches;
+  Keyboard& _keyboard;
+  std::map<ContactKey, Contact> _contacts;
+};
+
+}  // namespace onestroke::sdl

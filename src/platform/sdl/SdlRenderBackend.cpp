@@ -1,0 +1,366 @@
+// The SDL_Renderer drawing surface for windows and offscreen images.
+//
+// Design: an offscreen target starts every frame from a premultiplied clear colour. SDL's blend mode
+// (rgb = src * a + dst * (1 - a), alpha = a + dstA * (1 - a)) then builds a premultiplied picture
+// whatever is drawn, so ReadPixels divides by alpha to hand out straight-alpha images; transparent
+// snapshots get no dark fringes.
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlPng.h"
+
+namespace onestroke::sdl {
+namespace {
+
+constexpr size_t kMaxTextEntries = 512;  // rasterised strings kept beyond the ones drawn this frame
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// Straight RGBA image bytes to the ARGB8888 layout textures and targets use.
+std::vector<uint32_t> ToArgb(const Image& image) {
+  std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
+  const uint8_t* p = image.pixels.data();
+  for (uint32_t& out : argb) {
+    out = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    p += 4;
+  }
+  return argb;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, FontChainFiles fonts) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, std::move(fonts)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height, FontChainFiles fonts) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    Log::Error(std::string("No offscreen renderer: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, std::move(fonts)));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts)
+    : _renderer(renderer), _surface(surface), _fonts(std::move(fonts)) {
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  if (!_fonts.Usable()) Log::Error("No font of the fallback chain could be opened: text will not show");
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  ReleaseTextures();
+  SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Image& image) {
+  ++_texturesVersion;
+  if (image.Empty()) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture) {
+    Log::Error(std::string("Texture could not be created: ") + SDL_GetError());
+    return nullptr;
+  }
+  const std::vector<uint32_t> argb = ToArgb(image);
+  SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+TextureId SdlRenderBackend::LoadTexture(const std::string& pngPath) {
+  const auto known = _loadedPaths.find(pngPath);
+  if (known != _loadedPaths.end()) return known->second;
+  const std::optional<Image> image = LoadPng(pngPath);
+  if (!image) Log::Warning("Picture could not be read: " + pngPath);
+  // A failure is remembered too: the warning comes once, not every frame.
+  return _loadedPaths[pngPath] = image ? CreateTexture(*image) : 0;
+}
+
+TextureId SdlRenderBackend::CreateTexture(const Image& image) {
+  return NewSlot(std::make_shared<const Image>(image));
+}
+
+TextureId SdlRenderBackend::NewSlot(std::shared_ptr<const Image> image) {
+  SDL_Texture* texture = Upload(*image);
+  if (!texture) return 0;
+  TextureSlot slot{texture, image->width, image->height, std::move(image)};
+  if (!_freeSlots.empty()) {
+    const TextureId id = _freeSlots.back();
+    _freeSlots.pop_back();
+    _textures[id - 1] = std::move(slot);
+    return id;
+  }
+  _textures.push_back(std::move(slot));
+  return static_cast<TextureId>(_textures.size());
+}
+
+void SdlRenderBackend::UpdateTexture(TextureId id, const Image& image) {
+  if (id == 0 || id > _textures.size()) return;
+  TextureSlot& slot = _textures[id - 1];
+  if (slot.texture && slot.width == image.width && slot.height == image.height) {
+    const std::vector<uint32_t> argb = ToArgb(image);
+    SDL_UpdateTexture(slot.texture, nullptr, argb.data(), image.width * 4);
+    ++_texturesVersion;
+  } else {
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    slot.texture = Upload(image);
+    slot.width = image.width;
+    slot.height = image.height;
+  }
+  slot.source = std::make_shared<const Image>(image);
+}
+
+TextureId SdlRenderBackend::TextureFor(const std::shared_ptr<const Image>& image) {
+  if (!image) return 0;
+  SharedPicture& known = _shared[image.get()];
+  if (known.id != 0 && known.image.lock() == image) return known.id;
+  if (known.id != 0) {
+    // Another image now lives at the address of one that went away: reuse its slot.
+    TextureSlot& slot = _textures[known.id - 1];
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    slot = {Upload(*image), image->width, image->height, image};
+  } else {
+    known.id = NewSlot(image);
+  }
+  known.image = image;
+  return known.id;
+}
+
+void SdlRenderBackend::ReleaseUnusedPictures() {
+  for (auto it = _shared.begin(); it != _shared.end();) {
+    if (!it->second.image.expired()) {
+      ++it;
+      continue;
+    }
+    if (it->second.id != 0) {
+      TextureSlot& slot = _textures[it->second.id - 1];
+      if (slot.texture) SDL_DestroyTexture(slot.texture);
+      slot = {};
+      _freeSlots.push_back(it->second.id);
+    }
+    it = _shared.erase(it);
+  }
+}
+
+Vec2 SdlRenderBackend::TextureSize(TextureId id) const {
+  if (id == 0 || id > _textures.size()) return {};
+  const TextureSlot& slot = _textures[id - 1];
+  return {static_cast<float>(slot.width), static_cast<float>(slot.height)};
+}
+
+SdlRenderBackend::CachedText& SdlRenderBackend::Text(std::string_view utf8, const TextStyle& style) {
+  const int size = std::max(1, static_cast<int>(std::lround(style.pixelSize)));
+  const auto key = std::make_tuple(utf8, size, style.bold);
+  auto found = _text.find(key);
+  if (found != _text.end()) {
+    ++_textStats.hits;
+    found->second.lastUsedFrame = _frame;
+    return found->second;
+  }
+  ++_textStats.rasterised;
+  const RasterText raster = _fonts.Rasterise(utf8, size, style.bold);
+  CachedText entry;
+  entry.metrics = {static_cast<float>(raster.width), static_cast<float>(raster.height),
+                   static_cast<float>(raster.ascent)};
+  entry.lastUsedFrame = _frame;
+  if (raster.surface) {
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, raster.surface);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(raster.surface);
+  }
+  auto [it, inserted] = _text.emplace(TextKey{std::string(utf8), size, style.bold}, entry);
+  _textStats.entries = _text.size();
+  return it->second;
+}
+
+TextMetrics SdlRenderBackend::MeasureText(std::string_view utf8, const TextStyle& style) {
+  return Text(utf8, style).metrics;
+}
+
+void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) {
+  const CachedText& text = Text(utf8, style);
+  if (!text.texture || style.color.a <= 0) return;
+  SDL_SetTextureColorMod(text.texture, ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b));
+  SDL_SetTextureAlphaMod(text.texture, ToByte(style.color.a));
+  // Whole pixels keep the glyphs crisp.
+  const SDL_Rect at{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                    static_cast<int>(text.metrics.width), static_cast<int>(text.metrics.height)};
+  SDL_RenderCopy(_renderer, text.texture, nullptr, &at);
+}
+
+void SdlRenderBackend::EvictUnusedText() {
+  if (_text.size() <= kMaxTextEntries) return;
+  std::vector<std::pair<int64_t, const TextKey*>> byAge;
+  for (const auto& [key, entry] : _text)
+    if (entry.lastUsedFrame < _frame) byAge.emplace_back(entry.lastUsedFrame, &key);
+  std::sort(byAge.begin(), byAge.end());
+  const size_t excess = _text.size() - kMaxTextEntries;
+  std::vector<TextKey> drop;
+  for (size_t i = 0; i < std::min(excess, byAge.size()); ++i) drop.push_back(*byAge[i].second);
+  for (const TextKey& key : drop) {
+    const auto it = _text.find(key);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    _text.erase(it);
+  }
+  _textStats.entries = _text.size();
+}
+
+void SdlRenderBackend::ClearText() {
+  for (auto& [key, entry] : _text)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  _text.clear();
+  _textStats.entries = 0;
+}
+
+int SdlRenderBackend::Width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
+  return w;
+}
+
+int SdlRenderBackend::Height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
+  return h;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+  ++_frame;
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, ToByte(clear.r * clear.a), ToByte(clear.g * clear.a), ToByte(clear.b * clear.a),
+                         ToByte(clear.a));
+  SDL_RenderClear(_renderer);
+}
+
+void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices) {
+  if (vertices.empty()) return;
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture != 0) {
+    if (texture > _textures.size() || !_textures[texture - 1].texture) return;
+    sdlTexture = _textures[texture - 1].texture;
+  }
+  _xy.resize(vertices.size() * 2);
+  _uv.resize(vertices.size() * 2);
+  _rgba.resize(vertices.size() * 4);
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    _xy[i * 2] = v.position.x;
+    _xy[i * 2 + 1] = v.position.y;
+    _uv[i * 2] = v.uv.x;
+    _uv[i * 2 + 1] = v.uv.y;
+    _rgba[i * 4] = ToByte(v.color.r);
+    _rgba[i * 4 + 1] = ToByte(v.color.g);
+    _rgba[i * 4 + 2] = ToByte(v.color.b);
+    _rgba[i * 4 + 3] = ToByte(v.color.a);
+  }
+  SDL_RenderGeometryRaw(_renderer, sdlTexture, _xy.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(_rgba.data()), 4, _uv.data(), 2 * sizeof(float),
+                        static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                        static_cast<int>(indices.size()), sizeof(int));
+}
+
+void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const SDL_Rect rect{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+  SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void SdlRenderBackend::EndFrame() {
+  SDL_RenderPresent(_renderer);
+  EvictUnusedText();
+  constexpr int kPictureSweepFrames = 60;
+  if (_frame % kPictureSweepFrames == 0) ReleaseUnusedPictures();
+}
+
+Image SdlRenderBackend::ReadPixels() {
+  Image image(Width(), Height());
+  if (image.Empty()) return image;
+  std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
+  if (_surface) {
+    SDL_LockSurface(_surface);
+    for (int y = 0; y < image.height; ++y)
+      std::memcpy(argb.data() + static_cast<size_t>(y) * image.width,
+                  static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch,
+                  static_cast<size_t>(image.width) * 4);
+    SDL_UnlockSurface(_surface);
+  } else if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4) != 0) {
+    Log::Error(std::string("Window pixels could not be read: ") + SDL_GetError());
+  }
+  uint8_t* out = image.pixels.data();
+  for (const uint32_t px : argb) {
+    const uint32_t a = px >> 24;
+    const auto unpremultiply = [a](uint32_t c) {
+      if (a == 0) return uint8_t{0};
+      return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+    };
+    out[0] = unpremultiply((px >> 16) & 0xFF);
+    out[1] = unpremultiply((px >> 8) & 0xFF);
+    out[2] = unpremultiply(px & 0xFF);
+    out[3] = static_cast<uint8_t>(a);
+    out += 4;
+  }
+  return image;
+}
+
+void SdlRenderBackend::ResizeOffscreen(int width, int height) {
+  if (!_surface || (width == _surface->w && height == _surface->h)) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    Log::Error(std::string("Offscreen target could not be resized: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
+  // Textures belong to a renderer: move them all to the new one.
+  ReleaseTextures();
+  SDL_DestroyRenderer(_renderer);
+  SDL_FreeSurface(_surface);
+  _renderer = renderer;
+  _surface = surface;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  UploadTextures();
+}
+
+void SdlRenderBackend::RebuildTextures() {
+  ReleaseTextures();
+  UploadTextures();
+}
+
+void SdlRenderBackend::ReleaseTextures() {
+  ClearText();
+  for (TextureSlot& slot : _textures) {
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    slot.texture = nullptr;
+  }
+}
+
+void SdlRenderBackend::UploadTextures() {
+  for (TextureSlot& slot : _textures)
+    if (slot.source) slot.texture = Upload(*slot.source);
+}
+
+}  // namespace onestroke::sdl

@@ -1,0 +1,110 @@
+// The SDL_Renderer drawing surface: one implementation for a window and for offscreen images, so the
+// game looks the same on screen and headless.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/sdl/SdlFonts.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace onestroke::sdl {
+
+// How often text was looked up in the cache and how often it had to be rasterised.
+struct TextCacheStats {
+  int64_t hits = 0;
+  int64_t rasterised = 0;
+  size_t entries = 0;
+};
+
+class SdlRenderBackend final : public IRenderBackend {
+ public:
+  // Draws into the window (drawable pixels); null when no renderer can be made.
+  static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, FontChainFiles fonts = FontChainFiles::Debian());
+  // Draws into an offscreen RGBA surface through SDL's software renderer.
+  static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height,
+                                                     FontChainFiles fonts = FontChainFiles::Debian());
+  ~SdlRenderBackend() override;
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  TextureId LoadTexture(const std::string& pngPath) override;
+  TextureId CreateTexture(const Image& image) override;
+  void UpdateTexture(TextureId id, const Image& image) override;
+  Vec2 TextureSize(TextureId id) const override;
+  TextureId TextureFor(const std::shared_ptr<const Image>& image) override;
+  uint64_t TexturesVersion() const override { return _texturesVersion; }
+
+  TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override;
+  void DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) override;
+
+  int Width() const override;
+  int Height() const override;
+
+  void BeginFrame(Color clear) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void SetClip(std::optional<PixelRect> clip) override;
+  void EndFrame() override;
+  // Offscreen: the last finished frame. Window: the frame being drawn (call it before EndFrame).
+  Image ReadPixels() override;
+
+  // Offscreen only: a new target size (the picture is cleared).
+  void ResizeOffscreen(int width, int height);
+  // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: uploads every texture again and
+  // drops the rasterised text.
+  void RebuildTextures();
+  const TextCacheStats& TextStats() const { return _textStats; }
+  bool IsOffscreen() const { return _surface != nullptr; }
+
+ private:
+  struct TextureSlot {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::shared_ptr<const Image> source;  // kept to rebuild the texture after a device reset
+  };
+  struct SharedPicture {
+    std::weak_ptr<const Image> image;
+    TextureId id = 0;
+  };
+  struct CachedText {
+    SDL_Texture* texture = nullptr;  // null for empty text
+    TextMetrics metrics;
+    int64_t lastUsedFrame = 0;
+  };
+  using TextKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
+
+  SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts);
+  SDL_Texture* Upload(const Image& image);
+  CachedText& Text(std::string_view utf8, const TextStyle& style);
+  TextureId NewSlot(std::shared_ptr<const Image> image);
+  void ReleaseUnusedPictures();
+  void EvictUnusedText();
+  void ClearText();
+  void ReleaseTextures();  // every SDL texture, text included
+  void UploadTextures();   // the pictures again from their kept images
+
+  SDL_Renderer* _renderer;
+  SDL_Surface* _surface;  // offscreen target; null for a window
+  FontChain _fonts;
+  std::vector<TextureSlot> _textures;  // id - 1
+  std::vector<TextureId> _freeSlots;  // slots of shared pictures that went away
+  std::map<std::string, TextureId> _loadedPaths;
+  std::map<const Image*, SharedPicture> _shared;
+  std::map<TextKey, CachedText, std::less<>> _text;
+  TextCacheStats _textStats;
+  int64_t _frame = 0;
+  uint64_t _texturesVersion = 0;
+  std::vector<float> _xy;  // scratch buffers for SDL_RenderGeometryRaw
+  std::vector<uint8_t> _rgba;
+  std::vector<float> _uv;
+};
+
+}  // namespace onestroke::sdl

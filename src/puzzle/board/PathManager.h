@@ -1,0 +1,65 @@
+// The board of the level being played: one way per level edge, in edge order, taken from a pool of
+// clones of the way template; way lookup between two dots, drawn states with repeat badges kept in step,
+// and the board-wide dot animations and colour updates.
+#pragma once
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "puzzle/board/Way.h"
+#include "widgets/pool/Pooler.h"
+
+namespace onestroke {
+
+class Entity;
+
+class PathManager : public ComponentOf<PathManager> {
+ public:
+  static constexpr int kThemePictureCount = 14;
+
+  Way* way = nullptr;  // the template every way is cloned from; hidden when the manager wakes
+  std::vector<Way*> ways;  // the ways of the current level, in the order of its edges
+  std::map<std::string, int> DictRandomDotThemeIndex;
+
+  void Awake() override;
+
+  void HideAllWays();
+  void DrawPaths(Vec2 startPos, Vec2 endPos, LevelEdge& edge, Color colorDot, Color colorWayInActive,
+                 Color colorWayActive, int edgesCount, bool isRunAnimLoadNewLevel);
+  int dotThemeIndex(const std::string& vert);
+  std::vector<Way*> wayListOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd) const;
+  Way* GetWayOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd, bool isPriorityDrawnFirst) const;
+  void SetIsDrawStatusWay(Way& wayF, bool isDrawed);
+  int countSameWaysNotYetDraw(const Way& _way) const;
+  void UpdateCountRepeatWayNotDraw(const Way& wayF);
+  void SetAllWaysNotDraw();
+  bool IsAtLeastOneWayIsDrawed() const;
+  bool AllWayIsDrawed() const;
+  bool IsEmptyWayIsDrawed() const { return !IsAtLeastOneWayIsDrawed(); }
+  void RunTouchAnimAtDot(const std::string& idVert, bool isLoop);
+  void RunTouchAnimAllDots(const std::vector<std::string>& idVerts, bool isLoop);
+  void RunConnectedAnimAtDot(const std::string& idVert);
+  void RunConnectedAnimAllDots(const std::vector<std::string>& idVerts);
+  void RunAnimDotOpenLevel(const std::string& idVert);
+  void RunAnimAllDotsOpenLevel(const std::vector<std::string>& idVerts);
+  void IdleAllDots();
+  void RefreshThemeAllDots();
+  void UpdateColorAllWays(Color _colorDot, Color _wayColorActive, Color _wayColorInActive);
+  void RunAnimHideLevel();
+
+  // Theme picture choices are random; tests and tools may seed them.
+  void SeedRandom(unsigned seed) { _random.seed(seed); }
+
+ private:
+  // The dot view with this id on `w` (start view first), or nullptr.
+  static Dot* DotViewOf(Way& w, const std::string& idVert);
+  Dot* LastDotViewOf(const std::string& idVert) const;
+
+  Pooler _pooler;
+  std::mt19937 _random{std::random_device{}()};
+};
+
+}  // namespace onestroke

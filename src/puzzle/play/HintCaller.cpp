@@ -1,0 +1,40 @@
+// Hint button: pay and ask, or report the empty counter; keeps the button's view in step with the counter.
+#include "puzzle/play/HintCaller.h"
+
+#include "platform/core/Entity.h"
+
+#include "platform/core/Log.h"
+
+namespace onestroke {
+
+void HintCaller::CallHint() {
+  if (!hintCount) {
+    Log::Warning("HintCaller has no hint counter", this);
+    return;
+  }
+  if (hintCount->Value() <= 0) {
+    callWhenNotEnoughHintCount.Raise();
+    return;
+  }
+  hintCount->SetValue(hintCount->Value() - 1);
+  actionCallHint.Raise();
+}
+
+void HintCaller::OnEnable() {
+  if (!hintCount) return;
+  hintCount->OnDataChanged().Subscribe(this, [this](int) { UpdateView(); });
+  UpdateView();
+}
+
+void HintCaller::OnDisable() {
+  if (hintCount) hintCount->OnDataChanged().Unsubscribe(this);
+}
+
+void HintCaller::UpdateView() {
+  if (hintCount->Value() > 0)
+    onViewUpdateWhenCanHint.Raise();
+  else
+    onViewUpdateWhenCannotHint.Raise();
+}
+
+}  // namespace onestroke

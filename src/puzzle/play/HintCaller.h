@@ -1,0 +1,27 @@
+// The hint button's logic: spends one unit of the hint counter and asks for the hint, or reports that
+// the counter is empty.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "puzzle/PlayPorts.h"
+
+namespace onestroke {
+
+class HintCaller : public ComponentOf<HintCaller> {
+ public:
+  IValueRef<int>* hintCount = nullptr;
+  Event<> actionCallHint;               // a hint was paid for
+  Event<> callWhenNotEnoughHintCount;   // the counter is empty
+  Event<> onViewUpdateWhenCanHint;
+  Event<> onViewUpdateWhenCannotHint;
+
+  void CallHint();
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void UpdateView();
+};
+
+}  // namespace onestroke

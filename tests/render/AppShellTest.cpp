@@ -1,0 +1,153 @@
+// The headless application shell: frame loop, redraw only on change, lifecycle pauses.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/scene/LineRenderer.h"
+#include "platform/sdl/SdlApp.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+// Records the pause notifications it receives.
+class PauseProbe : public ComponentOf<PauseProbe> {
+ public:
+  std::vector<bool> pauses;
+  void OnApplicationPause(bool pauseStatus) override { pauses.push_back(pauseStatus); }
+};
+
+// Moves its line a little every frame: the picture never repeats.
+class Wiggle : public ComponentOf<Wiggle> {
+ public:
+  void Update(float dt) override {
+    auto* line = entity().GetComponent<LineRenderer>();
+    line->SetPosition(1, line->GetPosition(1) + Vec3(dt, 0, 0));
+  }
+};
+
+struct ShellFixture : ::testing::Test {
+  test::TestRuntime runtime;
+  Engine engine{std::make_unique<ManualRealtimeClock>()};
+  PauseProbe* probe = nullptr;
+  bool wiggle = false;
+
+  std::unique_ptr<sdl::SdlApp> StartApp(int64_t frames) {
+    engine.RegisterScene(0, [this](Scene& scene) {
+      scene.Root().CreateChild("camera")->AddComponent<Camera>();
+      Entity* line = scene.Root().CreateChild("line");
+      auto* renderer = line->AddComponent<LineRenderer>();
+      renderer->SetPositionCount(2);
+      renderer->SetPosition(1, {1, 1, 0});
+      if (wiggle) line->AddComponent<Wiggle>();
+      probe = line->AddComponent<PauseProbe>();
+    });
+    engine.LoadScene(0);
+    sdl::AppOptions options;
+    options.headless = true;
+    options.width = 90;
+    options.height = 160;
+    options.frames = frames;
+    auto app = std::make_unique<sdl::SdlApp>(engine, options);
+    EXPECT_TRUE(app->Start());
+    return app;
+  }
+};
+
+TEST_F(ShellFixture, AStillSceneIsDrawnOnceAndAMovingOneEveryFrame) {
+  auto app = StartApp(30);
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_EQ(app->stats().frames, 30);
+  EXPECT_EQ(app->stats().drawn, 1);
+  EXPECT_NEAR(engine.time().time, 29 / 60.0, 1e-6);  // fixed steps; the first frame has no elapsed time
+  EXPECT_EQ(app->backend().Width(), 90);
+  EXPECT_EQ(probe->pauses, std::vector<bool>{true});  // the pause before quitting saves progress
+}
+
+TEST_F(ShellFixture, ChangingPicturesAreDrawnEveryFrame) {
+  wiggle = true;
+  auto app = StartApp(10);
+  app->Run();
+  EXPECT_EQ(app->stats().drawn, 10);
+}
+
+TEST_F(ShellFixture, MinimisingPausesAndRestoringResumes) {
+  auto app = StartApp(100);
+  ASSERT_TRUE(app->Step());
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  SDL_PushEvent(&event);
+  ASSERT_TRUE(app->Step());
+  EXPECT_TRUE(app->isPaused());
+  EXPECT_TRUE(engine.isPaused());
+  const int64_t framesWhilePaused = app->stats().frames;
+  ASSERT_TRUE(app->Step());
+  EXPECT_EQ(app->stats().frames, framesWhilePaused);  // nothing runs while minimised
+
+  event.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&event);
+  ASSERT_TRUE(app->Step());
+  EXPECT_FALSE(app->isPaused());
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+
+  event = {};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+  app->Run();
+  EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(ShellFixture, FocusLossPausesOnlyWhenTheGameMustNotRunInTheBackground) {
+  auto app = StartApp(100);
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+  app->Step();
+  EXPECT_FALSE(app->isPaused());
+  engine.settings().runInBackground = false;
+  SDL_PushEvent(&event);
+  app->Step();
+  EXPECT_TRUE(app->isPaused());
+  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&event);
+  app->Step();
+  EXPECT_FALSE(app->isPaused());
+}
+
+TEST(AppOptions, CommandLine) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string error;
+    bool headless;
+    int width;
+    std::optional<int64_t> frames;
+    int left;  // words kept for others
+  };
+  const Case cases[] = {
+      {{"game"}, "", false, 540, std::nullopt, 1},
+      {{"game", "--headless", "--frames", "3", "--size", "1080x1920", "--data-dir", "x"}, "", true, 1080, 3, 3},
+      {{"game", "--frames", "0"}, "--frames needs a positive number", false, 540, std::nullopt, 1},
+      {{"game", "--size", "big"}, "--size needs WIDTHxHEIGHT, e.g. 540x960", false, 540, std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = c.words;
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(words.size());
+    sdl::AppOptions options;
+    options.headless = false;
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(sdl::AppOptions::FromCommandLine(argc, argv.data(), options), c.error);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(options.headless, c.headless);
+    EXPECT_EQ(options.width, c.width);
+    EXPECT_EQ(options.frames, c.frames);
+    EXPECT_EQ(argc, c.left);
+  }
+}
+
+}  // namespace
+}  // namespace onestroke

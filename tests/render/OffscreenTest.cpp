@@ -1,0 +1,175 @@
+// The SDL backend drawing offscreen: pixels, straight alpha, textures, text and its cache.
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Shapes.h"
+#include "platform/sdl/SdlPng.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+void ExpectColorNear(Color actual, Color expected, float tolerance = 2 / 255.f) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+  EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+struct OffscreenFixture : ::testing::Test {
+  std::unique_ptr<sdl::SdlRenderBackend> backend = sdl::SdlRenderBackend::Offscreen(64, 48);
+  void Draw(const Mesh& mesh, TextureId texture = 0) { backend->DrawTriangles(texture, mesh.vertices, mesh.indices); }
+};
+
+TEST_F(OffscreenFixture, DiscIsSolidInsideSoftAtTheEdgeAndClearOutside) {
+  ASSERT_TRUE(backend);
+  const Color teal = Color::FromHex("#2A9D8F");
+  backend->BeginFrame(Color::White());
+  Mesh disc;
+  AppendDisc(disc, {32, 24}, 16, teal);
+  Draw(disc);
+  backend->EndFrame();
+  const Image image = backend->ReadPixels();
+  ASSERT_EQ(image.width, 64);
+  ASSERT_EQ(image.height, 48);
+  ExpectColorNear(image.At(32, 24), teal);
+  ExpectColorNear(image.At(32, 12), teal);
+  ExpectColorNear(image.At(2, 2), Color::White());
+  // The rim pixel (centre 15.5 px out) mixes teal and white.
+  const Color rim = image.At(47, 24);
+  EXPECT_GT(rim.r, teal.r + 0.1f);
+  EXPECT_LT(rim.r, 0.95f);
+}
+
+TEST_F(OffscreenFixture, TransparentTargetsGiveStraightAlpha) {
+  backend->BeginFrame(Color::Clear());
+  Mesh half;
+  const Vec2 quad[4] = {{0, 0}, {32, 0}, {32, 48}, {0, 48}};
+  AppendQuad(half, quad, Color(1, 0.5f, 0, 0.5f));
+  Draw(half);
+  backend->EndFrame();
+  const Image image = backend->ReadPixels();
+  ExpectColorNear(image.At(10, 10), Color(1, 0.5f, 0, 0.5f), 3 / 255.f);  // not darkened by the clear
+  ExpectColorNear(image.At(50, 10), Color::Clear());
+}
+
+TEST_F(OffscreenFixture, TexturesAreTintedAndSharedImagesUploadOnce) {
+  auto image = std::make_shared<const Image>(2, 2, Color(1, 1, 1, 1));
+  const TextureId id = backend->TextureFor(image);
+  EXPECT_NE(id, 0u);
+  const uint64_t version = backend->TexturesVersion();
+  EXPECT_EQ(backend->TextureFor(image), id);
+  EXPECT_EQ(backend->TexturesVersion(), version);
+  EXPECT_EQ(backend->TextureSize(id), Vec2(2, 2));
+
+  backend->BeginFrame(Color::Black());
+  Mesh quad;
+  const Vec2 corners[4] = {{0, 0}, {64, 0}, {64, 48}, {0, 48}};
+  AppendQuad(quad, corners, Color(1, 0, 0, 1));
+  Draw(quad, id);
+  backend->EndFrame();
+  ExpectColorNear(backend->ReadPixels().At(20, 20), Color(1, 0, 0, 1));
+
+  Image changed(2, 2, Color(0, 0, 1, 1));
+  const TextureId created = backend->CreateTexture(changed);
+  backend->UpdateTexture(created, Image(2, 2, Color(0, 1, 0, 1)));
+  EXPECT_GT(backend->TexturesVersion(), version);
+}
+
+TEST_F(OffscreenFixture, PngPicturesLoadOnceByPath) {
+  test::TempDir dir;
+  ASSERT_EQ(sdl::SavePng(Image(3, 5, Color::White()), dir / "p.png"), "");
+  const TextureId id = backend->LoadTexture((dir / "p.png").string());
+  EXPECT_NE(id, 0u);
+  EXPECT_EQ(backend->LoadTexture((dir / "p.png").string()), id);
+  EXPECT_EQ(backend->TextureSize(id), Vec2(3, 5));
+  LogCapture log;
+  EXPECT_EQ(backend->LoadTexture((dir / "missing.png").string()), 0u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing.png"));
+}
+
+TEST_F(OffscreenFixture, UnchangedTextIsNotRasterisedAgain) {
+  const TextStyle style{20, false, Color::Black()};
+  backend->BeginFrame(Color::White());
+  backend->DrawText("Level 12", style, {2, 2});
+  backend->DrawText("Level 12", {20, false, Color(1, 0, 0)}, {2, 24});  // another colour: same raster
+  const TextMetrics metrics = backend->MeasureText("Level 12", style);
+  backend->EndFrame();
+  EXPECT_EQ(backend->TextStats().rasterised, 1);
+  EXPECT_EQ(backend->TextStats().hits, 2);
+  EXPECT_GT(metrics.width, 40);
+  EXPECT_GT(metrics.height, 18);
+
+  backend->MeasureText("Level 12", {20, true, Color::Black()});   // bold
+  backend->MeasureText("Level 12", {28, false, Color::Black()});  // another size
+  EXPECT_EQ(backend->TextStats().rasterised, 3);
+
+  // Dark glyph pixels appear where the text was drawn.
+  const Image image = backend->ReadPixels();
+  float darkest = 1;
+  for (int y = 2; y < 22; ++y)
+    for (int x = 2; x < 60; ++x) darkest = std::min(darkest, image.At(x, y).r);
+  EXPECT_LT(darkest, 0.3f);
+}
+
+TEST_F(OffscreenFixture, JapaneseFallsBackToTheCjkFontInsideMixedText) {
+  const TextStyle style{24, false, Color::Black()};
+  // Full-width kana from the CJK font are about one em wide; a missing-glyph box would be narrower.
+  const float kana = backend->MeasureText("ひと筆", style).width;
+  EXPECT_NEAR(kana, 72, 8);
+  const float latin = backend->MeasureText("Level ", style).width;
+  EXPECT_NEAR(backend->MeasureText("Level ひと筆", style).width, latin + kana, 3);
+  // Vietnamese stays in the Latin font and renders.
+  EXPECT_GT(backend->MeasureText("Xin chào thế giới", style).width, 100);
+}
+
+TEST_F(OffscreenFixture, MissingFontsLeaveTextEmptyWithAnError) {
+  LogCapture log;
+  auto noFonts = sdl::SdlRenderBackend::Offscreen(16, 16, {{{"/nonexistent/font.ttf", 0}}, {}});
+  ASSERT_TRUE(noFonts);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "No font"));
+  EXPECT_EQ(noFonts->MeasureText("abc", {}).width, 0);
+  noFonts->BeginFrame(Color::White());
+  noFonts->DrawText("abc", {}, {0, 0});
+  noFonts->EndFrame();
+}
+
+TEST_F(OffscreenFixture, ReplayedDrawListsDrawTheSamePictureAndCompareEqual) {
+  DrawList first(*backend), second(*backend);
+  for (DrawList* list : {&first, &second}) {
+    list->BeginFrame(Color::White());
+    Mesh line;
+    AppendLine(line, {4, 4}, {60, 40}, 6, Color::Black(), Color::Black());
+    list->DrawTriangles(0, line.vertices, line.indices);
+    list->DrawText("ok", {16, false, Color::Black()}, {2, 30});
+    list->EndFrame();
+  }
+  EXPECT_TRUE(first.SameAs(second));
+  first.Replay(*backend);
+  const Image replayed = backend->ReadPixels();
+  ExpectColorNear(replayed.At(32, 22), Color::Black(), 0.1f);
+
+  second.BeginFrame(Color::White());
+  second.DrawText("ok!", {16, false, Color::Black()}, {2, 30});
+  second.EndFrame();
+  EXPECT_FALSE(first.SameAs(second));
+}
+
+TEST_F(OffscreenFixture, ResizingAndRebuildingKeepTheTextures) {
+  const TextureId id = backend->CreateTexture(Image(2, 2, Color(0, 1, 0, 1)));
+  backend->ResizeOffscreen(32, 32);
+  EXPECT_EQ(backend->Width(), 32);
+  backend->RebuildTextures();
+  backend->BeginFrame(Color::Black());
+  Mesh quad;
+  const Vec2 corners[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+  AppendQuad(quad, corners, Color::White());
+  Draw(quad, id);
+  backend->EndFrame();
+  ExpectColorNear(backend->ReadPixels().At(16, 16), Color(0, 1, 0, 1));
+}
+
+}  // namespace
+}  // namespace onestroke

@@ -1,0 +1,86 @@
+// Interface labels: line breaking, alignment, scaling and the layout cache.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/ui/Text.h"
+
+namespace onestroke::ui::test {
+namespace {
+
+class TextTest : public CanvasTest {
+ protected:
+  // A 200 x 100 label centred on the canvas (pixels x 400..600, y 950..1050); at size 20 the
+  // recording backend fits 20 characters on a line of 25 pixels.
+  Text* Label(const std::string& s, Alignment alignment = Alignment::UpperLeft) {
+    Text* text = Element(canvasEntity(), "Label", {200, 100})->entity().AddComponent<Text>();
+    text->text = s;
+    text->fontSize = 20;
+    text->alignment = alignment;
+    return text;
+  }
+  std::vector<std::string> DrawnLines() {
+    target.texts.clear();
+    canvas->Draw(target);
+    std::vector<std::string> lines;
+    for (const auto& t : target.texts) lines.push_back(t.text);
+    return lines;
+  }
+  RecordingBackend target{1000, 2000};
+};
+
+TEST_F(TextTest, BreaksAtSpacesThenInsideWordsTooLongForALine) {
+  using Lines = std::vector<std::string>;
+  Label("one two three four five six");
+  EXPECT_EQ(DrawnLines(), (Lines{"one two three four", "five six"}));
+  Text* text = canvasEntity().GetComponentInChildren<Text>();
+  text->text = "あいうえおかきくけこさしすせそたちつてとなにぬねの";  // no spaces
+  EXPECT_EQ(DrawnLines(), (Lines{"あいうえおかきくけこさしすせそたちつてと", "なにぬねの"}));
+  text->text = "first\n\nthird";
+  EXPECT_EQ(DrawnLines(), (Lines{"first", "third"}));
+  EXPECT_FLOAT_EQ(target.texts[1].topLeft.y, 950 + 2 * 25);
+  text->wrap = false;
+  text->text = "one two three four five six";
+  EXPECT_EQ(DrawnLines(), (Lines{"one two three four five six"}));
+}
+
+TEST_F(TextTest, AlignsTheBlockOfLinesInTheRectangle) {
+  struct Case {
+    Alignment alignment;
+    Vec2 firstLineTopLeft;  // "one two three four" is 180 pixels wide; two lines are 50 high
+  } cases[] = {{Alignment::UpperLeft, {400, 950}},
+               {Alignment::MiddleCenter, {410, 975}},
+               {Alignment::LowerRight, {420, 1000}}};
+  Text* text = Label("one two three four five six");
+  for (const Case& c : cases) {
+    text->alignment = c.alignment;
+    DrawnLines();
+    EXPECT_EQ(target.texts[0].topLeft, c.firstLineTopLeft) << static_cast<int>(c.alignment);
+  }
+}
+
+TEST_F(TextTest, PixelSizeFollowsTheCanvasScaleAndColourTheGroupAlpha) {
+  auto* scaler = canvasEntity().AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {500, 1000};
+  canvasEntity().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Text* text = Label("hi");
+  text->color = Color(0, 1, 0);
+  DrawnLines();
+  ASSERT_EQ(target.texts.size(), 1u);
+  EXPECT_FLOAT_EQ(target.texts[0].style.pixelSize, 40);
+  EXPECT_EQ(target.texts[0].style.color, Color(0, 1, 0, 0.5f));
+}
+
+TEST_F(TextTest, UnchangedLabelsAreNotMeasuredAgain) {
+  Text* text = Label("one two three four five six");
+  DrawnLines();
+  const int measured = target.measureCalls;
+  EXPECT_GT(measured, 0);
+  DrawnLines();
+  EXPECT_EQ(target.measureCalls, measured);
+  text->text = "changed";
+  DrawnLines();
+  EXPECT_GT(target.measureCalls, measured);
+}
+
+}  // namespace
+}  // namespace onestroke::ui::test

@@ -1,0 +1,288 @@
+// Scenario commands, the printed events and the state object.
+#include "sim/Scenario.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Files.h"
+#include "puzzle/board/PathManager.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/level/LevelDataObject.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/play/HintCaller.h"
+#include "puzzle/play/HintHandView.h"
+#include "puzzle/session/GameStatusUpdater.h"
+
+namespace onestroke::tool {
+
+namespace {
+constexpr float kFramesPerSecond = 60.f;
+constexpr int kTestScene = 0;
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::optional<double> ParseNumber(const std::string& text) {
+  double value = 0;
+  const auto* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const auto* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// "YYYY-MM-DD".
+std::optional<DateTime> ParseDay(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  auto y = ParseInt(text.substr(0, 4)), m = ParseInt(text.substr(5, 2)), d = ParseInt(text.substr(8, 2));
+  if (!y || !m || !d) return std::nullopt;
+  return DateTime::Make(*y, *m, *d);
+}
+
+std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
+
+nlohmann::ordered_json LevelPoint(Vec2 board) {
+  return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
+                                std::round(board.y * kLevelUnitsPerGameUnit * 100) / 100});
+}
+}  // namespace
+
+Scenario::Scenario(ContentPacks packs, FixedClock& clock, std::filesystem::path scriptDir,
+                   std::function<void(const std::string&)> out)
+    : _out(std::move(out)), _packs(std::move(packs)), _clock(clock), _scriptDir(std::move(scriptDir)) {
+  BindSession(_session, _stores.Values(), _stores.scores);
+  PlayBindings bindings;
+  bindings.session = &_session;
+  bindings.values = _stores.Values();
+  bindings.scores = &_stores.scores;
+  bindings.colors = &_stores.colors;
+  bindings.themes = &_stores.themes;
+  bindings.toasts = &_toasts;
+  bindings.normalPacks = _packs.normal;
+  bindings.dailyPacks = _packs.daily;
+  _runner.engine().RegisterScene(kTestScene, [this, bindings](Scene& scene) {
+    _scene = BuildMainScene(scene.Root(), bindings, false);
+  });
+  _runner.engine().LoadScene(kTestScene);
+  Frame();
+  SubscribeEvents();
+}
+
+void Scenario::PrintEvent(const char* name, const LevelPtr& level) {
+  nlohmann::json line{{"event", name}};
+  if (level) line["level"] = level->GetId();
+  _out(line.dump());
+}
+
+void Scenario::SubscribeEvents() {
+  GameView& gv = *_scene.gameView;
+  auto print = [this](const char* name) { return [this, name] { PrintEvent(name); }; };
+  gv.onTouchDotEvent.Subscribe(print("onTouchDotEvent"));
+  gv.onWayConnectedEvent.Subscribe(print("onWayConnectedEvent"));
+  gv.onWinLevelEvent.Subscribe(print("onWinLevelEvent"));
+  gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
+  gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
+  gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
+  _session.onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
+  _session.autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
+  _session.onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
+  _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
+  _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
+  _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
+  _toasts.EventShowToast.Subscribe([this](const std::string& text) {
+    _out(nlohmann::json{{"event", "EventShowToast"}, {"text", text}}.dump());
+  });
+}
+
+std::optional<std::string> Scenario::Run(const std::string& rawLine) {
+  const std::string line = rawLine.substr(0, rawLine.find('#'));
+  const Words w = SplitWords(line);
+  if (w.empty()) return std::nullopt;
+  const std::string& c = w[0];
+  auto noArgs = [&](auto action) -> std::optional<std::string> {
+    if (w.size() != 1) return Arity(c, "no arguments");
+    action();
+    return std::nullopt;
+  };
+  if (c == "open") return Open(w);
+  if (c == "open-pack") return OpenPack(w);
+  if (c == "down" || c == "move" || c == "up") return Finger(w);
+  if (c == "tap" || c == "drag") return TapOrDrag(w);
+  if (c == "wait") return Wait(w);
+  if (c == "set-hints") return SetHints(w);
+  if (c == "daily") return Daily(w);
+  if (c == "today") return Today(w);
+  if (c == "undo") return noArgs([&] { _session.Undo(); });
+  if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
+  if (c == "next") return noArgs([&] { _session.NextLevel(); });
+  if (c == "previous") return noArgs([&] { _session.PreviousLevel(); });
+  if (c == "reload") return noArgs([&] { _session.ReloadLevel(); });
+  if (c == "open-last") return noArgs([&] { _session.ReLoadLastLevelOfPackModeUserPlaying(); });
+  if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
+  if (c == "state") return noArgs([&] { _out(State().dump()); });
+  return "unknown command '" + c + "'";
+}
+
+std::optional<std::string> Scenario::Open(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "one level file");
+  const std::filesystem::path file = _scriptDir / w[1];
+  auto text = ReadFile(file);
+  if (!text) return "cannot read " + w[1];
+  auto pack = std::make_shared<LevelDataObject>();
+  pack->originalId = "test";
+  const std::string name = file.stem().string();
+  pack->txtLevelsInfo = "test_" + name;
+  pack->txtLevelAssets.push_back({name, *text, {}});
+  LevelPtr level = pack->GetLevelData(0);
+  if (!level) return "cannot read the level in " + w[1];
+  _session.SetUserPlayingDailyChallengeMode(false);
+  _session.OpenLevel(pack, level);
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::OpenPack(const Words& w) {
+  if (w.size() != 3) return Arity(w[0], "a pack index and a level index");
+  auto p = ParseInt(w[1]), l = ParseInt(w[2]);
+  const auto& packs = _packs.normal.Packs();
+  if (!p || *p < 0 || static_cast<size_t>(*p) >= packs.size()) return "no normal pack " + w[1];
+  const PackPtr& pack = packs[static_cast<size_t>(*p)];
+  if (!l || *l < 0 || *l >= pack->CountLevels()) return "pack " + w[1] + " has no level " + w[2];
+  LevelPtr level = pack->GetLevelData(*l);
+  if (!level) return "level " + w[2] + " of pack " + w[1] + " cannot be read";
+  _session.SetUserPlayingDailyChallengeMode(false);
+  _session.OpenLevel(pack, level);
+  return std::nullopt;
+}
+
+Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
+  const Vec2 board = levelPoint / kLevelUnitsPerGameUnit;
+  const Vec2 world = _scene.gameView->entity().transform.TransformPoint(board);
+  return _scene.camera->targetCamera.WorldToScreen(world);
+}
+
+std::optional<Vec2> Scenario::DotPoint(const std::string& id) const {
+  const LevelPtr& level = _scene.gameView->LevelOnBoard();
+  if (!level) return std::nullopt;
+  const LevelVertices* v = level->FindVertex(id);
+  if (!v) return std::nullopt;
+  return Vec2(static_cast<float>(v->x), static_cast<float>(v->y));
+}
+
+std::optional<std::string> Scenario::Finger(const Words& w) {
+  if (w.size() != 3) return Arity(w[0], "X and Y in level units");
+  auto x = ParseNumber(w[1]), y = ParseNumber(w[2]);
+  if (!x || !y) return "X and Y must be numbers";
+  const Vec2 screen = ScreenOfLevelPoint({static_cast<float>(*x), static_cast<float>(*y)});
+  if (w[0] == "down") _runner.Press(screen);
+  if (w[0] == "move") _runner.Move(screen);
+  if (w[0] == "up") _runner.Release(screen);
+  Frame();
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
+  if (w[0] == "tap" && w.size() != 2) return Arity(w[0], "one dot id");
+  if (w[0] == "drag" && w.size() < 2) return Arity(w[0], "one or more dot ids");
+  std::vector<Vec2> points;
+  for (size_t i = 1; i < w.size(); ++i) {
+    auto p = DotPoint(w[i]);
+    if (!p) return "no dot '" + w[i] + "' on the board";
+    points.push_back(ScreenOfLevelPoint(*p));
+  }
+  _runner.Press(points.front());
+  Frame();  // down, with the held event of its frame
+  for (size_t i = 1; i < points.size(); ++i) {
+    _runner.Move(points[i]);
+    Frame();
+  }
+  _runner.Release(points.back());
+  Frame();
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Wait(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "seconds");
+  auto seconds = ParseNumber(w[1]);
+  if (!seconds || *seconds < 0) return "seconds must be a number of 0 or more";
+  _runner.Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::SetHints(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a count");
+  auto n = ParseInt(w[1]);
+  if (!n) return "the hint count must be an integer";
+  _stores.hintCount.SetValue(*n);
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Daily(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
+  auto day = ParseDay(w[1]);
+  if (!day) return "the day must be a date YYYY-MM-DD";
+  _stores.dailyChallengeDate.SetValue(*day);
+  _session.SetUserPlayingDailyChallengeMode(true);
+  _session.PlayingDailyChallengeNow();
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Today(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
+  auto day = ParseDay(w[1]);
+  if (!day) return "the day must be a date YYYY-MM-DD";
+  _clock.Set(day->AddSeconds(12 * 3600));
+  return std::nullopt;
+}
+
+nlohmann::ordered_json Scenario::State() const {
+  using json = nlohmann::ordered_json;
+  const GameView& gv = *_scene.gameView;
+  const LevelPtr& level = gv.LevelOnBoard();
+  json ways = json::array();
+  for (const Way* w : _scene.pathManager->ways) {
+    const int badge = w->BadgeNumber();
+    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()},
+                    {"badge", badge > 0 ? json(badge) : json(nullptr)}});
+  }
+  json hintsUsed = json::array();
+  for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
+  // Where the hand is, then the points it has still to visit; empty once it has arrived or is hidden.
+  json hand = json::array();
+  const HintHandView& hintHand = *_scene.hintHand;
+  if (hintHand.entity().activeSelf() && !hintHand._positionsHint.empty()) {
+    hand.push_back(LevelPoint(hintHand.hand.position));
+    for (Vec2 p : hintHand._positionsHint) hand.push_back(LevelPoint(p));
+  }
+  return {
+      {"level", level ? json(level->GetId()) : json(nullptr)},
+      {"won", gv.IsWon()},
+      {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
+      {"history", gv.startEndVertsDrew},
+      {"ways", ways},
+      {"hintsUsed", hintsUsed},
+      {"hand", hand},
+      {"hints", _stores.hintCount.Value()},
+      {"liveLine", gv.lineDrawPath.shown},
+      {"mode", _session.isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
+      {"counter", _stores.currentLevelPlaying.Value()},
+      {"canPrevious", _stores.canPreviousLevel.Value()},
+      {"canNext", _stores.canNextLevel.Value()},
+      {"winCount", _stores.winCount.Value()},
+  };
+}
+
+}  // namespace onestroke::tool

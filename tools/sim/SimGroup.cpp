@@ -1,0 +1,90 @@
+// The sim group: reads a scenario script and runs it line by line; a bad line stops the run.
+#include "sim/SimGroup.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "Tool.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "sim/Scenario.h"
+
+namespace onestroke::tool {
+
+namespace {
+
+constexpr const char* kSimUsage =
+    "onestroke-tool sim SCRIPT [--data-dir DIR] [--content DIR] [--today YYYY-MM-DD]\n"
+    "Runs SCRIPT on the play field, headless at 60 frames per second. One command a line, '#' starts a comment:\n"
+    "  open FILE            the level file (relative to the script) as the only level of pack \"test\"\n"
+    "  open-pack P L        level L of normal pack P\n"
+    "  daily YYYY-MM-DD     the daily challenge of that day (daily-challenge mode)\n"
+    "  today YYYY-MM-DD     set the device's date\n"
+    "  down X Y | move X Y | up X Y   one finger at (X, Y) in level units\n"
+    "  tap ID | drag ID1 ID2 ...      touches on dots\n"
+    "  undo | hint | set-hints N | next | previous | reload | open-last | auto\n"
+    "  wait SECONDS         run frames of 1/60 s\n"
+    "  state                print the board as one JSON object\n"
+    "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
+
+int Run(Args& args) {
+  const Command self{"sim", "", kSimUsage, nullptr};
+  auto today = args.Option("today");
+  if (auto unknown = args.UnknownOption()) return UsageError(self, "unknown option " + *unknown);
+  if (args.Positional().size() != 1) return UsageError(self, "give one script file");
+  const std::string scriptPath = args.Positional()[0];
+  std::ifstream script(scriptPath);
+  if (!script) return UsageError(self, "cannot read " + scriptPath);
+
+  const bool freshData = !AppPaths::DataDirChosen();
+  const std::filesystem::path dataDir =
+      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
+                : AppPaths::DataDir();
+  std::filesystem::create_directories(dataDir);
+  DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
+  if (today) {
+    auto day = DateTime::ParseIso(*today + "T12:00:00");
+    if (!day) return UsageError(self, "--today must be a date YYYY-MM-DD");
+    now = *day;
+  }
+  auto clock = std::make_unique<FixedClock>(now);
+  FixedClock& clockRef = *clock;
+  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "preferences.json"), std::move(clock),
+                       std::make_unique<StubDevice>());
+  Log::SetMinimumLevel(LogLevel::Error);
+
+  int exitCode = kOk;
+  {
+    const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
+    Scenario scenario(LoadContentPacks(AppPaths::ContentDir()), clockRef, scriptDir, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+      if (auto error = scenario.Run(line)) {
+        std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), number, error->c_str());
+        exitCode = kUsage;
+        break;
+      }
+    }
+  }
+  runtime.prefs().Save();
+  if (freshData) std::filesystem::remove_all(dataDir);
+  return exitCode;
+}
+
+}  // namespace
+
+int RunSimGroup(std::vector<std::string> words) {
+  if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+    std::printf("%s\n", kSimUsage);
+    return kOk;
+  }
+  Args args(std::move(words));
+  return Run(args);
+}
+
+}  // namespace onestroke::tool
