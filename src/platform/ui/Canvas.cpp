@@ -125,10 +125,12 @@ void Canvas::Update(float) {
   if (Engine* e = engine(); e && isRootCanvas()) e->Shared<PointerRouter>().RouteFrame(*e);
 }
 
-bool Canvas::isRootCanvas() const {
-  for (const Entity* p = entity().Parent(); p; p = p->Parent())
-    if (p->GetComponent<Canvas>()) return false;
-  return true;
+bool Canvas::isRootCanvas() const { return !entity().Parent() || !CanvasOf(*entity().Parent()); }
+
+Canvas* CanvasOf(const Entity& entity) {
+  for (const Entity* e = &entity; e; e = e->Parent())
+    if (Canvas* c = e->GetComponent<Canvas>()) return c;
+  return nullptr;
 }
 
 RectTransform& Canvas::rectTransform() const {
