@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/GameInfo.h"
+#include "app/PersistedValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/sdl/SdlApp.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
+  PersistedValues values;
+  InstallDataManager(engine, values);  // every pause notification saves the storages
+  engine.settings().runInBackground = false;  // losing focus pauses, and so saves
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   return app.Run();
