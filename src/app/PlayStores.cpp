@@ -38,9 +38,16 @@ void RunLevelScores::SetIsDailyChallengePassed(const DateTime& day, bool isPasse
 }
 
 PlayStores::PlayStores(const std::filesystem::path& contentDir)
-    : themes(currentBgThemeDotIndex, LoadThemes(contentDir / "themes/themes.json").value_or(std::vector<ThemeDotDataObject>{})) {
-  if (auto palettes = LoadPalettes(contentDir / "palettes/palettes.json"))
+    : themes(currentBgThemeDotIndex,
+             LoadThemes(contentDir / "themes/themes.json").value_or(std::vector<ThemeDotDataObject>{})),
+      uiMode({}, isDarkMode,
+             {colorBackground, colorBackgroundTopbar, colorBackgDialog, colorText1, colorText2, colorCircleBkg,
+              colorCardSquareBtn, colorDivider}) {
+  if (auto palettes = LoadPalettes(contentDir / "palettes/palettes.json")) {
     colors.SetPalettes(palettes->light, palettes->dark);
+    uiMode.colors = palettes->interfaceColors;
+    uiMode.RefreshUiColorByMode();
+  }
   const DateTime today = Runtime::Now().Date();
   dailyChallengeDate.SetValue(today);
   currentMonth.SetValue(today);

@@ -11,6 +11,7 @@
 #include "puzzle/PlayPorts.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
+#include "puzzle/colors/UiScreenModeStore.h"
 
 namespace onestroke {
 
@@ -60,6 +61,10 @@ class PlayStores {
   RunLevelScores scores;
   LevelColorStore colors{isDarkMode, currColorDot, colorwayInActive};
   ThemeDotStore themes;
+  // The eight interface colours, light or dark.
+  MemoryValue<Color> colorBackground, colorBackgroundTopbar, colorBackgDialog, colorText1, colorText2,
+      colorCircleBkg, colorCardSquareBtn, colorDivider;
+  UiScreenModeStore uiMode;
 };
 
 }  // namespace onestroke
