@@ -4,6 +4,7 @@
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
+#include "render/RenderDemo.h"
 #include "sim/SimGroup.h"
 
 namespace onestroke::tool {
@@ -16,6 +17,7 @@ const std::vector<Group>& AllGroups() {
       {"art", "draw the game's pictures into content/", RunArtGroup},
       {"audio", "generate the game's sounds and music", RunAudio},
       {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
+      {"render-demo", "render a sample board headless into a PNG", RunRenderDemo},
       {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
   };
   return groups;
