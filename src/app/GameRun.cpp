@@ -3,7 +3,10 @@
 
 namespace onestroke {
 
-GameRun::GameRun(const std::filesystem::path& contentDir) : packs(LoadContentPacks(contentDir)), stores(contentDir) {
+GameRun::GameRun() : GameRun(AppPaths::ContentDir(), Engine::Current()->Shared<PersistedValues>()) {}
+
+GameRun::GameRun(const std::filesystem::path& contentDir, PersistedValues& values)
+    : packs(LoadContentPacks(contentDir)), stores(contentDir, values) {
   BindSession(session, stores.Values(), stores.scores);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MainSceneBuilder.h"
+#include "app/PersistedValues.h"
 #include "app/PlayStores.h"
 #include "platform/core/Files.h"
 #include "puzzle/effects/ParticleArea.h"
@@ -14,8 +15,9 @@ namespace onestroke {
 
 class GameRun {
  public:
-  GameRun() : GameRun(AppPaths::ContentDir()) {}
-  explicit GameRun(const std::filesystem::path& contentDir);
+  // The running engine's persisted values and the content folder.
+  GameRun();
+  GameRun(const std::filesystem::path& contentDir, PersistedValues& values);
 
   // What the play field is bound to.
   PlayBindings Bindings();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
-#include "platform/sdl/SdlPng.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -37,21 +37,13 @@ namespace {
 
 using ui::RectTransform;
 
-// Interface pictures: icons read once per run, discs drawn in code.
+// Rounded pictures drawn in code, made once per size.
 class Pictures {
  public:
-  std::shared_ptr<const onestroke::Image> Icon(const std::string& name) {
-    auto& slot = _icons[name];
-    if (!slot) {
-      if (auto image = sdl::LoadPng(AppPaths::ContentDir() / "art/icons" / (name + ".png")))
-        slot = std::make_shared<const onestroke::Image>(std::move(*image));
-    }
-    return slot;
-  }
-  // A white anti-aliased disc (or a rounded rectangle when `corner` is below half the size).
-  std::shared_ptr<const onestroke::Image> Rounded(int width, int height, float corner) {
+  // A white anti-aliased rounded rectangle (a disc when `corner` is half the size).
+  const Sprite& Rounded(int width, int height, float corner) {
     auto& slot = _rounded[{width, height, static_cast<int>(corner)}];
-    if (slot) return slot;
+    if (!slot.Empty()) return slot;
     onestroke::Image image(width, height);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
@@ -60,13 +52,12 @@ class Pictures {
         const float d = std::hypot(px - cx, py - cy);
         image.Set(x, y, Color::White().WithAlpha(std::clamp(corner - d + 0.5f, 0.f, 1.f)));
       }
-    slot = std::make_shared<const onestroke::Image>(std::move(image));
+    slot = Sprite::FromImage(std::move(image));
     return slot;
   }
 
  private:
-  std::map<std::string, std::shared_ptr<const onestroke::Image>> _icons;
-  std::map<std::tuple<int, int, int>, std::shared_ptr<const onestroke::Image>> _rounded;
+  std::map<std::tuple<int, int, int>, Sprite> _rounded;
 };
 
 Pictures& SharedPictures() {
@@ -114,11 +105,11 @@ RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, 
   RoundButton b;
   RectTransform* rect = Rect(parent, name, anchor, position, {size, size});
   b.disc = rect->entity().AddComponent<ui::Image>();
-  b.disc->pixels = SharedPictures().Rounded(160, 160, 80);
+  b.disc->sprite = SharedPictures().Rounded(160, 160, 80);
   b.button = rect->entity().AddComponent<ui::Button>();
   b.button->pressedScale = 0.92f;
   b.icon = Rect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
-  b.icon->pixels = SharedPictures().Icon(icon);
+  b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
   b.icon->preserveAspect = true;
   b.icon->raycastTarget = false;
   return b;
@@ -188,14 +179,14 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {280, 150}, 170);
   RectTransform* badge = Rect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
   view->hintBadge = badge->entity().AddComponent<ui::Image>();
-  view->hintBadge->pixels = SharedPictures().Rounded(160, 160, 80);
+  view->hintBadge->sprite = SharedPictures().Rounded(160, 160, 80);
   view->hintBadge->raycastTarget = false;
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
   // Toasts appear above the bottom buttons.
   RectTransform* toastRect = Rect(canvas, "Toast", {0.5f, 0}, {0, 400}, {820, 110});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
-  toastBack->pixels = SharedPictures().Rounded(820, 110, 55);
+  toastBack->sprite = SharedPictures().Rounded(820, 110, 55);
   toastBack->color = Color(0.1f, 0.11f, 0.14f, 0.88f);
   toastBack->raycastTarget = false;
   auto* toastMessage = toastRect->entity().AddComponent<ToastMessageView>();

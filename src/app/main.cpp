@@ -4,6 +4,7 @@
 
 #include "app/GameInfo.h"
 #include "app/MainScreen.h"
+#include "app/PersistedValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/sdl/SdlApp.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
+  InstallDataManager(engine, engine.Shared<PersistedValues>());  // every pause saves the progress
   RegisterMainScene(engine);
   engine.LoadScene(kMainSceneIndex);
   sdl::SdlApp app(engine, options);

@@ -7,6 +7,7 @@
 #include "app/MainSceneBuilder.h"
 #include "app/PlayStores.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/play/GameView.h"
@@ -65,8 +66,11 @@ class SessionTest : public ::testing::Test {
   }
 
   test::TestRuntime runtime{DateTime::Of(2026, 3, 31, 9, 0, 0)};
+  // The storages live in the test's own folder.
+  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
   HeadlessRunner runner;
-  PlayStores stores{test::ContentDir()};
+  PersistedValues values;
+  PlayStores stores{test::ContentDir(), values};
   GameViewInstance session;
   ToastEvent toasts;
   MainScene scene;

@@ -70,11 +70,12 @@ nlohmann::ordered_json LevelPoint(Vec2 board) {
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
                    std::function<void(const std::string&)> out)
     : _out(std::move(out)),
-      _run(contentDir),
-      _stores(_run.stores),
-      _session(_run.session),
       _clock(clock),
-      _scriptDir(std::move(scriptDir)) {
+      _scriptDir(std::move(scriptDir)),
+      _run(contentDir, _runner.engine().Shared<PersistedValues>()),
+      _stores(_run.stores),
+      _session(_run.session) {
+  InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
   _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) { _scene = BuildMainScreen(scene, _run, false); });
   _runner.engine().LoadScene(kTestScene);
   Frame();
@@ -214,7 +215,7 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
   return std::nullopt;
 }
 
-Scenario::~Scenario() = default;
+Scenario::~Scenario() { _runner.Pause(); }
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a PNG file");

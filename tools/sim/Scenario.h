@@ -24,6 +24,7 @@ class Scenario {
   // `clock` is the runtime's clock, which `today` sets; level files are found from `scriptDir`.
   Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
            std::function<void(const std::string&)> out);
+  // Saves the storages, as the game does when it pauses.
   ~Scenario();
 
   // Runs one script line; the error text of a bad line, none when it ran.
@@ -49,12 +50,12 @@ class Scenario {
   void Frame() { _runner.Step(1); }
 
   std::function<void(const std::string&)> _out;
-  GameRun _run;
-  PlayStores& _stores;
-  GameViewInstance& _session;
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   HeadlessRunner _runner;
+  GameRun _run;
+  PlayStores& _stores;
+  GameViewInstance& _session;
   MainScene _scene;
   std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
 };

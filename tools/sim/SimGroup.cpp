@@ -44,6 +44,7 @@ int Run(Args& args) {
       freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
                 : AppPaths::DataDir();
   std::filesystem::create_directories(dataDir);
+  AppPaths::SetDataDir(dataDir);
   DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
   if (today) {
     auto day = DateTime::ParseIso(*today + "T12:00:00");
