@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
-  InstallDataManager(engine, engine.Shared<PersistedValues>());  // every pause saves the progress
+  // One set of persisted values for the run, shared by every scene.
+  InstallDataManager(engine, engine.Shared<PersistedValues>());  // every pause notification saves the storages
+  engine.settings().runInBackground = false;  // losing focus pauses, and so saves
   RegisterMainScene(engine);
   engine.LoadScene(kMainSceneIndex);
   sdl::SdlApp app(engine, options);
