@@ -1,6 +1,7 @@
 // The run's stores and saved values.
 #include "app/PlayStores.h"
 
+#include "app/PlayValuesOf.h"
 #include "platform/core/Runtime.h"
 #include "puzzle/colors/PaletteLoader.h"
 #include "puzzle/colors/ThemeLoader.h"
@@ -47,23 +48,6 @@ PlayStores::PlayStores(const std::filesystem::path& contentDir)
   currentDay.SetValue(today);
 }
 
-PlayValues PlayStores::Values() {
-  PlayValues v;
-  v.hintCount = &hintCount;
-  v.winCount = &winCount;
-  v.IsAlreadyWinCurrentLevel = &IsAlreadyWinCurrentLevel;
-  v.IsAlreadyWinTodayChallenge = &IsAlreadyWinTodayChallenge;
-  v.isUserPlayingDailyChallengeMode = &isUserPlayingDailyChallengeMode;
-  v.dailyChallengeDate = &dailyChallengeDate;
-  v.currentMonth = &currentMonth;
-  v.currentDay = &currentDay;
-  v.lastPackIdPlaying = &lastPackIdPlaying;
-  v.currentLevelPlaying = &currentLevelPlaying;
-  v.canPreviousLevel = &canPreviousLevel;
-  v.canNextLevel = &canNextLevel;
-  v.IsOpenedGuidleDrawFollowDirection = &IsOpenedGuidleDrawFollowDirection;
-  v.IsOpenedGuidleDrawRepeat = &IsOpenedGuidleDrawRepeat;
-  return v;
-}
+PlayValues PlayStores::Values() { return PlayValuesOf(*this); }
 
 }  // namespace onestroke
