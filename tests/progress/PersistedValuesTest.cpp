@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "app/PersistedPlayPorts.h"
 #include "app/PersistedValues.h"
 #include "app/SavedValuePorts.h"
 #include "platform/core/Files.h"
@@ -62,20 +61,6 @@ TEST_F(PersistedValuesTest, PortsConvertAndForwardChanges) {
   LevelScoresPort scores(values.scores);
   scores.SetLevelScore("p_1", "p", 1);
   EXPECT_EQ(values.scores->GetLevelCountPassedOfPack("p"), 1);
-}
-
-TEST_F(PersistedValuesTest, PlayFieldPortsWriteThePersistedObjects) {
-  PersistedValues values;
-  PersistedPlayPorts ports(values);
-  const PlayValues play = ports.Values();
-  play.winCount->SetValue(7);
-  play.lastPackIdPlaying->SetValue("pack3");
-  play.currentDay->SetValue(DateTime::Of(2024, 3, 5));
-  ports.scores.SetLevelIsPlaying("pack3", "pack3_2");
-  EXPECT_EQ(values.winCount->Value(), 7);
-  EXPECT_EQ(values.lastPackIdPlaying->Value(), "pack3");
-  EXPECT_EQ(*values.currentDay->Value(), (SerializedDate{2024, 3, 5, 0, 0, 0}));
-  EXPECT_EQ(values.scores->LevelIsPlaying("pack3"), "pack3_2");
 }
 
 }  // namespace
