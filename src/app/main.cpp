@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/GameInfo.h"
+#include "app/MainScreen.h"
 #include "app/PersistedValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
@@ -23,9 +24,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
-  PersistedValues values;
-  InstallDataManager(engine, values);  // every pause notification saves the storages
+  // One set of persisted values for the run, shared by every scene.
+  InstallDataManager(engine, engine.Shared<PersistedValues>());  // every pause notification saves the storages
   engine.settings().runInBackground = false;  // losing focus pauses, and so saves
+  RegisterMainScene(engine);
+  engine.LoadScene(kMainSceneIndex);
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   return app.Run();
