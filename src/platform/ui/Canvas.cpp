@@ -150,6 +150,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::PlaceFor(Vec2 size) {
+  if (!isRootCanvas()) return;  // an inner canvas is laid out like any element of the outer one
   const float scale = scaleFactor();
   RectTransform& rt = rectTransform();
   rt.SetAnchors({0, 0});
