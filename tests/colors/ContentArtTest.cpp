@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "devtools/art/ArtSet.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPng.h"
 #include "puzzle/art/ArtCatalog.h"
@@ -115,6 +116,20 @@ TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
   LogCapture log;
   EXPECT_TRUE(catalog->Get("no_such_picture").Empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no_such_picture"));
+}
+
+TEST(ContentLoaders, MissingOrBrokenFilesLogAndGiveNothing) {
+  test::TempDir dir;
+  WriteFileAtomic(dir / "broken.json", "{ not json");
+  WriteFileAtomic(dir / "empty.json", "{}");
+  for (const char* name : {"missing.json", "broken.json", "empty.json"}) {
+    LogCapture log;
+    EXPECT_FALSE(LoadPalettes(dir / name)) << name;
+    EXPECT_FALSE(LoadThemes(dir / name)) << name;
+    EXPECT_FALSE(ArtCatalog::Load(dir / name)) << name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u) << name;
+    EXPECT_TRUE(log.Contains(name));
+  }
 }
 
 class ArtGenerator : public ::testing::Test {

@@ -75,6 +75,62 @@ Shape Lock() {
   return Union({shackle, Subtract(body, keyhole)});
 }
 
+Shape Speaker() {
+  const Shape body = Union({RoundedBox({-0.42f, 0}, {0.16f, 0.2f}, 0.06f),
+                            RoundedPolygon({-0.22f, 0}, 0.48f, 3, 0.08f, kPi)});
+  return Union({Intersect(body, RoundedBox({-0.3f, 0}, {0.3f, 0.5f}, 0)), Arc({-0.1f, 0}, 0.34f, -0.8f, 0.8f, 2 * kPen * 0.9f),
+                Arc({-0.1f, 0}, 0.62f, -0.8f, 0.8f, 2 * kPen * 0.9f)});
+}
+
+Shape Note() {
+  const Shape heads = Union({Turn(Ellipse({-0.36f, -0.5f}, {0.2f, 0.15f}), {-0.36f, -0.5f}, 0.4f),
+                             Turn(Ellipse({0.38f, -0.36f}, {0.2f, 0.15f}), {0.38f, -0.36f}, 0.4f)});
+  const Shape stems = Union({Capsule({-0.19f, -0.46f}, {-0.19f, 0.5f}, kPen * 0.8f), Capsule({0.55f, -0.32f}, {0.55f, 0.64f}, kPen * 0.8f)});
+  const Shape beam = Polygon({{-0.25f, 0.42f}, {0.61f, 0.56f}, {0.61f, 0.78f}, {-0.25f, 0.64f}});
+  return Union({heads, stems, Grow(beam, 0.02f)});
+}
+
+Shape Vibrate() {
+  const Shape phone = Outline(RoundedBox({0, 0}, {0.3f, 0.58f}, 0.12f), 2 * kPen * 0.9f);
+  const Shape left = Stroke({{-0.56f, 0.3f}, {-0.66f, 0.15f}, {-0.52f, 0}, {-0.66f, -0.15f}, {-0.56f, -0.3f}}, kPen * 0.7f);
+  const Shape right = Stroke({{0.56f, 0.3f}, {0.66f, 0.15f}, {0.52f, 0}, {0.66f, -0.15f}, {0.56f, -0.3f}}, kPen * 0.7f);
+  return Union({phone, Capsule({-0.08f, -0.42f}, {0.08f, -0.42f}, 0.035f), left, right});
+}
+
+Shape Sun() {
+  std::vector<Shape> parts = {Disc({0, 0}, 0.3f)};
+  for (int i = 0; i < 8; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / 8;
+    parts.push_back(Capsule(Polar({0, 0}, 0.5f, a), Polar({0, 0}, 0.7f, a), kPen * 0.9f));
+  }
+  return Union(std::move(parts));
+}
+
+Shape Palette() {
+  const Shape board = Subtract(Blob({0, 0}, 0.74f, {0.04f, 0.03f}, {0.6f, 2.0f}), Disc({0.32f, -0.34f}, 0.14f));
+  std::vector<Shape> wells;
+  for (Vec2 at : {Vec2{-0.36f, 0.14f}, Vec2{-0.12f, 0.42f}, Vec2{0.24f, 0.38f}, Vec2{-0.3f, -0.28f}})
+    wells.push_back(Disc(at, 0.11f));
+  return Subtract(board, Union(std::move(wells)));
+}
+
+Shape Grid() {
+  std::vector<Shape> cells;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      cells.push_back(RoundedBox({-0.5f + 0.5f * static_cast<float>(col), 0.5f - 0.5f * static_cast<float>(row)}, {0.18f, 0.18f}, 0.07f));
+  return Union(std::move(cells));
+}
+
+Shape Video() {
+  return Subtract(RoundedBox({0, 0}, {0.72f, 0.52f}, 0.18f), RoundedPolygon({0.06f, 0}, 0.3f, 3, 0.06f, 0));
+}
+
+Shape Share() {
+  const Vec2 a = {0.42f, 0.48f}, b = {-0.42f, 0}, c = {0.42f, -0.48f};
+  return Union({Disc(a, 0.2f), Disc(b, 0.2f), Disc(c, 0.2f), Capsule(a, b, kPen * 0.8f), Capsule(b, c, kPen * 0.8f)});
+}
+
 }  // namespace
 
 std::vector<ArtPicture> IconPictures() {
@@ -92,6 +148,15 @@ std::vector<ArtPicture> IconPictures() {
       {"icon_check", Stroke({{-0.55f, 0.02f}, {-0.16f, -0.38f}, {0.58f, 0.42f}}, kPen * 1.3f)},
       {"icon_close", Union({Capsule({-0.45f, -0.45f}, {0.45f, 0.45f}, kPen * 1.2f), Capsule({-0.45f, 0.45f}, {0.45f, -0.45f}, kPen * 1.2f)})},
       {"icon_play", RoundedPolygon({0.08f, 0}, 0.68f, 3, 0.16f, 0)},
+      {"icon_sound", Speaker()},
+      {"icon_music", Note()},
+      {"icon_vibrate", Vibrate()},
+      {"icon_moon", Subtract(Disc({0, 0}, 0.66f), Disc({0.34f, 0.3f}, 0.52f))},
+      {"icon_sun", Sun()},
+      {"icon_palette", Palette()},
+      {"icon_levels", Grid()},
+      {"icon_video", Video()},
+      {"icon_share", Share()},
   };
   std::vector<ArtPicture> pictures;
   for (const auto& [name, shape] : icons) {

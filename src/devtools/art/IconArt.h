@@ -8,7 +8,9 @@
 namespace onestroke::art {
 
 // "icon_previous", "icon_next", "icon_reload", "icon_undo", "icon_hint", "icon_settings",
-// "icon_calendar", "icon_cup", "icon_lock", "icon_star", "icon_check", "icon_close", "icon_play".
+// "icon_calendar", "icon_cup", "icon_lock", "icon_star", "icon_check", "icon_close", "icon_play",
+// "icon_sound", "icon_music", "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
+// "icon_video", "icon_share".
 std::vector<ArtPicture> IconPictures();
 
 }  // namespace onestroke::art

@@ -136,7 +136,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   if (!content) return;
   UpdateLayout(content->entity());
   content->SyncWithAncestors();
-  _pointerStart = PointerInContentSpace(data.position);
+  _pointerStart = PointerInContentSpace(data.pressPosition);  // the content follows the finger from where it landed
   _contentStart = content->anchoredPosition;
   _dragging = true;
 }

@@ -9,12 +9,7 @@ namespace onestroke {
 std::string art_names::Number(int value) { return "number_" + std::to_string(value); }
 
 std::optional<ArtCatalog> ArtCatalog::Load(const std::filesystem::path& manifest) {
-  const auto json = ReadContentJson(manifest);
-  if (!json) return std::nullopt;
-  std::string error;
-  auto catalog = Parse(*json, error);
-  if (!catalog) Log::Error(manifest.string() + ": " + error);
-  return catalog;
+  return LoadContentJson(manifest, [](const nlohmann::json& json, std::string& error) { return Parse(json, error); });
 }
 
 std::optional<ArtCatalog> ArtCatalog::Parse(const nlohmann::json& json, std::string& error) {

@@ -59,7 +59,9 @@ inline constexpr const char* kConfetti[] = {"confetti_strip", "confetti_curl", "
 // The interface icons, white, coloured with the interface colours.
 inline constexpr const char* kIcons[] = {"icon_previous", "icon_next", "icon_reload", "icon_undo", "icon_hint",
                                          "icon_settings", "icon_calendar", "icon_cup", "icon_lock", "icon_star",
-                                         "icon_check", "icon_close", "icon_play"};
+                                         "icon_check", "icon_close", "icon_play", "icon_sound", "icon_music",
+                                         "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
+                                         "icon_video", "icon_share"};
 // "number_1" .. "number_9": the badge numbers.
 std::string Number(int value);
 }  // namespace art_names

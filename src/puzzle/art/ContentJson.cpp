@@ -20,4 +20,8 @@ std::optional<nlohmann::json> ReadContentJson(const std::filesystem::path& file)
   return json;
 }
 
+void LogContentError(const std::filesystem::path& file, const std::string& error) {
+  Log::Error(file.string() + ": " + error);
+}
+
 }  // namespace onestroke

@@ -3,7 +3,6 @@
 
 #include <cctype>
 
-#include "platform/core/Log.h"
 #include "puzzle/art/ContentJson.h"
 
 namespace onestroke {
@@ -74,12 +73,7 @@ std::optional<Palettes> ParsePalettes(const nlohmann::json& json, std::string& e
 }
 
 std::optional<Palettes> LoadPalettes(const std::filesystem::path& file) {
-  const auto json = ReadContentJson(file);
-  if (!json) return std::nullopt;
-  std::string error;
-  auto palettes = ParsePalettes(*json, error);
-  if (!palettes) Log::Error(file.string() + ": " + error);
-  return palettes;
+  return LoadContentJson(file, [](const nlohmann::json& json, std::string& error) { return ParsePalettes(json, error); });
 }
 
 }  // namespace onestroke

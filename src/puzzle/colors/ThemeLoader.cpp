@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "platform/core/Log.h"
 #include "puzzle/art/ContentJson.h"
 
 namespace onestroke {
@@ -63,12 +62,9 @@ std::optional<std::vector<ThemeDotDataObject>> ParseThemes(const nlohmann::json&
 }
 
 std::optional<std::vector<ThemeDotDataObject>> LoadThemes(const std::filesystem::path& file, const RandomIndex& random) {
-  const auto json = ReadContentJson(file);
-  if (!json) return std::nullopt;
-  std::string error;
-  auto themes = ParseThemes(*json, error, random);
-  if (!themes) Log::Error(file.string() + ": " + error);
-  return themes;
+  return LoadContentJson(file, [&random](const nlohmann::json& json, std::string& error) {
+    return ParseThemes(json, error, random);
+  });
 }
 
 }  // namespace onestroke

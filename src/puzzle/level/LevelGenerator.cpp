@@ -63,7 +63,7 @@ const std::vector<std::string> kFirstFamilies = {"grid", "triangle", "house", "e
 
 std::vector<PackPlan> NormalPlans() {
   std::vector<PackPlan> plans = {
-      {"pack_1", "First Lines", "Những nét đầu tiên", "はじめの一筆", 75, 3, 8, false, false, false, false, false, false, kFirstFamilies},
+      {"pack_1", "First Lines", "Những nét đầu tiên", "はじめの一筆", 72, 3, 8, false, false, false, false, false, false, kFirstFamilies},
       {"pack_2", "Warm Up", "Khởi động", "ウォームアップ", 120, 6, 12, false, false, false, false, false, true, {}},
       {"pack_3", "One Way", "Một chiều", "一方通行", 120, 8, 14, false, true, false, true, false, true, {}},
       {"pack_4", "Shapes", "Hình khối", "かたち", 130, 10, 16, false, false, false, false, false, true, {}},
@@ -259,9 +259,9 @@ std::string FigureKey(const LevelData& level) {
   return fmt::format("{}", fmt::join(parts, ";"));
 }
 
-std::optional<Generated> TryLevel(const PackPlan& plan, Dice& dice, const std::set<std::string>& taken) {
-  const auto& families = plan.families.empty() ? ShapeFamilies() : plan.families;
-  Figure figure = MakeFigure(families[static_cast<size_t>(dice.Below(static_cast<int>(families.size())))], dice);
+std::optional<Generated> TryLevel(const PackPlan& plan, const std::string& family, Dice& dice,
+                                  const std::set<std::string>& taken) {
+  Figure figure = MakeFigure(family, dice);
   Turn(figure, dice);
   std::map<Segment, int> copies;
   for (const auto& s : figure.core) copies[Ordered(s.first, s.second)] = 1;
@@ -351,11 +351,26 @@ std::vector<GeneratedFile> GenerateContentPacks(uint64_t seed) {
   Dice dice(seed);
   std::set<std::string> taken;
   std::vector<GeneratedFile> out;
+  // Families take turns, so the figures that fit a pack's sizes most easily do not crowd out the rest;
+  // a family that keeps failing for a pack drops out of it.
+  constexpr int kTriesPerTurn = 80;
+  constexpr int kFailedTurnsToDrop = 6;
   const auto generatePack = [&](const PackPlan& plan) {
+    std::vector<std::string> families = plan.families.empty() ? ShapeFamilies() : plan.families;
+    std::vector<int> failedTurns(families.size(), 0);
     std::vector<Generated> made;
-    for (long attempt = 0; static_cast<int>(made.size()) < plan.levels && attempt < 400L * plan.levels; ++attempt) {
-      auto level = TryLevel(plan, dice, taken);
-      if (!level) continue;
+    size_t turn = 0;
+    while (static_cast<int>(made.size()) < plan.levels && !families.empty()) {
+      const size_t index = turn++ % families.size();
+      std::optional<Generated> level;
+      for (int attempt = 0; attempt < kTriesPerTurn && !level; ++attempt) level = TryLevel(plan, families[index], dice, taken);
+      if (!level) {
+        if (++failedTurns[index] == kFailedTurnsToDrop) {
+          families.erase(families.begin() + static_cast<long>(index));
+          failedTurns.erase(failedTurns.begin() + static_cast<long>(index));
+        }
+        continue;
+      }
       taken.insert(FigureKey(level->level));
       made.push_back(std::move(*level));
     }

@@ -82,7 +82,8 @@ class Builder {
 
 // A grid of rows x cols dots two steps apart; the frame is drawn, inner lines and half-diagonals may be.
 Figure Grid(Dice& dice) {
-  const int rows = 2 + dice.Below(4), cols = 2 + dice.Below(3);
+  int rows = 2 + dice.Below(5), cols = 2 + dice.Below(4);
+  if (std::min(rows, cols) == 2 && std::max(rows, cols) > 3) (rows < cols ? rows : cols) = 3;  // no long ladders
   Builder b("grid", true);
   const auto at = [](int c, int r) { return P{2 * c, 2 * r}; };
   b.CoreRing({at(0, 0), at(cols - 1, 0), at(cols - 1, rows - 1), at(0, rows - 1)});
@@ -249,13 +250,52 @@ Figure Fish(Dice&) {
   return b.Finish();
 }
 
+Figure Web(Dice&) {
+  Builder b("web", true);
+  const Line outer = {{2, 0}, {6, 0}, {8, 2}, {8, 6}, {6, 8}, {2, 8}, {0, 6}, {0, 2}};
+  const Line inner = {{3, 2}, {5, 2}, {6, 3}, {6, 5}, {5, 6}, {3, 6}, {2, 5}, {2, 3}};
+  b.CoreRing(outer).ExtraRing(inner).ExtraSpokes({4, 4}, inner);
+  for (size_t i = 0; i < outer.size(); ++i) b.Extra({outer[i], inner[i]});
+  return b.Finish();
+}
+
+Figure Wheel(Dice&) {
+  Builder b("wheel", true);
+  const Line outer = {{2, 0}, {6, 0}, {8, 4}, {6, 8}, {2, 8}, {0, 4}};
+  const Line inner = {{3, 2}, {5, 2}, {6, 4}, {5, 6}, {3, 6}, {2, 4}};
+  b.CoreRing(outer).ExtraRing(inner).ExtraSpokes({4, 4}, inner);
+  for (size_t i = 0; i < outer.size(); ++i) b.Extra({outer[i], inner[i]});
+  return b.Finish();
+}
+
+Figure Castle(Dice&) {
+  Builder b("castle");
+  b.Dots({{3, 10}, {5, 10}, {4, 3}, {0, 5}, {8, 5}});
+  b.CoreRing({{0, 1}, {2, 1}, {2, 3}, {6, 3}, {6, 1}, {8, 1}, {8, 10}, {0, 10}});
+  b.Extra({{3, 10}, {3, 7}, {5, 7}, {5, 10}}).Extra({{0, 5}, {2, 5}, {6, 5}, {8, 5}});
+  b.Extra({{2, 3}, {2, 5}}).Extra({{6, 3}, {6, 5}}).Extra({{2, 5}, {3, 7}}).Extra({{6, 5}, {5, 7}});
+  b.Extra({{4, 3}, {4, 1}});
+  return b.Finish();
+}
+
+Figure Rocket(Dice&) {
+  Builder b("rocket");
+  b.Dots({{4, 8}});
+  b.CoreRing({{4, 0}, {6, 3}, {6, 6}, {6, 8}, {2, 8}, {2, 6}, {2, 3}});
+  b.Extra({{2, 3}, {6, 3}}).Extra({{2, 6}, {0, 10}, {2, 8}}).Extra({{6, 6}, {8, 10}, {6, 8}});
+  b.Extra({{4, 8}, {4, 10}}).ExtraRing({{4, 4}, {5, 5}, {4, 6}, {3, 5}});
+  b.Extra({{2, 6}, {3, 5}}).Extra({{6, 6}, {5, 5}});
+  return b.Finish();
+}
+
 const std::map<std::string, std::function<Figure(Dice&)>>& Families() {
   static const std::map<std::string, std::function<Figure(Dice&)>> families = {
-      {"arrow", Arrow},       {"boat", Boat},     {"crown", Crown},   {"diamond", Diamond},
+      {"arrow", Arrow},       {"boat", Boat},     {"castle", Castle}, {"crown", Crown},   {"diamond", Diamond},
       {"envelope", Envelope}, {"fish", Fish},     {"grid", Grid},     {"heart", Heart},
       {"hexagon", Hexagon},   {"hourglass", Hourglass}, {"house", House}, {"kite", Kite},
       {"octagon", Octagon},   {"plus", Plus},     {"six-star", SixStar}, {"sparkle", Sparkle},
-      {"star", Star},         {"tree", Tree},     {"triangle", Triangle},
+      {"rocket", Rocket},     {"star", Star},     {"tree", Tree},     {"triangle", Triangle},
+      {"web", Web},           {"wheel", Wheel},
   };
   return families;
 }

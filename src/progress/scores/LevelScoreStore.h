@@ -1,0 +1,52 @@
+// The player's progress through the levels: scores, pack progress, level being played, daily records.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Log.h"
+#include "progress/storage/DataValue.h"
+#include "progress/storage/IDataStorage.h"
+#include "progress/storage/InterfaceObject.h"
+
+namespace onestroke {
+
+// The three tables live in `dataStore` ("ScoreDictionary", "PackCountPassedDictionary",
+// "PackLevelIsPlayingDictionary") and are changed in place, so they reach the file at the next save.
+// Daily-challenge records live in the preference store, 1 under "daily_challenge_" + ddMMyy when won.
+// With an unresolvable `dataStore`, reads give 0 or "" and writes are dropped (the reference logs why).
+class LevelScoreStore final : public ILogContext {
+ public:
+  LevelScoreStore() = default;
+  explicit LevelScoreStore(InterfaceObject<IDataStorage> store) : dataStore(std::move(store)) {}
+
+  static constexpr const char* formatDate = "ddMMyy";
+
+  // Scores a level once: a level already above 0 keeps its score and its pack's count.
+  void SetLevelScore(const std::string& levelId, const std::string& packId, int32_t score);
+  int32_t GetLevelScore(const std::string& levelId);
+  void IncreaseLevelCountPassedOfPack(const std::string& packId);
+  int32_t GetLevelCountPassedOfPack(const std::string& packId);
+  bool isPassedAllLevelsOfPack(const std::string& packId, int32_t countPack);
+  void SetLevelIsPlaying(const std::string& packId, const std::string& levelId);
+  std::string LevelIsPlaying(const std::string& packId);  // "" when the pack has none
+
+  static std::string keyDate(const DateTime& date);
+  bool isDailyChallengePassed(const DateTime& date) const;
+  void SetIsDailyChallengePassed(const DateTime& date, bool isPassed);
+  float percentMonthlyPassed(const DateTime& date) const;  // won days / days of the month
+  bool monthlyChallengePassed(const DateTime& date) const;
+
+  std::string LogName() const override { return "LevelScoreStore"; }
+
+  InterfaceObject<IDataStorage> dataStore;
+
+ private:
+  template <class Map>
+  std::shared_ptr<Map> Table(const char* key);
+  int CountWonDays(const DateTime& date, bool stopAtFirstMiss) const;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,77 @@
+// Lazy load, dirty flag and whole-file saves shared by both storage backends.
+#include "progress/storage/AbstractDataStorage.h"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/core/Files.h"
+
+extern char** environ;
+
+namespace onestroke {
+
+std::filesystem::path AbstractDataStorage::DataPath() const { return AppPaths::DataDir() / fileName; }
+
+DataDict& AbstractDataStorage::CurrentData() {
+  if (!_currentData) _currentData = GetDataFromFile(DataPath());
+  return *_currentData;
+}
+
+void AbstractDataStorage::SaveData(bool forceSave) {
+  if (!forceSave && !_dataChanged) return;
+  const auto path = DataPath();
+  WriteAllDataToFile(path, CurrentData());
+  _dataChanged = false;
+  Log::Info("Saved Data:" + path.string());
+}
+
+void AbstractDataStorage::LoadData() {
+  Log::Error("Call Load Data");
+  CurrentData();
+}
+
+void AbstractDataStorage::DeleteAllData() {
+  const auto path = DataPath();
+  Log::Error("Deleted All Data From " + path.string());
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+
+void AbstractDataStorage::DeleteData(const std::string& key) { CurrentData().DeleteData(key); }
+
+DataValue AbstractDataStorage::GetDataValue(const std::string& dataKey, DataValue defaultValue) {
+  return CurrentData().GetDataValue(dataKey, std::move(defaultValue));
+}
+
+void AbstractDataStorage::SetData(const std::string& key, DataValue data) {
+  CurrentData().SetData(key, std::move(data));
+  _dataChanged = true;
+}
+
+void AbstractDataStorage::OpenFolderStoreData() const {
+  // The folder goes to the opener as one argument, never through a shell.
+  const std::string folder = DataPath().parent_path().string();
+  char program[] = "xdg-open";
+  std::string argument = folder;
+  char* argv[] = {program, argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    Log::Warning("Cannot open the folder " + folder);
+    return;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+void AbstractDataStorage::WriteFileOrThrow(const std::filesystem::path& filePath, std::string_view bytes) {
+  if (std::string error = WriteFileAtomic(filePath, bytes); !error.empty()) throw StorageWriteError(error);
+}
+
+void AbstractDataStorage::KeepDamagedFile(const std::filesystem::path& filePath, const std::string& error) {
+  const auto aside = MoveAsideCorrupt(filePath);
+  Log::Error(fmt::format("Damaged storage file {} ({}); kept as {}", filePath.string(), error,
+                         aside.empty() ? std::string("nothing: it could not be moved") : aside.string()));
+}
+
+}  // namespace onestroke

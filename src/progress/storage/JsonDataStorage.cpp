@@ -1,0 +1,28 @@
+// JSON storage file: read at first access (no file is created until the first save), written whole.
+#include "progress/storage/JsonDataStorage.h"
+
+#include "platform/core/Files.h"
+#include "progress/storage/DataDictJson.h"
+
+namespace onestroke {
+
+std::unique_ptr<DataDict> JsonDataStorage::GetDataFromFile(const std::filesystem::path& filePath) {
+  std::error_code ec;
+  if (std::filesystem::exists(filePath, ec)) {
+    const auto text = ReadFile(filePath);
+    auto decoded = text ? DecodeJson(*text) : DataDictResult{nullptr, "cannot read the file"};
+    if (decoded.dict) {
+      Log::Info("Json Loaded Data:" + filePath.string());
+      return std::move(decoded.dict);
+    }
+    KeepDamagedFile(filePath, decoded.error);
+  }
+  Log::Info("Json Loaded Default Data!");
+  return std::make_unique<DataDict>();
+}
+
+void JsonDataStorage::WriteAllDataToFile(const std::filesystem::path& filePath, const DataDict& currentData) {
+  WriteFileOrThrow(filePath, std::string(kUtf8Bom) + EncodeJson(currentData));
+}
+
+}  // namespace onestroke
