@@ -14,6 +14,7 @@ class GameViewTutorial;
 class PathManagerTutorial;
 class TutorialHandView;
 class TutorialScreenView;
+class TutorialWellDoneView;
 class GameViewCamera;
 class FingerTrigger;
 class LevelColorStore;
@@ -42,5 +43,22 @@ struct TutorialBoard {
 // Builds the board under `parent`, its finger events bound to the board's handlers. Nothing opens by
 // itself: the tutorial screen (or a tool) opens the level.
 TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& bindings);
+
+}  // namespace onestroke
+
+namespace onestroke {
+
+// The components of a built tutorial scene.
+struct TutorialScene {
+  TutorialBoard board;
+  TutorialScreenView* screen = nullptr;
+  TutorialWellDoneView* wellDone = nullptr;
+  Entity* interface = nullptr;  // the canvas with the title, the instructions and the "well done" panel
+};
+
+// Builds the whole tutorial scene under `parent`: the board, the screen that opens the tutorial level one
+// frame later, the texts, and the win's wiring (the tutorial passed, "well done", then the scene
+// `gameplaySceneIndex`).
+TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& bindings, int gameplaySceneIndex);
 
 }  // namespace onestroke

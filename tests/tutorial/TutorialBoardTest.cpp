@@ -13,6 +13,7 @@
 #include "puzzle/level/LevelDataObject.h"
 #include "services/startup/GameConst.h"
 #include "support/TestSupport.h"
+#include "tutorial/TutorialFinger.h"
 #include "tutorial/GameViewTutorial.h"
 #include "tutorial/PathManagerTutorial.h"
 #include "tutorial/TutorialHandView.h"
@@ -59,24 +60,8 @@ class TutorialBoardTest : public ::testing::Test {
   }
 
   GameViewTutorial& gv() { return *board.gameView; }
-  Vec2 Screen(const std::string& dotId) {
-    const Vec2 boardPoint = GameViewTutorial::BoardPositionOf(*level->FindVertex(dotId));
-    return board.camera->targetCamera.WorldToScreen(gv().entity().transform.TransformPoint(boardPoint));
-  }
-  // One finger down on the first dot, moved over the others a frame each, then lifted.
-  void Drag(std::initializer_list<const char*> dots) {
-    const char* last = *dots.begin();
-    runner.Press(Screen(last));
-    runner.Step();
-    for (const char* id : dots) {
-      if (id == *dots.begin()) continue;
-      runner.Move(Screen(id));
-      runner.Step();
-      last = id;
-    }
-    runner.Release(Screen(last));
-    runner.Step();
-  }
+  Vec2 Screen(const std::string& dotId) { return test::TutorialFinger(runner, gv()).Screen(dotId); }
+  void Drag(std::initializer_list<const char*> dots) { test::TutorialFinger(runner, gv()).Drag(dots); }
   void Tap(const char* dot) { Drag({dot}); }
   std::string Drawn() {
     std::string drawn;

@@ -1,0 +1,15 @@
+// The start-up scene's configured actions, run in order by StartupConfig.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "services/startup/StartupConfig.h"
+
+namespace onestroke {
+
+class GameStores;
+
+std::vector<StartupAction> StartupActions(Engine& engine, GameStores& stores);
+
+}  // namespace onestroke
