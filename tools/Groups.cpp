@@ -4,6 +4,8 @@
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
+#include "render/RenderDemo.h"
+#include "save/SaveTool.h"
 #include "sim/SimGroup.h"
 
 namespace onestroke::tool {
@@ -16,7 +18,9 @@ const std::vector<Group>& AllGroups() {
       {"art", "draw the game's pictures into content/", RunArtGroup},
       {"audio", "generate the game's sounds and music", RunAudio},
       {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
+      {"render-demo", "render a sample board headless into a PNG", RunRenderDemo},
       {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
+      {"save", "storage files: dump one as JSON, convert between binary and JSON", RunSaveGroup},
   };
   return groups;
 }

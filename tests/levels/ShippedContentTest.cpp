@@ -1,6 +1,7 @@
 // The shipped packs, read by the game's loader and checked by the level tool, and the tool's commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -69,6 +70,38 @@ TEST(ShippedContent, FirstPackIsSmallAndLaterPacksGrowToFortyEdges) {
   size_t most = 0;
   for (const auto& level : packs.back()->GetAllLevelData()) most = std::max(most, level->edges.size());
   EXPECT_EQ(most, 40u);
+}
+
+TEST(ShippedContent, DotsSitOnTheLatticeAndFiguresFitAPortraitScreen) {
+  const auto content = LoadContentPacks(test::ContentDir());
+  for (const auto* group : {&content.normal, &content.daily})
+    for (const auto& pack : group->Packs())
+      for (const auto& level : pack->GetAllLevelData()) {
+        EXPECT_LE(level->graph.width, 520) << level->id;
+        EXPECT_LE(level->graph.height, 650) << level->id;
+        for (const auto& v : level->vertices) ASSERT_TRUE(v.x % 65 == 0 && v.y % 65 == 0) << level->id;
+      }
+}
+
+TEST(ShippedContent, OneWayAndRepeatedEdgesArriveInTheirOwnPacks) {
+  const auto content = LoadContentPacks(test::ContentDir());
+  const auto& packs = content.normal.Packs();
+  const auto share = [](const LevelDataObject& pack, bool (*has)(const LevelEdge&)) {
+    int with = 0;
+    const auto levels = pack.GetAllLevelData();
+    for (const auto& level : levels) with += std::any_of(level->edges.begin(), level->edges.end(), has) ? 1 : 0;
+    return static_cast<double>(with) / static_cast<double>(levels.size());
+  };
+  const auto oneWay = [](const LevelEdge& e) { return e.isLock; };
+  const auto repeated = [](const LevelEdge& e) { return e.repeat > 1; };
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(share(*packs[i], oneWay), 0.0) << i;
+  EXPECT_EQ(share(*packs[2], oneWay), 1.0);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(share(*packs[i], repeated), 0.0) << i;
+  EXPECT_EQ(share(*packs[4], repeated), 1.0);
+  for (size_t i = 7; i < packs.size(); ++i) {
+    EXPECT_GT(share(*packs[i], oneWay), 0.5) << i;
+    EXPECT_GT(share(*packs[i], repeated), 0.5) << i;
+  }
 }
 
 TEST(ShippedContent, SomePackIsStoredScrambled) {
@@ -140,6 +173,8 @@ TEST(LevelsTool, ExitCodesForFindingsAndUsage) {
   const auto solve = RunTool("levels solve " + Quoted(dir / "stuck.json"));
   EXPECT_EQ(solve.exitCode, 1);
   EXPECT_FALSE(nlohmann::json::parse(solve.out)["solvable"].get<bool>());
+  std::ofstream(dir / kPackFile) << "{";  // the folder is now a pack whose pack file is broken
+  EXPECT_EQ(RunTool("levels solve " + Quoted(dir.path())).exitCode, 1);
   EXPECT_EQ(RunTool("levels validate").exitCode, 2);
   EXPECT_EQ(RunTool("levels validate --bogus x").exitCode, 2);
   EXPECT_EQ(RunTool("levels generate --out x --seed nine").exitCode, 2);

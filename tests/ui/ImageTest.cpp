@@ -92,7 +92,7 @@ TEST_F(ImageTest, EmptyAndFullFills) {
 
 TEST_F(ImageTest, PreserveAspectCentresThePictureAtItsOwnShape) {
   Image* image = Picture();
-  image->pixels = std::make_shared<onestroke::Image>(50, 50, Color::White());
+  image->sprite = Sprite::FromImage(onestroke::Image(50, 50, Color::White()));
   image->preserveAspect = true;
   const auto& t = DrawOne();
   EXPECT_NEAR(Area(t), 100 * 100, 1e-2f);
@@ -102,7 +102,7 @@ TEST_F(ImageTest, PreserveAspectCentresThePictureAtItsOwnShape) {
 
 TEST_F(ImageTest, CodeMadePixelsDrawThroughTheirSharedTexture) {
   Image* image = Picture();
-  image->pixels = std::make_shared<onestroke::Image>(4, 4, Color::White());
+  image->sprite = Sprite::FromImage(onestroke::Image(4, 4, Color::White()));
   canvas->Draw(target);
   canvas->Draw(target);
   EXPECT_EQ(target.createdTextures, 1);

@@ -88,6 +88,36 @@ TEST_F(CanvasTest, ScaledAndRotatedElementsHitTestInTheirOwnFrame) {
   ExpectRect(bar->WorldRect(), {490, 800, 20, 400});
 }
 
+// Keeps its element inside the screen's safe area, as the safe-area view does.
+class FitsSafeArea : public ComponentOf<FitsSafeArea>, public IRectDimensionsHandler {
+ public:
+  int calls = 0;
+  void OnRectTransformDimensionsChange() override {
+    ++calls;
+    auto* rt = RectOf(entity());
+    const Rect s = Screen::safeArea();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    rt->anchorMin = {s.x / w, s.y / h};
+    rt->anchorMax = {(s.x + s.width) / w, (s.y + s.height) / h};
+    rt->sizeDelta = {};
+  }
+};
+
+TEST_F(CanvasTest, SizeChangesReachTheElementsHandlersOnce) {
+  RectTransform* area = Element(canvasEntity(), "SafeArea", {10, 10});
+  auto* fit = area->entity().AddComponent<FitsSafeArea>();
+  canvas->UpdateLayout();
+  EXPECT_EQ(fit->calls, 1);
+  ExpectRect(area->WorldRect(), {0, 0, 1000, 2000});
+  canvas->UpdateLayout();
+  EXPECT_EQ(fit->calls, 1);
+  Screen::Set({1000, 2000, 160, 1, {0, 100, 1000, 1800}});  // a notch and a bar
+  RecordingBackend target(1000, 1900);  // and a shorter target: the size changes
+  canvas->Draw(target);
+  EXPECT_EQ(fit->calls, 2);
+  ExpectRect(area->WorldRect(), {0, 95, 1000, 1710});
+}
+
 TEST(CanvasScalerTest, BlendsWidthAndHeightInLogSpace) {
   CanvasScaler scaler;
   scaler.referenceResolution = {1080, 1920};

@@ -21,7 +21,8 @@ int LevelsUnscramble(Args& args);
 int LevelsGenerate(Args& args);
 
 // The level files a path stands for: the file itself, a pack folder's files, or every pack of a
-// packs (or content) folder, in pack order.
-std::vector<std::filesystem::path> LevelFilesUnder(const std::filesystem::path& path);
+// packs (or content) folder, in pack order. A pack or group file that cannot be read is reported on
+// stderr and sets `unreadable`.
+std::vector<std::filesystem::path> LevelFilesUnder(const std::filesystem::path& path, bool& unreadable);
 
 }  // namespace onestroke::tool

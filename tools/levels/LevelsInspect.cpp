@@ -61,7 +61,7 @@ Json SolveToJson(const fs::path& file, const LevelData& level, const SolveResult
 
 // Prints one value as is, several as a JSON array with one element per line.
 void PrintJsonList(const std::vector<Json>& items, bool single) {
-  if (single) {
+  if (single && !items.empty()) {
     std::cout << items.front().dump(2) << "\n";
     return;
   }
@@ -72,11 +72,12 @@ void PrintJsonList(const std::vector<Json>& items, bool single) {
 
 }  // namespace
 
-std::vector<fs::path> LevelFilesUnder(const fs::path& path) {
-  const auto packFiles = [](const fs::path& folder, std::vector<fs::path>& out) {
+std::vector<fs::path> LevelFilesUnder(const fs::path& path, bool& unreadable) {
+  const auto packFiles = [&](const fs::path& folder, std::vector<fs::path>& out) {
     const auto read = ReadPackFolder(folder);
     if (!read.pack) {
       std::fprintf(stderr, "%s\n", read.error.c_str());
+      unreadable = true;
       return;
     }
     for (const auto& asset : read.pack->txtLevelAssets) out.push_back(asset.path);
@@ -87,7 +88,10 @@ std::vector<fs::path> LevelFilesUnder(const fs::path& path) {
   else if (fs::exists(path / kPackGroupsFile)) packsDir = path;
   if (!packsDir.empty()) {
     const auto groups = ReadPackGroups(packsDir);
-    if (!groups.error.empty()) std::fprintf(stderr, "%s: %s\n", (packsDir / kPackGroupsFile).string().c_str(), groups.error.c_str());
+    if (!groups.error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", (packsDir / kPackGroupsFile).string().c_str(), groups.error.c_str());
+      unreadable = true;
+    }
     for (const auto* list : {&groups.normal, &groups.daily})
       for (const auto& folder : *list) packFiles(folder, files);
     if (!groups.tutorial.empty()) packFiles(groups.tutorial, files);
@@ -110,7 +114,7 @@ int LevelsInfo(Args& args) {
     const auto level = ReadLevelOrReport(file, packId);
     if (level) items.push_back(LevelToJson(*level)); else bad = true;
   }
-  if (!items.empty()) PrintJsonList(items, args.Positional().size() == 1);
+  if (!items.empty()) PrintJsonList(items, items.size() == 1 && args.Positional().size() == 1);
   return bad ? kFinding : kOk;
 }
 
@@ -140,12 +144,12 @@ int LevelsSolve(Args& args) {
   if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
   if (args.Positional().empty()) return UsageError(command, "no level file given");
   std::vector<fs::path> files;
+  bool bad = false;
   for (const auto& path : args.Positional()) {
-    auto under = LevelFilesUnder(path);
+    auto under = LevelFilesUnder(path, bad);
     files.insert(files.end(), under.begin(), under.end());
   }
   std::vector<Json> items;
-  bool bad = false;
   for (const auto& file : files) {
     const auto level = ReadLevelOrReport(file, "test");
     if (!level) {
@@ -156,7 +160,7 @@ int LevelsSolve(Args& args) {
     if (!result.solvable) bad = true;
     items.push_back(SolveToJson(file, *level, result));
   }
-  if (!items.empty()) PrintJsonList(items, files.size() == 1 && args.Positional().size() == 1);
+  PrintJsonList(items, items.size() == 1 && files.size() == 1 && args.Positional().size() == 1);
   return bad ? kFinding : kOk;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Canvas.h"
+
 namespace onestroke {
 namespace {
 
@@ -51,12 +53,12 @@ void SceneRenderer::RenderFrame(Scene& scene, IRenderBackend& target) {
   Camera* camera = ActiveCamera(scene);
   target.BeginFrame(camera ? camera->backgroundColor : Color::Black());
   Engine* engine = scene.Root().engine();
+  Entity* const roots[] = {&scene.Root(), engine ? &engine->PersistentRoot() : nullptr};
   if (camera) {
     camera->SetTargetSize(target.Width(), target.Height());
-    DrawWorld(DrawOrder({&scene.Root(), engine ? &engine->PersistentRoot() : nullptr}), camera->WorldToPixels(),
-              Affine2D{}, target);
+    DrawWorld(DrawOrder({roots[0], roots[1]}), camera->WorldToPixels(), Affine2D{}, target);
   }
-  // Interface canvases draw here, above the world, once the canvas lands.
+  ui::DrawCanvases(std::span<Entity* const>(roots, engine ? 2 : 1), target);
   target.EndFrame();
 }
 

@@ -15,7 +15,10 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/sdl/SdlScreen.h"
 
 namespace onestroke::sdl {
 namespace {
@@ -71,7 +74,10 @@ void RealFrameStepper::WaitUntil(double seconds) {
 }
 
 SdlApp::SdlApp(Engine& engine, AppOptions options, std::unique_ptr<FrameStepper> stepper)
-    : _engine(engine), _options(options), _stepper(std::move(stepper)) {
+    : _engine(engine),
+      _options(options),
+      _stepper(std::move(stepper)),
+      _input(engine.Touches(), engine.Shared<Keyboard>()) {
   if (!_stepper) {
     if (_options.headless)
       _stepper = std::make_unique<FixedFrameStepper>();
@@ -95,6 +101,7 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::Start() {
   if (_options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ConfigureInputHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
     return false;
@@ -191,10 +198,16 @@ void SdlApp::ApplyScreenSettings() {
 }
 
 void SdlApp::UpdateSizes() {
-  if (!_window) return;
-  int windowWidth = 0, windowHeight = 0;
-  SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
-  _pixelsPerPoint = windowWidth > 0 ? static_cast<float>(_backend->Width()) / static_cast<float>(windowWidth) : 1.f;
+  ScreenFacts facts;
+  if (_window) {
+    facts = ReadScreenFacts(_window);
+  } else {
+    facts.width = _backend->Width();
+    facts.height = _backend->Height();
+    facts.safeArea = {0, 0, static_cast<float>(facts.width), static_cast<float>(facts.height)};
+  }
+  _pixelsPerPoint = facts.pixelsPerPoint;
+  Screen::Set(facts);
 }
 
 void SdlApp::SetPauseReason(PauseReason reason, bool on) {
@@ -213,6 +226,7 @@ int SdlApp::EventFilter(void* self, SDL_Event* event) {
   auto* app = static_cast<SdlApp*>(self);
   switch (event->type) {
     case SDL_APP_WILLENTERBACKGROUND:
+      app->_input.ReleaseAll();
       app->SetPauseReason(kBackground, true);
       return 0;
     case SDL_APP_DIDENTERFOREGROUND:
@@ -224,6 +238,7 @@ int SdlApp::EventFilter(void* self, SDL_Event* event) {
 }
 
 void SdlApp::HandleEvent(const SDL_Event& event) {
+  if (_input.Handle(event)) return;  // touch, mouse and keys
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -238,7 +253,6 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
       _forceRedraw = true;
       break;
     default:
-      // Touch, mouse and keys go to the input translator here once it lands.
       break;
   }
 }
@@ -247,6 +261,7 @@ void SdlApp::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
+      _input.ReleaseAll();
       SetPauseReason(kMinimised, true);
       break;
     case SDL_WINDOWEVENT_RESTORED:

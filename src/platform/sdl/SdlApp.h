@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/SceneRenderer.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 struct SDL_Window;
@@ -93,7 +94,7 @@ class SdlApp {
   void RecordFrame(Scene* scene);
   void Present();
   void ApplyScreenSettings();
-  void UpdateSizes();
+  void UpdateSizes();  // pixel density and the screen facts
   static int EventFilter(void* self, SDL_Event* event);
 
   Engine& _engine;
@@ -101,6 +102,7 @@ class SdlApp {
   std::unique_ptr<FrameStepper> _stepper;
   SDL_Window* _window = nullptr;
   std::unique_ptr<SdlRenderBackend> _backend;
+  SdlInput _input;
   std::unique_ptr<DrawList> _frame, _shown;  // this frame's drawing and the one on screen
   SceneRenderer _sceneRenderer;
   bool _recorded = false;       // the engine drew this frame

@@ -19,6 +19,10 @@ void ConfigureInputHints();
 // (Screen::Set, kept current by the shell): finger events carry 0..1 of the window, mouse events
 // window units. Whatever SDL still synthesises (mouse events from touches, touches from the mouse)
 // is dropped here too, so each contact arrives once.
+//
+// In the shell: ConfigureInputHints() before SDL_Init; SdlInput input(engine.Touches(),
+// engine.Shared<Keyboard>()); Screen::Set(ReadScreenFacts(window)) at start and on every size
+// change; input.Handle(event) for each event; input.ReleaseAll() when the app goes to the background.
 class SdlInput {
  public:
   SdlInput(TouchSource& touches, Keyboard& keyboard) : _touches(touches), _keyboard(keyboard) {}

@@ -68,19 +68,22 @@ class DrawPass {
   std::optional<PixelRect> _clip;
 };
 
+// The tree is laid out before hit testing, so rectangles are tested without syncing again.
+bool Inside(RectTransform& rt, Vec2 point) { return rt.rect().Contains(rt.transform().InverseTransformPoint(point)); }
+
 Entity* HitNode(Entity& e, Vec2 point) {
   if (!e.activeSelf()) return nullptr;
   for (CanvasGroup* group : e.GetComponents<CanvasGroup>())
     if (group->enabled() && !group->blocksRaycasts) return nullptr;
   RectTransform* rt = RectOf(e);
-  if (RectMask* mask = e.GetComponent<RectMask>(); mask && mask->enabled() && rt && !rt->ContainsWorldPoint(point))
+  if (RectMask* mask = e.GetComponent<RectMask>(); mask && mask->enabled() && rt && !Inside(*rt, point))
     return nullptr;
   const auto& children = e.Children();
   for (size_t i = children.size(); i-- > 0;)
     if (Entity* hit = HitNode(*children[i], point)) return hit;
   if (!rt) return nullptr;
   for (Graphic* g : e.GetComponents<Graphic>())
-    if (g->isActiveAndEnabled() && g->raycastTarget && rt->ContainsWorldPoint(point)) return &e;
+    if (g->isActiveAndEnabled() && g->raycastTarget && Inside(*rt, point)) return &e;
   return nullptr;
 }
 
@@ -122,10 +125,12 @@ void Canvas::Update(float) {
   if (Engine* e = engine(); e && isRootCanvas()) e->Shared<PointerRouter>().RouteFrame(*e);
 }
 
-bool Canvas::isRootCanvas() const {
-  for (const Entity* p = entity().Parent(); p; p = p->Parent())
-    if (p->GetComponent<Canvas>()) return false;
-  return true;
+bool Canvas::isRootCanvas() const { return !entity().Parent() || !CanvasOf(*entity().Parent()); }
+
+Canvas* CanvasOf(const Entity& entity) {
+  for (const Entity* e = &entity; e; e = e->Parent())
+    if (Canvas* c = e->GetComponent<Canvas>()) return c;
+  return nullptr;
 }
 
 RectTransform& Canvas::rectTransform() const {
@@ -172,6 +177,13 @@ void Canvas::Draw(IRenderBackend& backend) {
 Entity* Canvas::Raycast(Vec2 screenPosition) {
   UpdateLayout();
   return HitNode(entity(), screenPosition);
+}
+
+std::vector<Entity*> InterfaceRoots(Engine& engine) {
+  std::vector<Entity*> roots;
+  if (Scene* scene = engine.CurrentScene()) roots.push_back(&scene->Root());
+  roots.push_back(&engine.PersistentRoot());
+  return roots;
 }
 
 std::vector<Canvas*> CanvasesInDrawOrder(std::span<Entity* const> roots) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/ui/RectTransform.h"
 
@@ -67,6 +68,10 @@ class Canvas : public ComponentOf<Canvas> {
   std::optional<Vec2> _drawnSize;
 };
 
+// The roots whose canvases take part: the current scene's root, then the persistent root.
+std::vector<Entity*> InterfaceRoots(Engine& engine);
+// The nearest canvas at or above `entity`, or null.
+Canvas* CanvasOf(const Entity& entity);
 // Root canvases below these roots (active ones), in drawing order: by sortingOrder, then tree order.
 std::vector<Canvas*> CanvasesInDrawOrder(std::span<Entity* const> roots);
 void DrawCanvases(std::span<Entity* const> roots, IRenderBackend& backend);

@@ -71,8 +71,8 @@ Rect Image::PictureRect(IRenderBackend* backend) const {
   Rect r = rt->rect();
   if (!preserveAspect || r.width <= 0 || r.height <= 0) return r;
   Vec2 picture;
-  if (texture && backend) picture = backend->TextureSize(texture);
-  else if (pixels && !pixels->Empty()) picture = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+  if (sprite.image) picture = {static_cast<float>(sprite.image->width), static_cast<float>(sprite.image->height)};
+  else if (backend && !sprite.Empty()) picture = backend->TextureSize(sprite.TextureIn(*backend));
   if (picture.x <= 0 || picture.y <= 0) return r;
   const float fit = std::min(r.width / picture.x, r.height / picture.y);
   const Vec2 shown = picture * fit;
@@ -86,7 +86,8 @@ void Image::Draw(const DrawContext& context) {
   if (shape.size() < 3) return;
   const Color c = DrawColor(context);
   if (c.a <= 0) return;
-  const TextureId tex = texture ? texture : pixels && !pixels->Empty() ? context.backend.TextureFor(pixels) : 0;
+  const TextureId tex = sprite.Empty() ? 0 : sprite.TextureIn(context.backend);
+  if (!sprite.Empty() && tex == 0) return;  // a picture that cannot be loaded draws nothing
   const Rect r = PictureRect(&context.backend);
   rt->SyncWithAncestors();
   const Affine2D toWorld = rt->transform().LocalToWorld();

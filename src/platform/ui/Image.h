@@ -1,10 +1,9 @@
-// An interface picture: a tinted texture or plain colour over the element's rectangle, optionally filled.
+// An interface picture: a tinted sprite or plain colour over the element's rectangle, optionally filled.
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "platform/render/Image.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 
 namespace onestroke::ui {
@@ -17,10 +16,7 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 
 class Image : public ComponentOf<Image, Graphic> {
  public:
-  TextureId texture = 0;  // 0: plain colour (or `pixels`, when set)
-  // Pixels made in code (procedural art); drawn through the backend's texture of them when no
-  // texture id is set.
-  std::shared_ptr<const onestroke::Image> pixels;
+  Sprite sprite;  // the picture; none: plain colour
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = FillOrigin::Left;

@@ -43,13 +43,6 @@ void Collect(Entity& e, std::unordered_set<const Entity*>& out) {
 
 float PointerRouter::DragThresholdPixels() { return 8.f * Screen::dpi() / 160.f; }
 
-std::vector<Entity*> InterfaceRoots(Engine& engine) {
-  std::vector<Entity*> roots;
-  if (Scene* scene = engine.CurrentScene()) roots.push_back(&scene->Root());
-  roots.push_back(&engine.PersistentRoot());
-  return roots;
-}
-
 void PointerRouter::RouteFrame(Engine& engine) {
   if (engine.time().frameCount == _routedFrame) return;
   _routedFrame = engine.time().frameCount;

@@ -49,7 +49,4 @@ class PointerRouter {
   int64_t _routedFrame = -1;
 };
 
-// The roots whose canvases take part: the current scene's root and the persistent root.
-std::vector<Entity*> InterfaceRoots(Engine& engine);
-
 }  // namespace onestroke::ui

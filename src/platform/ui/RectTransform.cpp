@@ -7,8 +7,13 @@
 namespace onestroke::ui {
 
 RectTransform* RectTransform::parentRect() const {
+  // Components are never removed, so a found rectangle stays right while the parent is the same.
   const Entity* parent = entity().Parent();
-  return parent ? RectOf(*parent) : nullptr;
+  if (parent != _parentSeen || !_parentRect) {
+    _parentSeen = parent;
+    _parentRect = parent ? RectOf(*parent) : nullptr;
+  }
+  return _parentRect;
 }
 
 Rect RectTransform::ParentRectOrEmpty() const {
@@ -42,6 +47,22 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::Sync() {
+  Resolve();
+  const Vec2 now = size();
+  if (_sizeReported && now == _reportedSize) return;
+  _sizeReported = true;
+  _reportedSize = now;
+  std::vector<IRectDimensionsHandler*> handlers;
+  for (const auto& c : entity().Components())
+    if (c->isActiveAndEnabled())
+      if (auto* h = dynamic_cast<IRectDimensionsHandler*>(c.get())) handlers.push_back(h);
+  if (handlers.empty()) return;
+  for (IRectDimensionsHandler* h : handlers) h->OnRectTransformDimensionsChange();
+  Resolve();  // a handler may have moved the anchors
+  _reportedSize = size();
+}
+
+void RectTransform::Resolve() {
   Vec3& local = transform().localPosition;
   const Vec2 reference = AnchorReference();
   const bool anchoredAssigned = !_synced || anchoredPosition != _syncedAnchored;

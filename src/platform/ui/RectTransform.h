@@ -9,6 +9,14 @@ namespace onestroke::ui {
 
 enum class Axis { Horizontal, Vertical };
 
+// Components that follow their element's size (safe-area fitting, banner bands) implement this; it
+// runs when a sync finds the element's size changed, the first sync included.
+class IRectDimensionsHandler {
+ public:
+  virtual ~IRectDimensionsHandler() = default;
+  virtual void OnRectTransformDimensionsChange() = 0;
+};
+
 // Componentwise product and axis access, used all through the layout code.
 constexpr Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 inline float& Along(Vec2& v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
@@ -39,7 +47,8 @@ class RectTransform : public ComponentOf<RectTransform> {
   // Anchors both corners at one point of the parent (for example (0, 1): its top-left corner).
   void SetAnchors(Vec2 point) { anchorMin = anchorMax = point; }
 
-  // Writes the resolved local position into the entity's transform (see the note above).
+  // Writes the resolved local position into the entity's transform (see the note above), and tells
+  // the entity's IRectDimensionsHandler components when the size changed.
   void Sync();
   // Syncs the ancestors' rectangles from the top down, then this one.
   void SyncWithAncestors();
@@ -56,10 +65,15 @@ class RectTransform : public ComponentOf<RectTransform> {
  private:
   Rect ParentRectOrEmpty() const;
   Vec2 AnchorReference() const;  // the anchors' reference point in the parent's rectangle
+  void Resolve();
 
+  mutable const Entity* _parentSeen = nullptr;  // parentRect()'s last look-up
+  mutable RectTransform* _parentRect = nullptr;
   bool _synced = false;
   Vec2 _syncedLocal;     // transform position written at the last sync
   Vec2 _syncedAnchored;  // anchored position at the last sync
+  bool _sizeReported = false;
+  Vec2 _reportedSize;    // size last told to the dimension handlers
 };
 
 // The RectTransform on `entity`, or null.

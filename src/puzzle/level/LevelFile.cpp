@@ -31,6 +31,21 @@ std::string TakeOptional(const json& object, const char* key, const std::string&
   return object.contains(key) ? Take(object, key, where, out) : std::string();
 }
 
+// Reads each object of the array `list` (named `listName`) with readOne into a new element of `out`.
+template <typename T, typename ReadOne>
+std::string ReadList(const json& list, const char* listName, const char* itemName, std::vector<T>& out,
+                     ReadOne readOne) {
+  if (!list.is_array()) return std::string(listName) + " is not an array";
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string where = std::string(itemName) + " " + std::to_string(i + 1);
+    if (!list[i].is_object()) return where + " is not an object";
+    T item;
+    if (auto e = readOne(list[i], where, item); !e.empty()) return e;
+    out.push_back(std::move(item));
+  }
+  return {};
+}
+
 std::string ReadInto(const json& root, LevelData& level) {
   if (!root.is_object()) return "the level is not a JSON object";
   for (const char* key : {"hinh", "canh", "dinh"})
@@ -40,34 +55,24 @@ std::string ReadInto(const json& root, LevelData& level) {
   if (auto e = Take(figure, "height", "\"hinh\"", level.graph.height); !e.empty()) return e;
   if (auto e = Take(figure, "width", "\"hinh\"", level.graph.width); !e.empty()) return e;
 
-  const json& dots = root["dinh"];
-  if (!dots.is_array()) return "\"dinh\" is not an array";
-  for (size_t i = 0; i < dots.size(); ++i) {
-    const std::string where = "dot " + std::to_string(i + 1);
-    if (!dots[i].is_object()) return where + " is not an object";
-    LevelVertices v;
-    if (auto e = Take(dots[i], "id", where, v.id); !e.empty()) return e;
-    if (auto e = Take(dots[i], "x", where, v.x); !e.empty()) return e;
-    if (auto e = Take(dots[i], "y", where, v.y); !e.empty()) return e;
-    level.vertices.push_back(std::move(v));
-  }
-
-  const json& edges = root["canh"];
-  if (!edges.is_array()) return "\"canh\" is not an array";
-  for (size_t i = 0; i < edges.size(); ++i) {
-    const std::string where = "edge " + std::to_string(i + 1);
-    if (!edges[i].is_object()) return where + " is not an object";
-    LevelEdge edge;
-    if (auto e = Take(edges[i], "id", where, edge.id); !e.empty()) return e;
-    if (auto e = Take(edges[i], "from", where, edge.start); !e.empty()) return e;
-    if (auto e = Take(edges[i], "to", where, edge.end); !e.empty()) return e;
-    if (auto e = TakeOptional(edges[i], "repeat", where, edge.repeat); !e.empty()) return e;
-    if (auto e = TakeOptional(edges[i], "lock", where, edge.isLock); !e.empty()) return e;
+  const auto readDot = [](const json& item, const std::string& where, LevelVertices& v) {
+    if (auto e = Take(item, "id", where, v.id); !e.empty()) return e;
+    if (auto e = Take(item, "x", where, v.x); !e.empty()) return e;
+    return Take(item, "y", where, v.y);
+  };
+  // Edges come after the dots so that each can be checked against them.
+  const auto readEdge = [&](const json& item, const std::string& where, LevelEdge& edge) {
+    if (auto e = Take(item, "id", where, edge.id); !e.empty()) return e;
+    if (auto e = Take(item, "from", where, edge.start); !e.empty()) return e;
+    if (auto e = Take(item, "to", where, edge.end); !e.empty()) return e;
+    if (auto e = TakeOptional(item, "repeat", where, edge.repeat); !e.empty()) return e;
+    if (auto e = TakeOptional(item, "lock", where, edge.isLock); !e.empty()) return e;
     for (const auto* dotId : {&edge.start, &edge.end})
       if (!level.FindVertex(*dotId)) return where + " names no dot \"" + *dotId + "\"";
-    level.edges.push_back(std::move(edge));
-  }
-  return {};
+    return std::string();
+  };
+  if (auto e = ReadList(root["dinh"], "\"dinh\"", "dot", level.vertices, readDot); !e.empty()) return e;
+  return ReadList(root["canh"], "\"canh\"", "edge", level.edges, readEdge);
 }
 
 }  // namespace

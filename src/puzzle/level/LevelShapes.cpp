@@ -98,11 +98,13 @@ Figure Grid(Dice& dice) {
   return b.Finish();
 }
 
-Figure Triangle(Dice&) {
+Figure Triangle(Dice& dice) {
   Builder b("triangle", true);
   const Line corners = {{4, 0}, {8, 8}, {0, 8}};
-  b.Dots({{6, 4}, {4, 8}, {2, 4}}).CoreRing(corners);
-  b.ExtraRing({{6, 4}, {4, 8}, {2, 4}});
+  const bool midpoints = dice.Chance(60);
+  if (midpoints) b.Dots({{6, 4}, {4, 8}, {2, 4}});
+  b.CoreRing(corners);
+  if (midpoints) b.ExtraRing({{6, 4}, {4, 8}, {2, 4}});
   b.ExtraSpokes({4, 5}, {{4, 0}, {8, 8}, {0, 8}});
   return b.Finish();
 }

@@ -187,7 +187,7 @@ Buffer MusicLoop() {
   }};
   const double length = kBar * 2.0 * static_cast<double>(chords.size());
 
-  Buffer pads = Buffer::OfSeconds(kMusicRate, length);
+  Buffer harmony = Buffer::OfSeconds(kMusicRate, length);
   Buffer arpeggio = Buffer::OfSeconds(kMusicRate, length);
   const Patch pad = PadPatch(900.0f, 700.0f,
                              Envelope{.attackSeconds = 1.2f, .decaySeconds = 1.5f, .sustainLevel = 0.8f, .releaseSeconds = 1.8f});
@@ -206,8 +206,8 @@ Buffer MusicLoop() {
   for (size_t c = 0; c < chords.size(); ++c) {
     const double start = kBar * 2.0 * static_cast<double>(c);
     const Chord& chord = chords[c];
-    for (int tone : chord.tones) synth::AddNote(pads, start, synth::MidiToHz(static_cast<float>(tone)), 4.6f, 0.25f, pad, true);
-    synth::AddNote(pads, start, synth::MidiToHz(static_cast<float>(chord.bass)), 4.4f, 0.5f, bass, true);
+    for (int tone : chord.tones) synth::AddNote(harmony, start, synth::MidiToHz(static_cast<float>(tone)), 4.6f, 0.25f, pad, true);
+    synth::AddNote(harmony, start, synth::MidiToHz(static_cast<float>(chord.bass)), 4.4f, 0.5f, bass, true);
     for (int step = 0; step < 16; ++step) {
       if (step == 15) continue;
       const int degree = kPattern[static_cast<size_t>(step % 8)];
@@ -221,7 +221,7 @@ Buffer MusicLoop() {
   synth::Apply(arpeggio, [&](float x) { return echo.Process(x); }, 1.0f, 0.4f, true);
 
   Buffer mix = Buffer::OfSeconds(kMusicRate, length);
-  for (size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] = pads.samples[i] + arpeggio.samples[i];
+  for (size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] = harmony.samples[i] + arpeggio.samples[i];
   AddReverb(mix, 0.45f, true, 0.88f);
   synth::RemoveRumble(mix, 30.0f, true);
   synth::Normalize(mix, 0.32f);  // under the effects
