@@ -168,7 +168,7 @@ TEST_F(ArtGenerator, TintedPicturesAreGreyscaleSoTheTintGivesTheirColour) {
 
 TEST_F(ArtGenerator, SeedFixesThePixels) {
   const std::string file = "themes/fruit/dot_00.png";
-  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 4717093915902664544ull);
+  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 8729888435682131111ull);
   const art::ArtSet other = art::GenerateArt(art::kDefaultArtSeed + 1);
   EXPECT_NE(art::PixelHash(Picture(other, file).image), art::PixelHash(Picture(*shipped, file).image));
   EXPECT_EQ(art::PixelHash(Picture(other, "art/arrow.png").image), art::PixelHash(Picture(*shipped, "art/arrow.png").image))

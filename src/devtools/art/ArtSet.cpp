@@ -18,7 +18,7 @@ constexpr int kDotSize = 192;
 constexpr int kThumbnailSize = 256;
 // The ring's outer radius on its canvas; the inner pictures fill the ring's inside with a little air.
 constexpr float kRingRadius = 0.94f;
-constexpr float kInnerRadius = kRingRadius * kRingInnerEdge * 0.86f;
+constexpr float kInnerRadius = kRingRadius * kRingInnerEdge * 0.95f;
 
 // Three decimals are plenty for an anchor point and keep the manifest readable.
 double Rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
