@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/core/MouseWheel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -110,6 +111,22 @@ TEST_F(ScrollRectTest, ReportsMovesThroughOnValueChanged) {
   runner.Step();
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_NEAR(reported[0].y, 0.25f, 1e-5f);
+}
+
+TEST_F(ScrollRectTest, WheelTurnsOverTheViewScrollWithinTheBounds) {
+  MouseWheel& wheel = runner.engine().Shared<MouseWheel>();
+  auto turn = [&](Vec2 at, float notches) {
+    wheel.Turn({at, {0, notches}});
+    runner.Step();
+  };
+  turn({500, 1000}, -2);  // towards the user: further down the list
+  EXPECT_NEAR(content->anchoredPosition.y, 240, 1e-3f);
+  turn({500, 1500}, -2);  // not over the view
+  EXPECT_NEAR(content->anchoredPosition.y, 240, 1e-3f);
+  turn({500, 1000}, -5);
+  EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+  turn({500, 1000}, 10);
+  EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
 }
 
 TEST_F(ScrollRectTest, DraggingAcrossAButtonScrollsInsteadOfClicking) {

@@ -148,6 +148,26 @@ TEST_F(SdlInputTest, MouseDragsOnlyWithTheLeftButtonAndFocusLossLiftsEverything)
   EXPECT_EQ(frame[0].screenPosition, Vec2(50, 910));
 }
 
+TEST_F(SdlInputTest, WheelTurnsCarryThePointersPixelPosition) {
+  Window(2);
+  MouseWheel wheel;
+  SdlInput withWheel(touches, keyboard, &wheel);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.mouseX = 100;
+  e.wheel.mouseY = 200;
+  e.wheel.preciseY = 1.5f;
+  withWheel.Handle(e);
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  withWheel.Handle(e);
+  const std::vector<WheelTurn> turns = wheel.TakePending();
+  ASSERT_EQ(turns.size(), 2u);
+  EXPECT_EQ(turns[0].screenPosition, Vec2(200, 1520));
+  EXPECT_EQ(turns[0].notches, Vec2(0, 1.5f));
+  EXPECT_EQ(turns[1].notches, Vec2(0, -1.5f));
+  EXPECT_TRUE(wheel.TakePending().empty());
+}
+
 TEST_F(SdlInputTest, KeysReachTheKeyboardWithTheirModifiers) {
   std::vector<KeyPress> pressed;
   keyboard.onKeyDown.Subscribe([&](KeyPress k) { pressed.push_back(k); });
