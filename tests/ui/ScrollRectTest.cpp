@@ -55,6 +55,23 @@ TEST_F(ScrollRectTest, NormalisedPositionRunsFromTopToBottom) {
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.6f, 1e-5f);
 }
 
+TEST_F(ScrollRectTest, HorizontalPositionRunsFromLeftToRight) {
+  content->anchorMin = {0, 0};
+  content->anchorMax = {0, 1};
+  content->pivot = {0, 0.5f};
+  content->sizeDelta = {1000, 0};
+  content->anchoredPosition = {};
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->inertia = false;
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition.x, -600, 1e-3f);
+  EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+  Drag({500, 1000}, {100, 0});
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 5.f / 6, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, ContentSmallerThanTheViewportStaysAtItsPivotEdge) {
   content->sizeDelta = {0, 300};
   scroll->SetVerticalNormalizedPosition(0.5f);

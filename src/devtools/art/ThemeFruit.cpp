@@ -114,7 +114,7 @@ std::vector<Drawer> FruitDots(ArtRandom& random) {
     DrawGlossy(c, berry, Hex("#FF3B4E"), f);
     DrawSeeds(c, f, {{-0.4f, 0.15f}, {0, 0.2f}, {0.4f, 0.15f}, {-0.22f, -0.15f}, {0.22f, -0.15f}, {0, -0.45f}, {-0.45f, -0.2f}, {0.45f, -0.2f}},
               Hex("#FFE8A3"), 0.05f);
-    for (float a : {-0.9f, -0.3f, 0.3f, 0.9f}) DrawLeaf(c, f, {0, 0.5f}, {std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.3f}, 0.18f);
+    for (float a : {-1.2f, -0.45f, 0.45f, 1.2f}) DrawLeaf(c, f, {0, 0.52f}, {std::sin(a) * 0.6f, 0.46f + std::cos(a) * 0.3f}, 0.2f);
     DrawStem(c, f, {{0, 0.55f}, {0.02f, 0.85f}});
   });
   // 7 blueberry
