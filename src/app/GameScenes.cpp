@@ -1,42 +1,50 @@
 // The scene builders of the game and the order they run in.
 #include "app/GameScenes.h"
 
-#include <memory>
-
-#include "app/GameStores.h"
-#include "app/MainSceneBuilder.h"
+#include "app/GameRun.h"
 #include "app/StartupActions.h"
-#include "app/TutorialSceneBuilder.h"
 #include "services/startup/StartupConfig.h"
 #include "services/startup/StartupScene.h"
 
 namespace onestroke {
 
+TutorialProgress::TutorialProgress() : passedTutorial(Engine::Current()->Shared<PersistedValues>().passedTutorial) {}
+
+TutorialBindings TutorialProgress::Bindings(GameRun& run) {
+  TutorialBindings b;
+  b.colors = &run.stores.colors;
+  b.scores = &run.stores.scores;
+  b.themes = &run.stores.themes;
+  b.passedTutorial = &passedTutorial;
+  b.tutorialPack = run.packs.tutorial;
+  return b;
+}
+
 namespace {
 
-void BuildStartupScene(Scene& scene, Engine& engine, GameStores& stores) {
+void BuildStartupScene(Scene& scene, Engine& engine) {
   Entity* startup = scene.Root().CreateChild("Startup");
   startup->SetActive(false);  // components wake once everything is bound
-  startup->AddComponent<StartupConfig>()->initActions = StartupActions(engine, stores);
+  startup->AddComponent<StartupConfig>()->initActions = StartupActions(engine);
   auto* choice = startup->AddComponent<StartupScene>();
   choice->tutorialSceneBuildIndex = kTutorialSceneIndex;
   choice->mainSceneBuildIndex = kMainSceneIndex;
-  choice->passedTutorial = &stores.passedTutorial;
+  choice->passedTutorial = &engine.Shared<TutorialProgress>().passedTutorial;
   startup->SetActive(true);
+}
+
+void BuildTutorial(Scene& scene, Engine& engine) {
+  BuildTutorialScene(scene.Root(), engine.Shared<TutorialProgress>().Bindings(engine.Shared<GameRun>()),
+                     kMainSceneIndex);
 }
 
 }  // namespace
 
-GameStores& StartGame(Engine& engine, const std::filesystem::path& contentDir) {
-  GameStores& stores = engine.SetShared(std::make_shared<GameStores>(contentDir));
-  Engine* e = &engine;
-  GameStores* s = &stores;
-  engine.RegisterScene(kStartupSceneIndex, [e, s](Scene& scene) { BuildStartupScene(scene, *e, *s); });
-  engine.RegisterScene(kTutorialSceneIndex,
-                       [s](Scene& scene) { BuildTutorialScene(scene.Root(), s->Tutorial(), kMainSceneIndex); });
-  engine.RegisterScene(kMainSceneIndex, [s](Scene& scene) { BuildMainScene(scene.Root(), s->Play(), true); });
+void StartGame(Engine& engine) {
+  engine.RegisterScene(kStartupSceneIndex, [&engine](Scene& scene) { BuildStartupScene(scene, engine); });
+  engine.RegisterScene(kTutorialSceneIndex, [&engine](Scene& scene) { BuildTutorial(scene, engine); });
+  RegisterMainScene(engine);
   engine.LoadScene(kStartupSceneIndex);
-  return stores;
 }
 
 }  // namespace onestroke

@@ -1,20 +1,29 @@
-// The game's three scenes by build index, and the shared objects they are built from.
+// The game's three scenes by build index: start-up (0), the tutorial (1) and the main scene (2).
 #pragma once
 
-#include <filesystem>
-
+#include "app/MainScreen.h"
+#include "app/SavedValuePorts.h"
+#include "app/TutorialSceneBuilder.h"
 #include "platform/core/Engine.h"
 
 namespace onestroke {
 
-class GameStores;
+class GameRun;
 
 inline constexpr int kStartupSceneIndex = 0;
 inline constexpr int kTutorialSceneIndex = 1;
-inline constexpr int kMainSceneIndex = 2;
 
-// Makes the run's shared objects (from `contentDir` and the persistent data folder), registers the
-// start-up, tutorial and main scenes and loads the start-up scene. Returns the shared objects.
-GameStores& StartGame(Engine& engine, const std::filesystem::path& contentDir);
+// The tutorial-passed flag as the start-up and tutorial scenes read and set it (a shared object).
+class TutorialProgress {
+ public:
+  TutorialProgress();  // on the running engine's persisted values
+  BoolPort passedTutorial;
+
+  // What the tutorial scene is bound to, from the run's shared objects.
+  TutorialBindings Bindings(GameRun& run);
+};
+
+// Registers the start-up, tutorial and main scenes with the engine and loads the start-up scene.
+void StartGame(Engine& engine);
 
 }  // namespace onestroke

@@ -2,18 +2,18 @@
 #include "app/StartupActions.h"
 
 #include "app/GameInfo.h"
-#include "app/GameStores.h"
+#include "app/GameRun.h"
+#include "app/PersistedValues.h"
 #include "platform/core/Log.h"
 
 namespace onestroke {
 
-std::vector<StartupAction> StartupActions(Engine& engine, GameStores& stores) {
+std::vector<StartupAction> StartupActions(Engine& engine) {
   Engine* e = &engine;
-  GameStores* s = &stores;
   return {
       {"announce the version", [] { Log::Info(GameVersionLine()); }},
-      {"save every storage on pause", [e, s] { InstallDataManager(*e, s->values); }},
-      {"bind the game session", [s] { BindSession(s->session, s->Play().values, s->scores); }},
+      {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
+      {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
   };
 }
 

@@ -8,8 +8,6 @@
 
 namespace onestroke {
 
-class GameStores;
-
-std::vector<StartupAction> StartupActions(Engine& engine, GameStores& stores);
+std::vector<StartupAction> StartupActions(Engine& engine);
 
 }  // namespace onestroke

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
-  StartGame(engine, AppPaths::ContentDir());
+  StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   return app.Run();

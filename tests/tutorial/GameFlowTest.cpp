@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScenes.h"
-#include "app/GameStores.h"
+#include "app/GameRun.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/play/GameView.h"
@@ -31,9 +31,11 @@ class GameFlowTest : public ::testing::Test {
   void TearDown() override { AppPaths::SetDataDir({}); }
 
   // One start of the game, as main does it, on the test's data folder.
-  struct GameRun {
+  struct GameStart {
+    GameStart() { StartGame(runner.engine()); }
     HeadlessRunner runner;
-    GameStores& stores = StartGame(runner.engine(), test::ContentDir());
+    GameRun& shared() { return runner.engine().Shared<onestroke::GameRun>(); }
+    BoolPort& passedTutorial() { return runner.engine().Shared<TutorialProgress>().passedTutorial; }
   };
 
   test::TestRuntime runtime;
@@ -42,7 +44,7 @@ class GameFlowTest : public ::testing::Test {
 TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
   std::string levelPlayed;
   {
-    GameRun run;
+    GameStart run;
     run.runner.Step();  // the start-up scene chooses
     EXPECT_EQ(run.runner.engine().settings().targetFrameRate, 60);
     EXPECT_FALSE(run.runner.engine().settings().runInBackground);
@@ -58,8 +60,8 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
     // The shipped tutorial's solution in one stroke.
     test::TutorialFinger(run.runner, *board).Drag({"b", "a", "c", "b", "d", "e", "c"});
     EXPECT_TRUE(board->isPassedTutorial);
-    EXPECT_TRUE(run.stores.passedTutorial.Value());
-    EXPECT_EQ(run.stores.scores.GetLevelScore("tutorial_1"), 1);
+    EXPECT_TRUE(run.passedTutorial().Value());
+    EXPECT_EQ(run.shared().stores.scores.GetLevelScore("tutorial_1"), 1);
     EXPECT_TRUE(Find<TutorialWellDoneView>(run.runner)->IsShown());
     run.runner.RunFor(1.0);
     EXPECT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);  // "well done" stays a moment
@@ -70,12 +72,12 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
     GameView* playField = Find<GameView>(run.runner);
     ASSERT_NE(playField, nullptr);
     ASSERT_NE(playField->LevelOnBoard(), nullptr);  // the last (here the first) level opened
-    run.stores.session.NextLevel();
+    run.shared().session.NextLevel();
     run.runner.Step();
     levelPlayed = playField->LevelOnBoard()->GetId();
     run.runner.Pause();  // the storages reach the disk
   }
-  GameRun again;
+  GameStart again;
   again.runner.Step(2);
   ASSERT_EQ(SceneIndex(again.runner), kMainSceneIndex);
   again.runner.Step(3);
@@ -85,8 +87,8 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
 }
 
 TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
-  GameRun run;
-  run.stores.passedTutorial.SetValue(true);
+  GameStart run;
+  run.passedTutorial().SetValue(true);
   run.runner.engine().LoadScene(kTutorialSceneIndex);
   run.runner.Step();
   ASSERT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);

@@ -7,6 +7,7 @@
 #include "app/PlayStores.h"
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
@@ -70,9 +71,17 @@ class TutorialBoardTest : public ::testing::Test {
   }
   std::string Selected() { return gv().verticesSelected ? gv().verticesSelected->id : "-"; }
 
+  // The persisted values live in the test's own data folder.
+  struct DataFolder {
+    explicit DataFolder(const std::filesystem::path& dir) { AppPaths::SetDataDir(dir); }
+    ~DataFolder() { AppPaths::SetDataDir({}); }
+  };
+
   test::TestRuntime runtime;
+  DataFolder dataFolder{runtime.dataDir()};
   HeadlessRunner runner;
-  PlayStores stores{test::ContentDir()};
+  PersistedValues values;
+  PlayStores stores{test::ContentDir(), values};
   TutorialBoard board;
   std::shared_ptr<LevelDataObject> pack;
   std::shared_ptr<LevelData> level;
