@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "support/TestSupport.h"
@@ -159,6 +160,20 @@ TEST(GameSoundsTest, TheShippedSoundsStaySmall) {
   for (const auto& recipe : sounds::GameSoundRecipes())
     total += std::filesystem::file_size(test::ContentDir() / "audio" / (recipe.name + ".wav"));
   EXPECT_LT(total, 4u * 1024 * 1024);
+}
+
+TEST(AudioToolTest, GenerateWritesEverySoundWhereAsked) {
+  const char* tool = std::getenv("ONESTROKE_TOOL");
+  ASSERT_NE(tool, nullptr) << "run through ctest";
+  test::TempDir dir;
+  const std::string command = std::string(tool) + " audio generate --out " + dir.path().string() + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const auto& recipe : sounds::GameSoundRecipes()) {
+    const auto bytes = ReadFile(dir / (recipe.name + ".wav"));
+    ASSERT_TRUE(bytes) << recipe.name;
+    EXPECT_TRUE(ReadWavFormat(*bytes)) << recipe.name;
+  }
+  EXPECT_NE(std::system((std::string(tool) + " audio generate stray 2> /dev/null").c_str()), 0);
 }
 
 }  // namespace
