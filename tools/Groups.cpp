@@ -5,6 +5,7 @@
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
 #include "render/RenderDemo.h"
+#include "save/SaveTool.h"
 #include "sim/SimGroup.h"
 
 namespace onestroke::tool {
@@ -19,6 +20,7 @@ const std::vector<Group>& AllGroups() {
       {"levels", "level files: info, validate, solve, scramble, unscramble, generate", RunLevelsGroup},
       {"render-demo", "render a sample board headless into a PNG", RunRenderDemo},
       {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
+      {"save", "storage files: dump one as JSON, convert between binary and JSON", RunSaveGroup},
   };
   return groups;
 }

@@ -1,50 +1,49 @@
 // The run's stores and saved values.
 #include "app/PlayStores.h"
 
-#include "platform/core/Runtime.h"
 #include "puzzle/colors/PaletteLoader.h"
 #include "puzzle/colors/ThemeLoader.h"
 
 namespace onestroke {
 
-void RunLevelScores::SetLevelScore(const std::string& levelId, const std::string& packId, int score) {
-  if (GetLevelScore(levelId) > 0) return;
-  _scores[levelId] = score;
-  ++_passedPerPack[packId];
-}
-
-int RunLevelScores::GetLevelScore(const std::string& levelId) const {
-  auto it = _scores.find(levelId);
-  return it == _scores.end() ? 0 : it->second;
-}
-
-void RunLevelScores::SetLevelIsPlaying(const std::string& packId, const std::string& levelId) {
-  _playing[packId] = levelId;
-}
-
-std::string RunLevelScores::LevelIsPlaying(const std::string& packId) const {
-  auto it = _playing.find(packId);
-  return it == _playing.end() ? std::string() : it->second;
-}
-
-std::string RunLevelScores::keyDate(const DateTime& day) { return "daily_challenge_" + day.Format("ddMMyy"); }
-
-bool RunLevelScores::isDailyChallengePassed(const DateTime& day) const {
-  return Runtime::Prefs().GetInt(keyDate(day), 0) > 0;
-}
-
-void RunLevelScores::SetIsDailyChallengePassed(const DateTime& day, bool isPassed) {
-  Runtime::Prefs().SetInt(keyDate(day), isPassed ? 1 : 0);
-}
-
-PlayStores::PlayStores(const std::filesystem::path& contentDir)
-    : themes(currentBgThemeDotIndex, LoadThemes(contentDir / "themes/themes.json").value_or(std::vector<ThemeDotDataObject>{})) {
-  if (auto palettes = LoadPalettes(contentDir / "palettes/palettes.json"))
+PlayStores::PlayStores(const std::filesystem::path& contentDir, PersistedValues& v)
+    : hintCount(v.hintCount),
+      winCount(v.winCount),
+      IsAlreadyWinCurrentLevel(v.IsAlreadyWinCurrentLevel),
+      IsAlreadyWinTodayChallenge(v.IsAlreadyWinTodayChallenge),
+      isUserPlayingDailyChallengeMode(v.isUserPlayingDailyChallengeMode),
+      dailyChallengeDate(v.dailyChallengeDate),
+      currentMonth(v.currentMonth),
+      currentDay(v.currentDay),
+      lastPackIdPlaying(v.lastPackIdPlaying),
+      currentLevelPlaying(v.currentLevelPlaying),
+      canPreviousLevel(v.canPreviousLevel),
+      canNextLevel(v.canNextLevel),
+      IsOpenedGuidleDrawFollowDirection(v.IsOpenedGuidleDrawFollowDirection),
+      IsOpenedGuidleDrawRepeat(v.IsOpenedGuidleDrawRepeat),
+      isDarkMode(v.isDarkMode),
+      currColorDot(v.currColorDot),
+      colorwayInActive(v.colorwayInActive),
+      currentBgThemeDotIndex(v.currentBgThemeDotIndex),
+      scores(v.scores),
+      themes(currentBgThemeDotIndex,
+             LoadThemes(contentDir / "themes/themes.json").value_or(std::vector<ThemeDotDataObject>{})),
+      colorBackground(v.colorBackground),
+      colorBackgroundTopbar(v.colorBackgroundTopbar),
+      colorBackgDialog(v.colorBackgDialog),
+      colorText1(v.colorText1),
+      colorText2(v.colorText2),
+      colorCircleBkg(v.colorCircleBkg),
+      colorCardSquareBtn(v.colorCardSquareBtn),
+      colorDivider(v.colorDivider),
+      uiMode({}, isDarkMode,
+             {colorBackground, colorBackgroundTopbar, colorBackgDialog, colorText1, colorText2, colorCircleBkg,
+              colorCardSquareBtn, colorDivider}) {
+  if (auto palettes = LoadPalettes(contentDir / "palettes/palettes.json")) {
     colors.SetPalettes(palettes->light, palettes->dark);
-  const DateTime today = Runtime::Now().Date();
-  dailyChallengeDate.SetValue(today);
-  currentMonth.SetValue(today);
-  currentDay.SetValue(today);
+    uiMode.colors = palettes->interfaceColors;
+    uiMode.RefreshUiColorByMode();
+  }
 }
 
 PlayValues PlayStores::Values() {

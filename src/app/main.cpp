@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/GameInfo.h"
+#include "app/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/sdl/SdlApp.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
+  StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   return app.Run();

@@ -1,4 +1,4 @@
-// The SDL2_mixer output on SDL's dummy audio driver: voices start, stop, pause, and never run out.
+// The SDL2_mixer output on SDL's dummy audio driver: voices start, stop and pause; channels grow up to a limit.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>

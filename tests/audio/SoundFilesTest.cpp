@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 
 #include "support/TestSupport.h"
 #include "platform/audio/Synth.h"
@@ -89,8 +91,8 @@ TEST_P(GameSoundsTest, SoundsAtGentleLevelsAndCleanEdges) {
   const synth::Buffer sound = recipe.render();
   ASSERT_FALSE(sound.samples.empty());
   const float peak = Peak(sound.samples);
-  EXPECT_GT(peak, 0.25f);
-  EXPECT_LT(peak, 0.8f);
+  EXPECT_GT(peak, 0.2f);
+  EXPECT_LT(peak, 0.6f);
   if (recipe.looped) {
     // The jump from the last sample to the first is no bigger than the music's ordinary steps.
     float largestStep = 0.0f;
@@ -131,11 +133,47 @@ TEST(GameSoundsTest, ConnectNotesClimbAndStayOnTheTopOne) {
   EXPECT_EQ(sounds::ConnectNoteName(-1), "connect_1");
 }
 
+const synth::Buffer& Rendered(const std::string& name) {
+  static std::map<std::string, synth::Buffer> cache;
+  auto it = cache.find(name);
+  if (it == cache.end())
+    for (const auto& recipe : sounds::GameSoundRecipes())
+      if (recipe.name == name) it = cache.emplace(name, recipe.render()).first;
+  return it->second;
+}
+
+TEST(GameSoundsTest, AFastStrokeOverTheMusicDoesNotClipTheMixer) {
+  // The pop of the first dot, then a climbing note every 80 ms, on top of the music's loudest moment.
+  const synth::Buffer& music = Rendered(sounds::kMusicLoop);
+  std::vector<float> mix(Rendered(sounds::kTouchPop).samples);
+  mix.resize(32000 * 2, 0.0f);
+  for (int step = 0; step < sounds::kConnectNoteCount; ++step) {
+    const auto& note = Rendered(sounds::ConnectNoteName(step)).samples;
+    const size_t start = static_cast<size_t>(step + 1) * 2560;
+    for (size_t i = 0; i < note.size() && start + i < mix.size(); ++i) mix[start + i] += note[i];
+  }
+  EXPECT_LT(Peak(mix) + Peak(music.samples), 1.0f);
+}
+
 TEST(GameSoundsTest, TheShippedSoundsStaySmall) {
   uintmax_t total = 0;
   for (const auto& recipe : sounds::GameSoundRecipes())
     total += std::filesystem::file_size(test::ContentDir() / "audio" / (recipe.name + ".wav"));
   EXPECT_LT(total, 4u * 1024 * 1024);
+}
+
+TEST(AudioToolTest, GenerateWritesEverySoundWhereAsked) {
+  const char* tool = std::getenv("ONESTROKE_TOOL");
+  ASSERT_NE(tool, nullptr) << "run through ctest";
+  test::TempDir dir;
+  const std::string command = std::string(tool) + " audio generate --out " + dir.path().string() + " > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const auto& recipe : sounds::GameSoundRecipes()) {
+    const auto bytes = ReadFile(dir / (recipe.name + ".wav"));
+    ASSERT_TRUE(bytes) << recipe.name;
+    EXPECT_TRUE(ReadWavFormat(*bytes)) << recipe.name;
+  }
+  EXPECT_NE(std::system((std::string(tool) + " audio generate stray 2> /dev/null").c_str()), 0);
 }
 
 }  // namespace

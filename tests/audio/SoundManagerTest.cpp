@@ -6,7 +6,9 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "progress/storage/JsonDataStorage.h"
 #include "support/TestSupport.h"
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/VibrateManager.h"
@@ -16,6 +18,8 @@ namespace {
 
 class ManagersTest : public ::testing::Test {
  protected:
+  void SetUp() override { AppPaths::SetDataDir(runtime.dataDir()); }
+  void TearDown() override { AppPaths::SetDataDir({}); }
   // Scene `index` holds a sound and a vibrate manager bound to the fronts and switches.
   void AddManagerScene(int index) {
     runner.engine().RegisterScene(index, [this, index](Scene& scene) {
@@ -41,7 +45,10 @@ class ManagersTest : public ::testing::Test {
 
   test::TestRuntime runtime;
   HeadlessRunner runner;
-  SavedSwitch soundOn, musicOn, vibrateOn;
+  std::shared_ptr<JsonDataStorage> settings = std::make_shared<JsonDataStorage>("settings.json");
+  SavedDataBoolObject soundOn{settings, "soundOnSwitch", true};
+  SavedDataBoolObject musicOn{settings, "musicOnSwitch", true};
+  SavedDataBoolObject vibrateOn{settings, "vibrateOnSwitch", true};
   AudioClip tap{"tap", "tap.wav", 0.2};
   AudioClip music{"music", "music.wav", 30.0};
 };

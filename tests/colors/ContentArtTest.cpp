@@ -155,9 +155,20 @@ TEST_F(ArtGenerator, ShippedContentIsWhatTheDefaultSeedDraws) {
   EXPECT_EQ(art::ThemesManifest(*shipped), nlohmann::json::parse(test::ReadText(test::ContentDir() / "themes" / "themes.json")));
 }
 
+TEST_F(ArtGenerator, TintedPicturesAreGreyscaleSoTheTintGivesTheirColour) {
+  for (const auto& picture : shipped->pictures) {
+    if (!picture.tinted) continue;
+    const auto& px = picture.image.pixels;
+    size_t coloured = 0;
+    for (size_t i = 0; i < px.size(); i += 4)
+      if (px[i + 3] > 0 && (px[i] != px[i + 1] || px[i + 1] != px[i + 2])) ++coloured;
+    EXPECT_EQ(coloured, 0u) << picture.file;
+  }
+}
+
 TEST_F(ArtGenerator, SeedFixesThePixels) {
   const std::string file = "themes/fruit/dot_00.png";
-  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 9369583786605311241ull);
+  EXPECT_EQ(art::PixelHash(Picture(*shipped, file).image), 8729888435682131111ull);
   const art::ArtSet other = art::GenerateArt(art::kDefaultArtSeed + 1);
   EXPECT_NE(art::PixelHash(Picture(other, file).image), art::PixelHash(Picture(*shipped, file).image));
   EXPECT_EQ(art::PixelHash(Picture(other, "art/arrow.png").image), art::PixelHash(Picture(*shipped, "art/arrow.png").image))

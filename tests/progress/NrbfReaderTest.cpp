@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressTestSupport.h"
+#include "progress/nrbf/NrbfJson.h"
 #include "progress/nrbf/NrbfReader.h"
 #include "progress/nrbf/NrbfWriter.h"
 
@@ -252,6 +253,8 @@ TEST(NrbfMalformed, TableOfBadStreams) {
       {"id defined twice", kHeader + Hex("06 01000000 00 06 01000000 00 0B"), "defined twice"},
       {"library used before declared", kHeader + Hex("05 01000000") + Lps("X") + Hex("00000000 02000000 0B"),
        "used before it is declared"},
+      {"library renamed", kHeader + Hex("0C 02000000") + Lps("A") + Hex("0C 02000000") + Lps("B") + Hex("06 01000000 00 0B"),
+       "different names"},
       {"unknown layout reused", kHeader + Hex("01 01000000 09000000 0B"), "unknown object 9"},
       {"no message end", kHeader + Hex("06 01000000 00"), "stream ends early"},
   };
@@ -281,6 +284,10 @@ TEST(NrbfMalformed, ReferenceCyclesAreAGraphNotALoop) {
   const Graph g = MustRead(bytes, bytes.size());
   EXPECT_EQ(g.FindClass(1)->Member("next")->id, 2);
   EXPECT_EQ(g.FindClass(2)->Member("next")->id, 1);
+  // The JSON view writes each object once and refers back to it.
+  const auto view = nrbf::GraphJson(g);
+  EXPECT_EQ(view["root"]["next"]["$class"], "Node");
+  EXPECT_EQ(view["root"]["next"]["next"]["$ref"], 1);
 }
 
 }  // namespace

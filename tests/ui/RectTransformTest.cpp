@@ -143,6 +143,14 @@ TEST_F(CanvasTest, CanvasUnitsBecomePixelsThroughTheScaler) {
   ExpectRect(corner->WorldRect(), {0, 1900, 200, 100});
 }
 
+TEST_F(CanvasTest, InnerCanvasIsLaidOutAsAnElementOfTheOuterOne) {
+  RectTransform* panel = Element(canvasEntity(), "Panel", {400, 200}, {100, 0});
+  panel->entity().AddComponent<Canvas>();
+  runner.Step();
+  canvas->UpdateLayout();
+  ExpectRect(panel->WorldRect(), {400, 900, 400, 200});
+}
+
 TEST_F(CanvasTest, DrawingLaysOutForTheTargetsSize) {
   RectTransform* corner = Element(canvasEntity(), "TopRight", {100, 100}, {0, 0}, {1, 1});
   corner->pivot = {1, 1};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/core/MouseWheel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -52,6 +53,23 @@ TEST_F(ScrollRectTest, NormalisedPositionRunsFromTopToBottom) {
   scroll->SetVerticalNormalizedPosition(0.6f);
   EXPECT_NEAR(content->anchoredPosition.y, 240, 1e-3f);
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.6f, 1e-5f);
+}
+
+TEST_F(ScrollRectTest, HorizontalPositionRunsFromLeftToRight) {
+  content->anchorMin = {0, 0};
+  content->anchorMax = {0, 1};
+  content->pivot = {0, 0.5f};
+  content->sizeDelta = {1000, 0};
+  content->anchoredPosition = {};
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->inertia = false;
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition.x, -600, 1e-3f);
+  EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+  Drag({500, 1000}, {100, 0});
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 5.f / 6, 1e-3f);
 }
 
 TEST_F(ScrollRectTest, ContentSmallerThanTheViewportStaysAtItsPivotEdge) {
@@ -110,6 +128,22 @@ TEST_F(ScrollRectTest, ReportsMovesThroughOnValueChanged) {
   runner.Step();
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_NEAR(reported[0].y, 0.25f, 1e-5f);
+}
+
+TEST_F(ScrollRectTest, WheelTurnsOverTheViewScrollWithinTheBounds) {
+  MouseWheel& wheel = runner.engine().Shared<MouseWheel>();
+  auto turn = [&](Vec2 at, float notches) {
+    wheel.Turn({at, {0, notches}});
+    runner.Step();
+  };
+  turn({500, 1000}, -2);  // towards the user: further down the list
+  EXPECT_NEAR(content->anchoredPosition.y, 240, 1e-3f);
+  turn({500, 1500}, -2);  // not over the view
+  EXPECT_NEAR(content->anchoredPosition.y, 240, 1e-3f);
+  turn({500, 1000}, -5);
+  EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+  turn({500, 1000}, 10);
+  EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
 }
 
 TEST_F(ScrollRectTest, DraggingAcrossAButtonScrollsInsteadOfClicking) {

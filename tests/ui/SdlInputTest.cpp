@@ -4,7 +4,11 @@
 
 #include <vector>
 
+#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace onestroke::sdl {
@@ -144,6 +148,26 @@ TEST_F(SdlInputTest, MouseDragsOnlyWithTheLeftButtonAndFocusLossLiftsEverything)
   EXPECT_EQ(frame[0].screenPosition, Vec2(50, 910));
 }
 
+TEST_F(SdlInputTest, WheelTurnsCarryThePointersPixelPosition) {
+  Window(2);
+  MouseWheel wheel;
+  SdlInput withWheel(touches, keyboard, &wheel);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.mouseX = 100;
+  e.wheel.mouseY = 200;
+  e.wheel.preciseY = 1.5f;
+  withWheel.Handle(e);
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  withWheel.Handle(e);
+  const std::vector<WheelTurn> turns = wheel.TakePending();
+  ASSERT_EQ(turns.size(), 2u);
+  EXPECT_EQ(turns[0].screenPosition, Vec2(200, 1520));
+  EXPECT_EQ(turns[0].notches, Vec2(0, 1.5f));
+  EXPECT_EQ(turns[1].notches, Vec2(0, -1.5f));
+  EXPECT_TRUE(wheel.TakePending().empty());
+}
+
 TEST_F(SdlInputTest, KeysReachTheKeyboardWithTheirModifiers) {
   std::vector<KeyPress> pressed;
   keyboard.onKeyDown.Subscribe([&](KeyPress k) { pressed.push_back(k); });
@@ -157,6 +181,38 @@ TEST_F(SdlInputTest, KeysReachTheKeyboardWithTheirModifiers) {
   EXPECT_EQ(pressed[1], (KeyPress{KeyCode::H}));
   EXPECT_EQ(pressed[2], (KeyPress{KeyCode::Left, false, true, false, false}));
   EXPECT_EQ(pressed[3].key, KeyCode::Back);
+}
+
+// From SDL mouse events to a button's click, through the engine's touches and the canvas.
+TEST_F(SdlInputTest, MouseClicksReachTheButtonUnderItAtEveryDensity) {
+  for (float density : {1.f, 2.f}) {
+    Window(density);
+    HeadlessRunner runner;
+    Keyboard keys;
+    SdlInput engineInput(runner.engine().Touches(), keys);
+    int clicks = 0;
+    runner.engine().RegisterScene(0, [&](Scene& scene) {
+      Entity* root = scene.Root().CreateChild("Canvas");
+      root->AddComponent<ui::Canvas>();
+      root->AddComponent<ui::CanvasScaler>()->referenceResolution = {1080, 1920};
+      // 200 x 100 canvas units at the top-left: 100 x 50 window units at any density.
+      auto* rt = root->CreateChild("Button")->AddComponent<ui::RectTransform>();
+      rt->SetAnchors({0, 1});
+      rt->pivot = {0, 1};
+      rt->sizeDelta = {200, 100};
+      rt->entity().AddComponent<ui::Image>();
+      rt->entity().AddComponent<ui::Button>()->onClick.Subscribe([&] { ++clicks; });
+    });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    for (int x : {50, 150}) {  // on the button, then beside it
+      engineInput.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, x, 25));
+      runner.Step();
+      engineInput.Handle(MouseButton(SDL_MOUSEBUTTONUP, x, 25));
+      runner.Step();
+    }
+    EXPECT_EQ(clicks, 1) << "density " << density;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/MainScreen.h"
 #include "platform/core/Files.h"
+#include "platform/scene/SceneRenderer.h"
+#include "platform/sdl/SdlPng.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/level/LevelDataObject.h"
@@ -21,6 +25,8 @@ namespace onestroke::tool {
 namespace {
 constexpr float kFramesPerSecond = 60.f;
 constexpr int kTestScene = 0;
+constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
+constexpr int kScreenHeight = 1920;
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
@@ -61,22 +67,16 @@ nlohmann::ordered_json LevelPoint(Vec2 board) {
 }
 }  // namespace
 
-Scenario::Scenario(ContentPacks packs, FixedClock& clock, std::filesystem::path scriptDir,
+Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
                    std::function<void(const std::string&)> out)
-    : _out(std::move(out)), _packs(std::move(packs)), _clock(clock), _scriptDir(std::move(scriptDir)) {
-  BindSession(_session, _stores.Values(), _stores.scores);
-  PlayBindings bindings;
-  bindings.session = &_session;
-  bindings.values = _stores.Values();
-  bindings.scores = &_stores.scores;
-  bindings.colors = &_stores.colors;
-  bindings.themes = &_stores.themes;
-  bindings.toasts = &_toasts;
-  bindings.normalPacks = _packs.normal;
-  bindings.dailyPacks = _packs.daily;
-  _runner.engine().RegisterScene(kTestScene, [this, bindings](Scene& scene) {
-    _scene = BuildMainScene(scene.Root(), bindings, false);
-  });
+    : _out(std::move(out)),
+      _clock(clock),
+      _scriptDir(std::move(scriptDir)),
+      _run(contentDir, _runner.engine().Shared<PersistedValues>()),
+      _stores(_run.stores),
+      _session(_run.session) {
+  InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
+  _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) { _scene = BuildMainScreen(scene, _run, false); });
   _runner.engine().LoadScene(kTestScene);
   Frame();
   SubscribeEvents();
@@ -103,7 +103,7 @@ void Scenario::SubscribeEvents() {
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
-  _toasts.EventShowToast.Subscribe([this](const std::string& text) {
+  _run.toasts.EventShowToast.Subscribe([this](const std::string& text) {
     _out(nlohmann::json{{"event", "EventShowToast"}, {"text", text}}.dump());
   });
 }
@@ -134,6 +134,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "open-last") return noArgs([&] { _session.ReLoadLastLevelOfPackModeUserPlaying(); });
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
   if (c == "state") return noArgs([&] { _out(State().dump()); });
+  if (c == "screenshot") return Screenshot(w);
   return "unknown command '" + c + "'";
 }
 
@@ -157,7 +158,7 @@ std::optional<std::string> Scenario::Open(const Words& w) {
 std::optional<std::string> Scenario::OpenPack(const Words& w) {
   if (w.size() != 3) return Arity(w[0], "a pack index and a level index");
   auto p = ParseInt(w[1]), l = ParseInt(w[2]);
-  const auto& packs = _packs.normal.Packs();
+  const auto& packs = _run.packs.normal.Packs();
   if (!p || *p < 0 || static_cast<size_t>(*p) >= packs.size()) return "no normal pack " + w[1];
   const PackPtr& pack = packs[static_cast<size_t>(*p)];
   if (!l || *l < 0 || *l >= pack->CountLevels()) return "pack " + w[1] + " has no level " + w[2];
@@ -211,6 +212,22 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
   }
   _runner.Release(points.back());
   Frame();
+  return std::nullopt;
+}
+
+Scenario::~Scenario() { _runner.Pause(); }
+
+std::optional<std::string> Scenario::Screenshot(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a PNG file");
+  if (!_screen) _screen = sdl::SdlRenderBackend::Offscreen(kScreenWidth, kScreenHeight);
+  if (!_screen) return "no offscreen renderer";
+  SceneRenderer renderer;
+  renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
+  // The first picture sets the camera's size; draw again so the board is framed for it.
+  Frame();
+  renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
+  const std::string error = sdl::SavePng(_screen->ReadPixels(), w[1]);
+  if (!error.empty()) return "cannot write " + w[1] + ": " + error;
   return std::nullopt;
 }
 

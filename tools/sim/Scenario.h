@@ -11,13 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameRun.h"
 #include "app/MainSceneBuilder.h"
-#include "app/PlayStores.h"
-#include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
-#include "puzzle/level/ContentPacks.h"
-#include "puzzle/session/GameViewInstance.h"
-#include "widgets/toast/ToastEvent.h"
+#include "platform/render/RenderBackend.h"
 
 namespace onestroke::tool {
 
@@ -25,8 +22,10 @@ class Scenario {
  public:
   // `out` receives every printed line (one JSON object each).
   // `clock` is the runtime's clock, which `today` sets; level files are found from `scriptDir`.
-  Scenario(ContentPacks packs, FixedClock& clock, std::filesystem::path scriptDir,
+  Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
            std::function<void(const std::string&)> out);
+  // Saves the storages, as the game does when it pauses.
+  ~Scenario();
 
   // Runs one script line; the error text of a bad line, none when it ran.
   std::optional<std::string> Run(const std::string& line);
@@ -42,6 +41,7 @@ class Scenario {
   std::optional<std::string> SetHints(const Words& w);
   std::optional<std::string> Daily(const Words& w);
   std::optional<std::string> Today(const Words& w);
+  std::optional<std::string> Screenshot(const Words& w);
 
   void PrintEvent(const char* name, const LevelPtr& level = nullptr);
   void SubscribeEvents();
@@ -50,14 +50,14 @@ class Scenario {
   void Frame() { _runner.Step(1); }
 
   std::function<void(const std::string&)> _out;
-  ContentPacks _packs;
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   HeadlessRunner _runner;
-  PlayStores _stores{AppPaths::ContentDir()};
-  GameViewInstance _session;
-  ToastEvent _toasts;
+  GameRun _run;
+  PlayStores& _stores;
+  GameViewInstance& _session;
   MainScene _scene;
+  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
 };
 
 }  // namespace onestroke::tool

@@ -26,6 +26,7 @@ constexpr const char* kSimUsage =
     "  tap ID | drag ID1 ID2 ...      touches on dots\n"
     "  undo | hint | set-hints N | next | previous | reload | open-last | auto\n"
     "  wait SECONDS         run frames of 1/60 s\n"
+    "  screenshot FILE      draw the screen (1080 x 1920) into a PNG file\n"
     "  state                print the board as one JSON object\n"
     "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
 
@@ -43,6 +44,7 @@ int Run(Args& args) {
       freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
                 : AppPaths::DataDir();
   std::filesystem::create_directories(dataDir);
+  AppPaths::SetDataDir(dataDir);
   DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
   if (today) {
     auto day = DateTime::ParseIso(*today + "T12:00:00");
@@ -58,7 +60,7 @@ int Run(Args& args) {
   int exitCode = kOk;
   {
     const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
-    Scenario scenario(LoadContentPacks(AppPaths::ContentDir()), clockRef, scriptDir, [](const std::string& line) {
+    Scenario scenario(AppPaths::ContentDir(), clockRef, scriptDir, [](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     });

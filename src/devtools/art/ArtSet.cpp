@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kDotSize = 192;
 constexpr int kThumbnailSize = 256;
-// Inner pictures fill the ring's inside with a little air.
-constexpr float kInnerRadius = kRingInnerEdge * 0.86f * 0.94f;
+// The ring's outer radius on its canvas; the inner pictures fill the ring's inside with a little air.
+constexpr float kRingRadius = 0.94f;
+constexpr float kInnerRadius = kRingRadius * kRingInnerEdge * 0.95f;
 
 // Three decimals are plenty for an anchor point and keep the manifest readable.
 double Rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
@@ -72,7 +73,7 @@ void AddThemes(ArtSet& set, ArtRandom& random) {
 ArtSet GenerateArt(uint64_t seed) {
   ArtRandom random(seed);
   ArtSet set;
-  set.pictures.push_back({"dot_ring", "art/dot_ring.png", Render(kDotSize, DrawDotRing, {{0, 0}, 0.94f}), {0.5f, 0.5f}, 1, 1, true});
+  set.pictures.push_back({"dot_ring", "art/dot_ring.png", Render(kDotSize, DrawDotRing, {{0, 0}, kRingRadius}), {0.5f, 0.5f}, 1, 1, true});
   AddThemes(set, random);
   auto append = [&set](std::vector<ArtPicture> pictures) {
     for (ArtPicture& picture : pictures) set.pictures.push_back(std::move(picture));

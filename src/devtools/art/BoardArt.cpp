@@ -15,10 +15,10 @@ constexpr int kArrowSize = 96;
 constexpr int kBadgeSize = 112;
 constexpr int kHandSize = 224;
 
-// A round-cornered chevron pointing toward -x (the board turns it along its way).
+// A round-cornered arrow head pointing toward -x (the board turns it along its way).
 Image Arrow() {
   Canvas canvas(kArrowSize, kArrowSize);
-  const Shape chevron = Stroke({{0.32f, 0.55f}, {-0.3f, 0}, {0.32f, -0.55f}}, 0.17f);
+  const Shape chevron = RoundedPolygon({0.1f, 0}, 0.66f, 3, 0.14f, kPi);
   canvas.Shadow(chevron, {0, -0.05f}, 0.08f, Color::Black().WithAlpha(0.3f));
   canvas.Fill(chevron, LinearGradient({0, 0.6f}, {0, -0.6f}, Color::White(), Color(0.86f, 0.86f, 0.86f)));
   return canvas.ToImage();

@@ -7,7 +7,7 @@ void DrawDotRing(Canvas& canvas, Frame f) {
   const float band = 1 - kRingInnerEdge;
   const Shape ring = Ring(f.centre, f.Len(1 - band / 2), f.Len(band));
   DrawDropShadow(canvas, ring, f, 0.2f);
-  canvas.Fill(Disc(f.centre, f.Len(kRingInnerEdge + 0.01f)), Color::White().WithAlpha(0.22f));
+  canvas.Fill(Disc(f.centre, f.Len(kRingInnerEdge + 0.01f)), Color::White().WithAlpha(0.35f));
   canvas.Fill(ring, LinearGradient(f.At(0, 1), f.At(0, -1), Color::White(), Color(0.8f, 0.8f, 0.8f)));
   // A thin bright bevel on the top of the band and a darker one at the bottom.
   canvas.Fill(Intersect(ring, Ring(f.centre, f.Len(1 - band * 0.3f), f.Len(band * 0.25f))),
@@ -29,6 +29,7 @@ std::vector<ThemeArt> AllThemes(ArtRandom& random) {
   themes.push_back({2, "stars", false, StarDots()});
   themes.push_back({3, "fruit", false, FruitDots(random)});
   themes.push_back({4, "faces", false, FaceDots()});
+  themes.push_back({5, "gems", false, GemDots()});
   return themes;
 }
 

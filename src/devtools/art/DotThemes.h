@@ -25,7 +25,7 @@ struct ThemeArt {
 // The outer ring (white and grey, tinted at run time) with a faint fill inside the band.
 void DrawDotRing(Canvas& canvas, Frame frame);
 // The ring's inner edge in ring-frame units: theme pictures fit inside it.
-inline constexpr float kRingInnerEdge = 0.8f;
+inline constexpr float kRingInnerEdge = 0.82f;
 
 // Every theme, the plain default (id 0) first; fruit shapes take their wobble from `random`.
 std::vector<ThemeArt> AllThemes(ArtRandom& random);
@@ -36,5 +36,6 @@ std::vector<Drawer> ShapeDots();
 std::vector<Drawer> StarDots();
 std::vector<Drawer> FruitDots(ArtRandom& random);
 std::vector<Drawer> FaceDots();
+std::vector<Drawer> GemDots();
 
 }  // namespace onestroke::art

@@ -114,7 +114,7 @@ std::vector<Drawer> FruitDots(ArtRandom& random) {
     DrawGlossy(c, berry, Hex("#FF3B4E"), f);
     DrawSeeds(c, f, {{-0.4f, 0.15f}, {0, 0.2f}, {0.4f, 0.15f}, {-0.22f, -0.15f}, {0.22f, -0.15f}, {0, -0.45f}, {-0.45f, -0.2f}, {0.45f, -0.2f}},
               Hex("#FFE8A3"), 0.05f);
-    for (float a : {-0.9f, -0.3f, 0.3f, 0.9f}) DrawLeaf(c, f, {0, 0.5f}, {std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.3f}, 0.18f);
+    for (float a : {-1.2f, -0.45f, 0.45f, 1.2f}) DrawLeaf(c, f, {0, 0.52f}, {std::sin(a) * 0.6f, 0.46f + std::cos(a) * 0.3f}, 0.2f);
     DrawStem(c, f, {{0, 0.55f}, {0.02f, 0.85f}});
   });
   // 7 blueberry
@@ -125,7 +125,7 @@ std::vector<Drawer> FruitDots(ArtRandom& random) {
   });
   // 8 plum
   dots.push_back([w = MakeWobble(random)](Canvas& c, Frame f) {
-    DrawGlossy(c, Turn(Scale(Body(f, {0, 0}, 0.8f, w), f.centre, 1.0f), f.centre, -0.4f), Hex("#B0418F"), f);
+    DrawGlossy(c, Turn(Body(f, {0, 0}, 0.8f, w), f.centre, -0.4f), Hex("#B0418F"), f);
     c.Fill(Arc(f.At(0.7f, -0.1f), f.Len(0.75f), 2.3f, 3.6f, f.Len(0.04f)), Darken(Hex("#B0418F"), 0.25f).WithAlpha(0.6f));
     DrawStem(c, f, {{0.05f, 0.7f}, {0.15f, 0.95f}});
   });

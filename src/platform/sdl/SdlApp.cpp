@@ -77,7 +77,7 @@ SdlApp::SdlApp(Engine& engine, AppOptions options, std::unique_ptr<FrameStepper>
     : _engine(engine),
       _options(options),
       _stepper(std::move(stepper)),
-      _input(engine.Touches(), engine.Shared<Keyboard>()) {
+      _input(engine.Touches(), engine.Shared<Keyboard>(), &engine.Shared<MouseWheel>()) {
   if (!_stepper) {
     if (_options.headless)
       _stepper = std::make_unique<FixedFrameStepper>();

@@ -88,6 +88,13 @@ bool SdlInput::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) Move(kMouse, FromWindowUnits(event.motion.x, event.motion.y));
       return true;
+    case SDL_MOUSEWHEEL: {
+      const SDL_MouseWheelEvent& w = event.wheel;
+      if (w.which == SDL_TOUCH_MOUSEID || !_wheel) return true;
+      const float sign = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      _wheel->Turn({FromWindowUnits(w.mouseX, w.mouseY), Vec2(w.preciseX, w.preciseY) * sign});
+      return true;
+    }
     case SDL_KEYDOWN: {
       const SDL_KeyboardEvent& k = event.key;
       const KeyCode code = KeyCodeOf(k.keysym.sym);

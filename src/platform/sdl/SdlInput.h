@@ -1,4 +1,5 @@
-// SDL input to the engine: fingers and the mouse (as one finger) to the touch source, keys to the keyboard.
+// SDL input to the engine: fingers and the mouse (as one finger) to the touch source, keys to the
+// keyboard, the mouse wheel to the scroll views.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/Keyboard.h"
+#include "platform/core/MouseWheel.h"
 #include "platform/core/Touch.h"
 
 union SDL_Event;
@@ -21,11 +23,12 @@ void ConfigureInputHints();
 // is dropped here too, so each contact arrives once.
 //
 // In the shell: ConfigureInputHints() before SDL_Init; SdlInput input(engine.Touches(),
-// engine.Shared<Keyboard>()); Screen::Set(ReadScreenFacts(window)) at start and on every size
+// engine.Shared<Keyboard>(), &engine.Shared<MouseWheel>()); Screen::Set(ReadScreenFacts(window)) at start and on every size
 // change; input.Handle(event) for each event; input.ReleaseAll() when the app goes to the background.
 class SdlInput {
  public:
-  SdlInput(TouchSource& touches, Keyboard& keyboard) : _touches(touches), _keyboard(keyboard) {}
+  SdlInput(TouchSource& touches, Keyboard& keyboard, MouseWheel* wheel = nullptr)
+      : _touches(touches), _keyboard(keyboard), _wheel(wheel) {}
 
   // Takes touch, mouse and key events (true when the event was one). Losing the window's focus
   // lifts every finger (false: the shell handles that event too).
@@ -48,6 +51,7 @@ class SdlInput {
   };
   TouchSource& _touches;
   Keyboard& _keyboard;
+  MouseWheel* _wheel;  // wheel turns are dropped without one
   std::map<ContactKey, Contact> _contacts;
 };
 

@@ -10,6 +10,7 @@ struct PointerEventData {
   Vec2 position;       // screen pixels, origin at the bottom-left
   Vec2 pressPosition;  // where the finger landed
   Vec2 delta;          // movement since the last event of this finger
+  Vec2 scrollDelta;    // wheel notches (scroll events): x to the right, y away from the user
 };
 
 // A finger landed on the element (or on a child that does not handle it).
@@ -41,6 +42,13 @@ class IDragHandler {
   virtual void OnBeginDrag(const PointerEventData& data) = 0;
   virtual void OnDrag(const PointerEventData& data) = 0;
   virtual void OnEndDrag(const PointerEventData& data) = 0;
+};
+
+// The mouse wheel turned over the element or a child of it.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(const PointerEventData& data) = 0;
 };
 
 }  // namespace onestroke::ui

@@ -48,6 +48,13 @@ void PointerRouter::RouteFrame(Engine& engine) {
   _routedFrame = engine.time().frameCount;
   const std::vector<Entity*> roots = InterfaceRoots(engine);
   Route(engine.Touches().Touches(), roots);
+  for (const WheelTurn& turn : engine.Shared<MouseWheel>().TakePending()) Scroll(turn, roots);
+}
+
+void PointerRouter::Scroll(const WheelTurn& turn, std::span<Entity* const> roots) {
+  const PointerEventData data{0, turn.screenPosition, turn.screenPosition, {}, turn.notches};
+  Send<IScrollHandler>(HandlerAbove<IScrollHandler>(RaycastInterface(roots, turn.screenPosition)),
+                       [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void PointerRouter::Route(std::span<const Touch> touches, std::span<Entity* const> roots) {
@@ -86,14 +93,14 @@ void PointerRouter::Down(int finger, Vec2 position, std::span<Entity* const> roo
   if (!p.press) p.press = HandlerAbove<IPointerClickHandler>(hit);
   p.drag = HandlerAbove<IDragHandler>(hit);
   _pointers[finger] = p;
-  const PointerEventData data{finger, position, position, {}};
+  const PointerEventData data{finger, position, position, {}, {}};
   Send<IPointerDownHandler>(p.press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   Send<IDragHandler>(p.drag, [&](IDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void PointerRouter::Move(Pointer& p, int finger, Vec2 position) {
   if (position == p.lastPosition) return;
-  const PointerEventData data{finger, position, p.pressPosition, position - p.lastPosition};
+  const PointerEventData data{finger, position, p.pressPosition, position - p.lastPosition, {}};
   p.lastPosition = position;
   if (!p.dragging && p.drag && Vec2::Distance(position, p.pressPosition) >= DragThresholdPixels()) {
     p.dragging = true;
@@ -111,7 +118,7 @@ void PointerRouter::Up(int finger, Vec2 position, std::span<Entity* const> roots
   if (it == _pointers.end()) return;
   Pointer& p = it->second;
   Move(p, finger, position);
-  const PointerEventData data{finger, position, p.pressPosition, {}};
+  const PointerEventData data{finger, position, p.pressPosition, {}, {}};
   Send<IPointerUpHandler>(p.press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   if (p.press && !p.dragging) {
     Entity* clickTarget = HandlerAbove<IPointerClickHandler>(RaycastInterface(roots, position));

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/MouseWheel.h"
 #include "platform/core/Touch.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -21,13 +22,15 @@ namespace onestroke::ui {
 // threshold the drag begins, and if another element took the press, that press ends with a pointer
 // up and no click: a finger that scrolls a list does not press the button it started on. A click
 // needs the finger to lift over the element that took the press. Elements are remembered between
-// frames and forgotten once they leave the tree.
+// frames and forgotten once they leave the tree. Wheel turns go to the nearest scroll handler at or
+// above the element under the pointer.
 class PointerRouter {
  public:
   // Routes the engine's touches for this frame over its scene and persistent roots; later calls in
   // the same frame do nothing (every canvas asks).
   void RouteFrame(Engine& engine);
   void Route(std::span<const Touch> touches, std::span<Entity* const> roots);
+  void Scroll(const WheelTurn& turn, std::span<Entity* const> roots);
 
   // Distance a finger must travel before a press becomes a drag: 8 density-independent pixels.
   static float DragThresholdPixels();

@@ -156,6 +156,19 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
 
+void ScrollRect::OnScroll(const PointerEventData& data) {
+  if (!content) return;
+  UpdateLayout(content->entity());
+  // Turning away from the user shows what is above: the content moves down.
+  Vec2 delta{data.scrollDelta.x, -data.scrollDelta.y};
+  if (vertical && !horizontal && std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;  // sideways wheels
+  if (horizontal && !vertical && std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+  Vec2 position = content->anchoredPosition + delta * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) position += OffsetToBounds(position - content->anchoredPosition);
+  _velocity = {};
+  SetContentPosition(position);
+}
+
 void ScrollRect::LateUpdate(float dt) {
   if (!content || dt <= 0) return;
   UpdateLayout(content->entity());

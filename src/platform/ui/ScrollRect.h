@@ -7,7 +7,9 @@
 
 namespace onestroke::ui {
 
-class ScrollRect : public ComponentOf<ScrollRect>, public IDragHandler {
+// Drags reach it from any element inside it that does not take drags itself; give the view a graphic
+// (an Image, transparent if need be) so its empty parts catch the finger too.
+class ScrollRect : public ComponentOf<ScrollRect>, public IDragHandler, public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -19,6 +21,7 @@ class ScrollRect : public ComponentOf<ScrollRect>, public IDragHandler {
   float elasticity = 0.1f;        // seconds to spring back after being pulled past an edge
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed kept after one second of gliding
+  float scrollSensitivity = 120;  // content units per wheel notch
   Event<Vec2> onValueChanged;     // the normalised position, whenever the content moved
 
   // 0 = left / bottom, 1 = right / top (values outside 0..1: pulled past an edge). Content no larger
@@ -37,6 +40,8 @@ class ScrollRect : public ComponentOf<ScrollRect>, public IDragHandler {
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
+  // The wheel moves the content, never past its bounds.
+  void OnScroll(const PointerEventData& data) override;
 
   void LateUpdate(float dt) override;  // glides, springs back or clamps
   void OnDisable() override;

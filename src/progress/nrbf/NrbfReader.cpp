@@ -109,7 +109,8 @@ class Parser {
   void Library() {
     const int32_t id = I32();
     std::string name = String();
-    if (!_graph.libraries.emplace(id, std::move(name)).second) Fail(fmt::format("library {} declared twice", id));
+    auto [it, added] = _graph.libraries.emplace(id, name);
+    if (!added && it->second != name) Fail(fmt::format("library {} declared twice with different names", id));
   }
   int32_t KnownLibrary() {
     const int32_t id = I32();

@@ -1,5 +1,6 @@
 // Recipes of the game's sounds. Soft attacks, warm low-passed timbres and a little room reverb keep
-// them gentle: they play hundreds of times per session.
+// them gentle: they play hundreds of times per session. Effects peak well below full scale so that
+// the notes of a fast stroke, a pop and the music can overlap in the mixer without clipping.
 #include "widgets/sound/SoundRecipes.h"
 
 #include <algorithm>
@@ -89,20 +90,20 @@ Buffer TouchPop() {
       .glideSeconds = 0.012f,
   };
   synth::AddNote(out, 0.0, synth::MidiToHz(76), 0.1f, 1.0f, patch);
-  return Finish(std::move(out), 0.6f, 0.02f);
+  return Finish(std::move(out), 0.42f, 0.02f);
 }
 
 // One mallet note of the pentatonic run, bending up a semitone into pitch.
 Buffer ConnectNote(int index) {
   Buffer out = Buffer::OfSeconds(kEffectRate, 0.8);
-  Patch patch = MalletPatch(0.22f);
+  Patch patch = MalletPatch(0.18f);
   patch.glideSemitones = -1.0f;
   patch.glideSeconds = 0.02f;
   synth::AddNote(out, 0.0, synth::MidiToHz(static_cast<float>(kConnectNotes[static_cast<size_t>(index)])), 0.45f, 1.0f,
                  patch);
   AddReverb(out, 0.25f, false);
   // Higher notes sound louder at the same level: ease them down a little.
-  return Finish(std::move(out), 0.62f - 0.02f * static_cast<float>(index), 0.08f);
+  return Finish(std::move(out), 0.45f - 0.015f * static_cast<float>(index), 0.08f);
 }
 
 // A major ninth chord strummed upwards over a low root, with a bell on top.
@@ -116,7 +117,7 @@ Buffer WinChord() {
                    i == 0 ? 0.5f : 0.3f, pad);
   synth::AddNote(out, 0.28, synth::MidiToHz(84), 1.0f, 0.25f, BellPatch());
   AddReverb(out, 0.35f, false);
-  return Finish(std::move(out), 0.7f, 0.4f);
+  return Finish(std::move(out), 0.55f, 0.4f);
 }
 
 // A short tick: a high sine and a breath of noise, both gone within a few milliseconds.
@@ -133,7 +134,7 @@ Buffer ButtonClick() {
       .glideSeconds = 0.005f,
   };
   synth::AddNote(out, 0.0, 1400.0f, 0.03f, 1.0f, patch);
-  return Finish(std::move(out), 0.45f, 0.01f);
+  return Finish(std::move(out), 0.35f, 0.01f);
 }
 
 // Two soft low notes falling a minor third, slightly drooping: "not this way", without scolding.
@@ -151,7 +152,7 @@ Buffer Blocked() {
   synth::AddNote(out, 0.0, synth::MidiToHz(64), 0.12f, 1.0f, patch);
   synth::AddNote(out, 0.14, synth::MidiToHz(61), 0.16f, 0.9f, patch);
   AddReverb(out, 0.15f, false, 0.7f);
-  return Finish(std::move(out), 0.5f, 0.05f);
+  return Finish(std::move(out), 0.4f, 0.05f);
 }
 
 // Two bell notes rising a fifth.
@@ -161,7 +162,7 @@ Buffer HintChime() {
   synth::AddNote(out, 0.0, synth::MidiToHz(79), 0.9f, 0.8f, bell);
   synth::AddNote(out, 0.13, synth::MidiToHz(86), 0.9f, 0.7f, bell);
   AddReverb(out, 0.3f, false);
-  return Finish(std::move(out), 0.6f, 0.25f);
+  return Finish(std::move(out), 0.45f, 0.25f);
 }
 
 // Design note: the music is 16 bars at 96 beats per minute (40 s), eight chords of two bars each.
@@ -187,7 +188,7 @@ Buffer MusicLoop() {
   }};
   const double length = kBar * 2.0 * static_cast<double>(chords.size());
 
-  Buffer pads = Buffer::OfSeconds(kMusicRate, length);
+  Buffer harmony = Buffer::OfSeconds(kMusicRate, length);
   Buffer arpeggio = Buffer::OfSeconds(kMusicRate, length);
   const Patch pad = PadPatch(900.0f, 700.0f,
                              Envelope{.attackSeconds = 1.2f, .decaySeconds = 1.5f, .sustainLevel = 0.8f, .releaseSeconds = 1.8f});
@@ -206,8 +207,8 @@ Buffer MusicLoop() {
   for (size_t c = 0; c < chords.size(); ++c) {
     const double start = kBar * 2.0 * static_cast<double>(c);
     const Chord& chord = chords[c];
-    for (int tone : chord.tones) synth::AddNote(pads, start, synth::MidiToHz(static_cast<float>(tone)), 4.6f, 0.25f, pad, true);
-    synth::AddNote(pads, start, synth::MidiToHz(static_cast<float>(chord.bass)), 4.4f, 0.5f, bass, true);
+    for (int tone : chord.tones) synth::AddNote(harmony, start, synth::MidiToHz(static_cast<float>(tone)), 4.6f, 0.25f, pad, true);
+    synth::AddNote(harmony, start, synth::MidiToHz(static_cast<float>(chord.bass)), 4.4f, 0.5f, bass, true);
     for (int step = 0; step < 16; ++step) {
       if (step == 15) continue;
       const int degree = kPattern[static_cast<size_t>(step % 8)];
@@ -221,10 +222,10 @@ Buffer MusicLoop() {
   synth::Apply(arpeggio, [&](float x) { return echo.Process(x); }, 1.0f, 0.4f, true);
 
   Buffer mix = Buffer::OfSeconds(kMusicRate, length);
-  for (size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] = pads.samples[i] + arpeggio.samples[i];
+  for (size_t i = 0; i < mix.samples.size(); ++i) mix.samples[i] = harmony.samples[i] + arpeggio.samples[i];
   AddReverb(mix, 0.45f, true, 0.88f);
   synth::RemoveRumble(mix, 30.0f, true);
-  synth::Normalize(mix, 0.32f);  // under the effects
+  synth::Normalize(mix, 0.22f);  // under the effects
   return mix;
 }
 

@@ -1,0 +1,158 @@
+// Board views: the way, dot, live-line, hand and camera renderers follow the play field's state.
+#include "app/BoardViews.h"
+
+#include "platform/core/Entity.h"
+#include "platform/scene/AnimationPlayer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/Way.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/colors/ThemeDotStore.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/play/HintHandView.h"
+
+namespace onestroke {
+
+namespace {
+
+Sprite ArtSprite(const std::string& name) { return Sprite::FromFile("art/" + name + ".png"); }
+
+SpriteRenderer* AddPicture(Entity& parent, const char* name, const Sprite& sprite, float size) {
+  Entity* e = parent.CreateChild(name);
+  auto* s = e->AddComponent<SpriteRenderer>();
+  s->sprite = sprite;
+  s->size = {size, size};
+  return s;
+}
+
+void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
+                 const std::shared_ptr<const AnimationSet>& animations) {
+  Entity* dot = parent.CreateChild(name);
+  SpriteRenderer* ring = AddPicture(*dot, "Ring", ArtSprite(art_names::kDotRing), look.dotRing);
+  SpriteRenderer* center = AddPicture(*dot, "Center", Sprite{}, look.dotCenter);
+  ring->entity().AddComponent<AnimationPlayer>(animations);
+  center->entity().AddComponent<AnimationPlayer>(animations);
+}
+
+// Plays the dot's newest request on `player` once per request.
+void FollowRequest(const AnimationRequest& request, int& seen, Entity& entity) {
+  if (request.requests == seen) return;
+  seen = request.requests;
+  if (auto* player = entity.GetComponent<AnimationPlayer>(); player && player->HasAnimations())
+    player->Play(request.state);
+}
+
+// Places a dot picture; its animation player owns the alpha, the way only the colour.
+void PlaceDotPicture(const BoardPicture& state, Entity& entity) {
+  auto* sprite = entity.GetComponent<SpriteRenderer>();
+  const Vec3 at{state.position, 0};
+  if (!(entity.transform.localPosition == at)) {
+    entity.transform.localPosition = at;
+    if (auto* player = entity.GetComponent<AnimationPlayer>()) player->SetRestPose();
+  }
+  sprite->color = state.color.WithAlpha(sprite->color.a);
+  sprite->sortingOrder = state.order;
+  entity.SetActive(state.shown);
+}
+
+}  // namespace
+
+void ApplyLine(const BoardLine& state, LineRenderer& line) {
+  line.SetPositionCount(2);
+  line.SetPosition(0, {state.from, 0});
+  line.SetPosition(1, {state.to, 0});
+  line.startColor = state.startColor;
+  line.endColor = state.endColor;
+  line.width = state.width;
+  line.sortingOrder = state.order;
+  line.entity().SetActive(state.shown);
+}
+
+void ApplyPicture(const BoardPicture& state, Entity& entity, SpriteRenderer& sprite) {
+  entity.transform.localPosition = {state.position, 0};
+  entity.transform.localRotation = state.rotationDegrees;
+  sprite.color = state.color;
+  sprite.sortingOrder = state.order;
+  entity.SetActive(state.shown);
+}
+
+void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const BoardLook& look,
+                     std::shared_ptr<const AnimationSet> dotAnimations) {
+  wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
+  AddPicture(wayTemplate, "Arrow", ArtSprite(art_names::kArrow), look.arrow);
+  Entity* badge = wayTemplate.CreateChild("Badge");
+  AddPicture(*badge, "Background", ArtSprite(art_names::kBadgeBackground), look.badge)->sortingOrder = 4;
+  AddPicture(*badge, "Face", ArtSprite(art_names::kBadgeFace), look.badge)->sortingOrder = 5;
+  AddPicture(*badge, "Ring", ArtSprite(art_names::kBadgeRing), look.badge)->sortingOrder = 6;
+  AddPicture(*badge, "Number", ArtSprite(art_names::Number(2)), look.badge)->sortingOrder = 7;
+  AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
+  AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
+  wayTemplate.AddComponent<WayView>()->themes = themes;
+}
+
+void WayView::Awake() {
+  Entity& e = entity();
+  _way = e.GetComponent<Way>();
+  _line = e.FindChild("Line")->GetComponent<LineRenderer>();
+  _arrow = e.FindChild("Arrow");
+  _badge = e.FindChild("Badge");
+  _badgeFace = e.FindChild("Badge/Face")->GetComponent<SpriteRenderer>();
+  _badgeNumber = e.FindChild("Badge/Number")->GetComponent<SpriteRenderer>();
+  _start = {e.FindChild("StartDot/Ring"), e.FindChild("StartDot/Center")};
+  _end = {e.FindChild("EndDot/Ring"), e.FindChild("EndDot/Center")};
+}
+
+void WayView::SyncDot(const Dot& dot, DotParts& parts) {
+  PlaceDotPicture(dot.sprBgDot, *parts.ring);
+  PlaceDotPicture(dot.sprCenterBgDot, *parts.center);
+  auto* center = parts.center->GetComponent<SpriteRenderer>();
+  if (themes) {
+    const std::string file = themes->BgThemeDot(dot.sprCenterBgDot.image).file;
+    if (center->sprite.path != file) center->sprite = Sprite::FromFile(file);
+  }
+  FollowRequest(dot.BgDotAnimator, parts.bgRequests, *parts.ring);
+  FollowRequest(dot.CenterDotAnimator, parts.centerRequests, *parts.center);
+}
+
+void WayView::LateUpdate(float /*dt*/) {
+  if (!_way) return;
+  ApplyLine(_way->lineRenderer, *_line);
+  ApplyPicture(_way->arrowTF, *_arrow, *_arrow->GetComponent<SpriteRenderer>());
+  _arrow->GetComponent<SpriteRenderer>()->color = _way->colorAcActive.WithAlpha(_way->arrowTF.color.a);
+  _badge->SetActive(_way->hasRepeatBadge && _way->RepeatWayTF.shown);
+  _badge->transform.localPosition = {_way->RepeatWayTF.position, 0};
+  _badgeFace->color = _way->RepeatWaySpr.color;
+  _badgeFace->sortingOrder = _way->RepeatWaySpr.order;
+  _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_way->numberWaySpr.image + 1) + ".png");
+  _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
+  _badgeNumber->sortingOrder = _way->numberWaySpr.order;
+  SyncDot(_way->startDot, _start);
+  SyncDot(_way->endDot, _end);
+}
+
+void PlayFieldView::LateUpdate(float /*dt*/) {
+  if (liveLine) ApplyLine(gameView->lineDrawPath, *liveLine);
+  if (handSprite && hand) {
+    ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
+    handSprite->entity().SetActive(hand->IsShown());
+  }
+}
+
+void BoardCameraView::Update(float /*dt*/) {
+  // The size the scene renderer last drew the camera at.
+  const Vec2 screen{static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
+  BoardCamera& board = boardCamera->targetCamera;
+  if (board.screenPixels == screen) return;
+  board.screenPixels = screen;
+  boardCamera->RefreshView();
+}
+
+void BoardCameraView::LateUpdate(float /*dt*/) {
+  const BoardCamera& board = boardCamera->targetCamera;
+  camera->entity().transform.localPosition = board.position;
+  camera->orthographicSize = board.orthographicSize;
+}
+
+}  // namespace onestroke

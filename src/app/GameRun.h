@@ -1,0 +1,32 @@
+// The objects that live for the whole run of the game: the packs, the stores and saved values, the game
+// session, the toast channel and the effect-area holder. One per engine (Engine::Shared<GameRun>()).
+#pragma once
+
+#include "app/MainSceneBuilder.h"
+#include "app/PersistedValues.h"
+#include "app/PlayStores.h"
+#include "platform/core/Files.h"
+#include "puzzle/effects/ParticleArea.h"
+#include "puzzle/level/ContentPacks.h"
+#include "puzzle/session/GameViewInstance.h"
+#include "widgets/toast/ToastEvent.h"
+
+namespace onestroke {
+
+class GameRun {
+ public:
+  // The running engine's persisted values and the content folder.
+  GameRun();
+  GameRun(const std::filesystem::path& contentDir, PersistedValues& values);
+
+  // What the play field is bound to.
+  PlayBindings Bindings();
+
+  ContentPacks packs;
+  PlayStores stores;
+  GameViewInstance session;
+  ToastEvent toasts;
+  ParticleAreaInstance particleArea;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,277 @@
+// Main screen assembly: world camera and board renderers, the interface, the celebration and the wiring
+// tables of buttons, keys and play-field events.
+#include "app/MainScreen.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/BoardViews.h"
+#include "app/GameRun.h"
+#include "app/WinCelebration.h"
+#include "platform/core/Keyboard.h"
+#include "platform/scene/AnimationSet.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/PathManager.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/play/HintCaller.h"
+#include "puzzle/play/HintHandView.h"
+#include "widgets/toast/ToastView.h"
+
+namespace onestroke {
+
+namespace {
+
+using ui::RectTransform;
+
+// Rounded pictures drawn in code, made once per size.
+class Pictures {
+ public:
+  // A white anti-aliased rounded rectangle (a disc when `corner` is half the size).
+  const Sprite& Rounded(int width, int height, float corner) {
+    auto& slot = _rounded[{width, height, static_cast<int>(corner)}];
+    if (!slot.Empty()) return slot;
+    onestroke::Image image(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float cx = std::clamp(px, corner, width - corner), cy = std::clamp(py, corner, height - corner);
+        const float d = std::hypot(px - cx, py - cy);
+        image.Set(x, y, Color::White().WithAlpha(std::clamp(corner - d + 0.5f, 0.f, 1.f)));
+      }
+    slot = Sprite::FromImage(std::move(image));
+    return slot;
+  }
+
+ private:
+  std::map<std::tuple<int, int, int>, Sprite> _rounded;
+};
+
+Pictures& SharedPictures() {
+  static Pictures pictures;
+  return pictures;
+}
+
+RectTransform* Rect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+  Entity* e = parent.CreateChild(name);
+  auto* rect = e->AddComponent<RectTransform>();
+  rect->SetAnchors(anchor);
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return rect;
+}
+
+// Stretches across its parent's width at the top or the bottom.
+RectTransform* Band(Entity& parent, const char* name, bool top, float height) {
+  Entity* e = parent.CreateChild(name);
+  auto* rect = e->AddComponent<RectTransform>();
+  rect->anchorMin = {0, top ? 1.f : 0.f};
+  rect->anchorMax = {1, top ? 1.f : 0.f};
+  rect->pivot = {0.5f, top ? 1.f : 0.f};
+  rect->sizeDelta = {0, height};
+  return rect;
+}
+
+ui::Text* Label(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize, bool bold) {
+  auto* text = Rect(parent, name, anchor, position, size)->entity().AddComponent<ui::Text>();
+  text->fontSize = fontSize;
+  text->bold = bold;
+  text->alignment = ui::Alignment::MiddleCenter;
+  text->wrap = false;
+  return text;
+}
+
+struct RoundButton {
+  ui::Button* button = nullptr;
+  ui::Image* disc = nullptr;
+  ui::Image* icon = nullptr;
+};
+
+RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
+                            float size) {
+  RoundButton b;
+  RectTransform* rect = Rect(parent, name, anchor, position, {size, size});
+  b.disc = rect->entity().AddComponent<ui::Image>();
+  b.disc->sprite = SharedPictures().Rounded(160, 160, 80);
+  b.button = rect->entity().AddComponent<ui::Button>();
+  b.button->pressedScale = 0.92f;
+  b.icon = Rect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
+  b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
+  b.icon->preserveAspect = true;
+  b.icon->raycastTarget = false;
+  return b;
+}
+
+// Keeps the interface in step with the session and the saved values, every frame.
+class MainScreenView : public ComponentOf<MainScreenView> {
+ public:
+  GameRun* run = nullptr;
+  ui::Image* topBar = nullptr;
+  ui::Text* packName = nullptr;
+  ui::Text* counter = nullptr;
+  RoundButton previous, next, reload, undo, hint;
+  ui::Image* hintBadge = nullptr;
+  ui::Text* hintCount = nullptr;
+  Camera* camera = nullptr;
+
+  void LateUpdate(float /*dt*/) override {
+    PlayStores& s = run->stores;
+    camera->backgroundColor = s.colorBackground.Value();
+    topBar->color = s.colorBackgroundTopbar.Value();
+    packName->text = run->session.CurrentPack() ? run->session.CurrentPack()->GetPackName() : std::string();
+    packName->color = s.colorText2.Value();
+    counter->text = s.currentLevelPlaying.Value();
+    counter->color = s.colorText1.Value();
+    previous.button->interactable = s.canPreviousLevel.Value();
+    next.button->interactable = s.canNextLevel.Value();
+    undo.button->interactable = run->session.isCanUndoStepDrew();
+    for (RoundButton* b : {&previous, &next, &reload, &undo, &hint}) {
+      b->disc->color = s.colorCircleBkg.Value();
+      b->icon->color = s.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
+    }
+    const int hints = s.hintCount.Value();
+    hintCount->text = hints > 0 ? std::to_string(hints) : "+";
+    hintBadge->color = s.colors.colorDot();
+  }
+};
+
+// What each control and key does.
+struct Control {
+  const char* name;
+  std::function<void()> action;
+};
+
+void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
+  Entity* canvasEntity = root.CreateChild("Canvas");
+  canvasEntity->AddComponent<ui::Canvas>();
+  auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.5f;
+  Entity& canvas = *canvasEntity;
+
+  auto* view = canvas.AddComponent<MainScreenView>();
+  view->run = &run;
+  view->camera = camera;
+
+  RectTransform* bar = Band(canvas, "TopBar", true, 250);
+  view->topBar = bar->entity().AddComponent<ui::Image>();
+  view->packName = Label(bar->entity(), "PackName", {0.5f, 1}, {0, -82}, {600, 60}, 38, false);
+  view->counter = Label(bar->entity(), "Counter", {0.5f, 1}, {0, -160}, {600, 90}, 72, true);
+  view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {120, -125}, 150);
+  view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-120, -125}, 150);
+
+  RectTransform* bottom = Band(canvas, "BottomBar", false, 300);
+  view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
+  view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {0, 150}, 170);
+  view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {280, 150}, 170);
+  RectTransform* badge = Rect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
+  view->hintBadge = badge->entity().AddComponent<ui::Image>();
+  view->hintBadge->sprite = SharedPictures().Rounded(160, 160, 80);
+  view->hintBadge->raycastTarget = false;
+  view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
+
+  // Toasts appear above the bottom buttons.
+  RectTransform* toastRect = Rect(canvas, "Toast", {0.5f, 0}, {0, 400}, {820, 110});
+  auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
+  toastBack->sprite = SharedPictures().Rounded(820, 110, 55);
+  toastBack->color = Color(0.1f, 0.11f, 0.14f, 0.88f);
+  toastBack->raycastTarget = false;
+  auto* toastMessage = toastRect->entity().AddComponent<ToastMessageView>();
+  toastMessage->textView = Label(toastRect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {780, 100}, 40, false);
+  toastMessage->textView->color = Color::White();
+  toastRect->entity().SetActive(false);
+  auto* toasts = canvas.AddComponent<ToastView>();
+  toasts->messageTemplate = toastMessage;
+  auto* toastController = canvas.AddComponent<ToastController>();
+  toastController->toastEvent = &run.toasts;
+  toastController->toastView = toasts;
+
+  // Buttons.
+  GameViewInstance* session = &run.session;
+  HintCaller* hintCaller = main.hintCaller;
+  const std::vector<std::pair<ui::Button*, Control>> buttons = {
+      {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
+      {view->next.button, {"next", [session] { session->NextLevel(); }}},
+      {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},
+      {view->undo.button, {"undo", [session] { session->Undo(); }}},
+      {view->hint.button, {"hint", [hintCaller] { hintCaller->CallHint(); }}},
+  };
+  for (const auto& [button, control] : buttons) button->onClick.Subscribe(control.action);
+}
+
+// Desktop keys: Ctrl+Z undo, H hint, the arrow keys for previous and next.
+void BindKeys(Entity& root, GameRun& run, MainScene& main) {
+  struct KeyBinding {
+    KeyCode key;
+    bool ctrl;
+    std::function<void()> action;
+  };
+  GameViewInstance* session = &run.session;
+  HintCaller* hintCaller = main.hintCaller;
+  auto keys = std::make_shared<std::vector<KeyBinding>>(std::vector<KeyBinding>{
+      {KeyCode::Z, true, [session] { session->Undo(); }},
+      {KeyCode::H, false, [hintCaller] { hintCaller->CallHint(); }},
+      {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
+      {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
+  });
+  Keyboard& keyboard = root.engine()->Shared<Keyboard>();
+  keyboard.onKeyDown.Unsubscribe(&run);  // a reloaded scene replaces the keys of the one before
+  keyboard.onKeyDown.Subscribe(&run, [keys](KeyPress press) {
+    for (const KeyBinding& k : *keys)
+      if (press.key == k.key && press.ctrl == k.ctrl) k.action();
+  });
+}
+
+}  // namespace
+
+MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
+  Entity& root = scene.Root();
+  Entity* cameraEntity = root.CreateChild("WorldCamera");
+  auto* camera = cameraEntity->AddComponent<Camera>();
+
+  MainScene main = BuildMainScene(root, run.Bindings(), openLastLevel);
+  const BoardLook look;
+  AddWayViewParts(main.pathManager->way->entity(), &run.stores.themes, look, AnimationSet::Shipped("dot"));
+
+  auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
+  cameraView->boardCamera = main.camera;
+  cameraView->camera = camera;
+
+  Entity& playField = main.gameView->entity();
+  auto* fieldView = playField.AddComponent<PlayFieldView>();
+  fieldView->gameView = main.gameView;
+  fieldView->hand = main.hintHand;
+  fieldView->liveLine = playField.CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  main.gameView->lineDrawPath.width = 0.12f;
+  main.gameView->lineDrawPath.order = 3;
+  Entity* handPicture = main.hintHand->entity().CreateChild("Picture");
+  fieldView->handSprite = handPicture->AddComponent<SpriteRenderer>();
+  fieldView->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
+  fieldView->handSprite->size = {look.hand, look.hand};
+  fieldView->handSprite->pivot = {0.302f, 0.814f};  // the fingertip
+  main.hintHand->hand.order = 1000;
+
+  AddWinCelebration(root, run, main);
+  BuildInterface(root, run, main, camera);
+  BindKeys(root, run, main);
+  return main;
+}
+
+void RegisterMainScene(Engine& engine) {
+  engine.RegisterScene(kMainSceneIndex, [&engine](Scene& scene) { BuildMainScreen(scene, engine.Shared<GameRun>()); });
+}
+
+}  // namespace onestroke

@@ -1,0 +1,62 @@
+// Effect area registry, particle views, random start offsets and the level-change effect.
+#include "puzzle/effects/ParticleArea.h"
+
+#include "platform/core/Entity.h"
+#include "platform/scene/AnimationPlayer.h"
+#include "platform/scene/ParticleEmitter.h"
+#include "puzzle/session/GameViewInstance.h"
+
+namespace onestroke {
+
+void ParticleAreaInstance::PlayEffect() {
+  if (Instance) Instance->PlayEffect();
+}
+
+void ParticleArea::OnEnable() {
+  if (instanceObject) instanceObject->Instance = this;
+}
+
+void ParticleArea::OnDisable() {
+  if (instanceObject && instanceObject->Instance == this) instanceObject->Instance = nullptr;
+}
+
+void ParticleView::Play() {
+  if (ps) ps->Play();
+  onPlay.Raise();
+}
+
+void ParticleView::Play(Vec2 worldPosition) {
+  entity().transform.SetWorldPosition({worldPosition, entity().transform.WorldPosition().z});
+  Play();
+}
+
+void ParticleView::Emit(int count, Vec2 worldPosition) {
+  entity().transform.SetWorldPosition({worldPosition, entity().transform.WorldPosition().z});
+  if (ps) ps->Emit(count, worldPosition);
+}
+
+void RandomFrame::OnEnable() {
+  _needRandom = true;
+  if (!player) return;
+  player->onStateEntered.Subscribe(this, [this](const std::string& state) {
+    if (!_needRandom) return;
+    _needRandom = false;
+    player->Play(state, std::uniform_real_distribution<float>(0, 1)(_random));
+  });
+}
+
+void RandomFrame::OnDisable() {
+  if (player) player->onStateEntered.Unsubscribe(this);
+}
+
+void GameViewChangeEffect::OnEnable() {
+  if (gameViewInstance) gameViewInstance->GameViewChangeEffectInstance = this;
+}
+
+void GameViewChangeEffect::StartEffect(std::function<void()> /*actionWhenMiddleFlip*/) {
+  StartRoutine(IeEffect());
+}
+
+Routine GameViewChangeEffect::IeEffect() { co_await NextFrame(); }
+
+}  // namespace onestroke

@@ -1,0 +1,44 @@
+// Toast messages: pooled views, each hidden after its show time.
+#include "widgets/toast/ToastView.h"
+
+#include "platform/core/Entity.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace onestroke {
+
+void ToastMessageView::Setup(const std::string& message) {
+  if (textView) textView->text = message;
+  Active();
+  StartRoutine(IeHide());
+}
+
+Routine ToastMessageView::IeHide() {
+  co_await WaitSeconds(showTime);
+  Inactive();
+}
+
+void ToastView::ShowToast(const std::string& message) {
+  if (!messageTemplate) return;
+  Entity& templ = messageTemplate->entity();
+  ToastMessageView* view = _pooler.GetObj(messageTemplate, templ.Parent());
+  view->entity().transform.localScale = {1, 1};
+  view->Setup(message);
+  if (auto* rect = ui::RectOf(view->entity()); rect && ui::RectOf(templ))
+    rect->anchoredPosition = ui::RectOf(templ)->anchoredPosition;
+  else
+    view->entity().transform.localPosition = templ.transform.localPosition;
+}
+
+void ToastController::OnEnable() {
+  if (!toastEvent) return;
+  toastEvent->EventShowToast.Subscribe(this, [this](const std::string& message) {
+    if (toastView) toastView->ShowToast(message);
+  });
+}
+
+void ToastController::OnDisable() {
+  if (toastEvent) toastEvent->EventShowToast.Unsubscribe(this);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,84 @@
+// onestroke-tool save: dump and convert on real files, as support runs them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "ProgressTestSupport.h"
+#include "progress/storage/DataDictBinary.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+struct ToolRun {
+  int code;
+  std::string out;
+};
+
+ToolRun Tool(const std::string& args) {
+  const char* tool = std::getenv("ONESTROKE_TOOL");
+  if (!tool) return {-1, "ONESTROKE_TOOL not set"};
+  std::FILE* pipe = ::popen((std::string(tool) + " save " + args + " 2>/dev/null").c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class SaveToolTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  test::TempDir dir;
+};
+
+TEST_F(SaveToolTest, ConvertsBothWaysLosslesslyAndDumpsEither) {
+  DataDict d;
+  d.SetData("hintCount", int32_t{4});
+  d.SetData("lastTimeShowInterstitial", 4.0f);
+  d.SetData("ScoreDictionary", std::make_shared<IntMap>(IntMap{{"pack1_1", 1}}));
+  const std::string binary = EncodeBinary(d);
+  std::ofstream(Path("GameData.dat"), std::ios::binary) << binary;
+
+  ToolRun toJson = Tool("convert --to json " + Path("GameData.dat") + " " + Path("GameData.json"));
+  ASSERT_EQ(toJson.code, 0) << toJson.out;
+  EXPECT_EQ(nlohmann::json::parse(toJson.out)["keys"], 3);
+  ASSERT_EQ(Tool("convert --to binary " + Path("GameData.json") + " " + Path("back.dat")).code, 0);
+  EXPECT_EQ(test::ReadText(dir / "back.dat"), binary);
+
+  for (const char* name : {"GameData.dat", "GameData.json"}) {
+    ToolRun dump = Tool("dump " + Path(name));
+    ASSERT_EQ(dump.code, 0) << name;
+    const auto json = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(json["values"]["hintCount"], nlohmann::json({{"int", 4}})) << name;
+    EXPECT_EQ(json["values"]["lastTimeShowInterstitial"], nlohmann::json({{"float", 4.0}})) << name;
+  }
+}
+
+TEST_F(SaveToolTest, DumpsAnyDotNetGraph) {
+  ToolRun dump = Tool("dump " + (test::FixturesDir() / "nrbf/tvarney_game_data.dat").string());
+  ASSERT_EQ(dump.code, 0);
+  const auto json = nlohmann::json::parse(dump.out);
+  EXPECT_EQ(json["root"]["$class"], "TestData.GameData");
+  EXPECT_EQ(json["root"]["map"]["width"], 10);
+  EXPECT_EQ(json["root"]["entities"]["_size"], 2);
+}
+
+TEST_F(SaveToolTest, ReportsDamageAndBadUsage) {
+  std::ofstream(Path("bad.dat"), std::ios::binary) << test::Hex("00 01000000 FFFFFFFF 01000000 00000000 06");
+  std::ofstream(Path("bad.json")) << "{\"format\":";
+  EXPECT_EQ(Tool("dump " + Path("bad.dat")).code, 1);
+  EXPECT_EQ(Tool("dump " + Path("bad.json")).code, 1);
+  EXPECT_EQ(Tool("convert --to json " + Path("bad.dat") + " " + Path("out.json")).code, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.json"));
+  EXPECT_EQ(Tool("convert --to xml " + Path("bad.dat") + " " + Path("out")).code, 2);
+  EXPECT_EQ(Tool("dump").code, 2);
+  EXPECT_EQ(Tool("dump --help").code, 0);
+}
+
+}  // namespace
+}  // namespace onestroke

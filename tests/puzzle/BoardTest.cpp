@@ -1,0 +1,185 @@
+// Ways, dots and the path manager: set-up, drawn state, badges, arrow, lookups and width factors.
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessRunner.h"
+#include "puzzle/board/PathManager.h"
+
+namespace onestroke {
+namespace {
+
+LevelEdge Edge(const char* from, const char* to, int repeat = 1, bool lock = false) {
+  LevelEdge e;
+  e.start = from;
+  e.end = to;
+  e.repeat = repeat;
+  e.isLock = lock;
+  return e;
+}
+
+const Color kDot{1, 0.5f, 0}, kIdle{0.9f, 0.9f, 0.9f}, kDrawn{0.7f, 0.35f, 0};
+
+class BoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner.engine().RegisterScene(0, [this](Scene& scene) {
+      Entity* board = scene.Root().CreateChild("Board");
+      Entity* templ = board->CreateChild("Way");
+      paths = board->AddComponent<PathManager>();
+      paths->way = templ->AddComponent<Way>();
+    });
+    runner.engine().LoadScene(0);
+    runner.Step();
+  }
+  // Adds the ways of `edges` along the x axis, one board unit per dot letter.
+  void Board(std::vector<LevelEdge> list) {
+    edges = std::move(list);
+    paths->HideAllWays();
+    auto at = [](const std::string& id) { return Vec2(static_cast<float>(id[0] - 'a'), 0); };
+    for (LevelEdge& e : edges)
+      paths->DrawPaths(at(e.start), at(e.end), e, kDot, kIdle, kDrawn, static_cast<int>(edges.size()), false);
+  }
+  std::vector<int> Badges() const {
+    std::vector<int> badges;
+    for (const Way* w : paths->ways) badges.push_back(w->BadgeNumber());
+    return badges;
+  }
+
+  HeadlessRunner runner;
+  PathManager* paths = nullptr;
+  std::vector<LevelEdge> edges;
+};
+
+TEST_F(BoardTest, RepeatedEdgeNestsItsCopiesAndCountsTheStrokesLeft) {
+  Board({Edge("a", "b", 3), Edge("b", "a", 3), Edge("a", "b", 3), Edge("b", "c")});
+  std::vector<float> factors;
+  for (const Way* w : paths->ways) factors.push_back(w->scaleWidthDrawLine);
+  EXPECT_EQ(factors, (std::vector<float>{1.0f, 0.7f, 0.45f, 1.0f}));
+  EXPECT_EQ(Badges(), (std::vector<int>{3, 3, 3, 0}));
+
+  // The stroke takes the most recently added undrawn copy; undo takes the last drawn one.
+  Way* first = paths->GetWayOf2Vertices("a", "b", false);
+  EXPECT_EQ(first, paths->ways[2]);
+  paths->SetIsDrawStatusWay(*first, true);
+  EXPECT_EQ(Badges(), (std::vector<int>{2, 2, 2, 0}));
+  paths->SetIsDrawStatusWay(*paths->GetWayOf2Vertices("b", "a", false), true);
+  paths->SetIsDrawStatusWay(*paths->GetWayOf2Vertices("a", "b", false), true);
+  EXPECT_EQ(Badges(), (std::vector<int>{0, 0, 0, 0}));
+  // With every copy drawn the lookup gives the last copy, drawn: nothing is left to draw there.
+  Way* all = paths->GetWayOf2Vertices("a", "b", false);
+  EXPECT_EQ(all, paths->ways[2]);
+  EXPECT_TRUE(all->IsDrawed());
+  EXPECT_EQ(paths->GetWayOf2Vertices("a", "b", true), paths->ways[2]);
+
+  paths->SetAllWaysNotDraw();
+  EXPECT_EQ(Badges(), (std::vector<int>{3, 3, 3, 0}));
+}
+
+TEST_F(BoardTest, LookupHonoursOneWayEdgesAndRefusesTheSameDot) {
+  Board({Edge("a", "b", 1, true), Edge("b", "c")});
+  EXPECT_EQ(paths->GetWayOf2Vertices("a", "b", false), paths->ways[0]);
+  EXPECT_EQ(paths->GetWayOf2Vertices("b", "a", false), nullptr);
+  EXPECT_EQ(paths->GetWayOf2Vertices("c", "b", false), paths->ways[1]);
+  EXPECT_EQ(paths->GetWayOf2Vertices("b", "b", false), nullptr);
+  EXPECT_TRUE(paths->wayListOf2Vertices("a", "a").empty());
+}
+
+TEST_F(BoardTest, EmptyBoardCountsAsAllDrawn) {
+  Board({});
+  EXPECT_TRUE(paths->AllWayIsDrawed());
+  EXPECT_FALSE(paths->IsAtLeastOneWayIsDrawed());
+  EXPECT_TRUE(paths->IsEmptyWayIsDrawed());
+}
+
+TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
+  Board({Edge("a", "b"), Edge("b", "a", 1)});
+  Way& w = *paths->ways[1];
+  const int lineOrder = w.lineRenderer.order;
+  const int dotOrder = w.startDot.sprBgDot.order;
+  w.SetIsDrawStatusWay(true);
+  w.SetIsDrawStatusWay(true);
+  EXPECT_EQ(w.lineRenderer.startColor, kDrawn);
+  EXPECT_FLOAT_EQ(w.lineRenderer.width, w.widthWayRenderer * 0.7f);
+  EXPECT_EQ(w.lineRenderer.order, lineOrder + 2);
+  EXPECT_EQ(w.startDot.sprBgDot.order, dotOrder + 2);  // the level's edge count
+  w.SetIsDrawStatusWay(false);
+  EXPECT_EQ(w.lineRenderer.startColor, kIdle);
+  EXPECT_EQ(w.lineRenderer.order, lineOrder);
+  EXPECT_EQ(w.startDot.sprBgDot.order, dotOrder);
+}
+
+TEST_F(BoardTest, WayReusedFromThePoolStartsUndrawnAtThePlainWidth) {
+  Board({Edge("a", "b")});
+  Way* used = paths->ways[0];
+  paths->SetIsDrawStatusWay(*used, true);
+  Board({Edge("c", "d")});
+  ASSERT_EQ(paths->ways[0], used);
+  EXPECT_FALSE(used->IsDrawed());
+  EXPECT_FLOAT_EQ(used->lineRenderer.width, used->widthWayRenderer);
+  EXPECT_EQ(used->lineRenderer.startColor, kIdle);
+}
+
+TEST_F(BoardTest, BadgeShowsOnlyForRepeatedEdges) {
+  Board({Edge("a", "b", 1), Edge("b", "c", 3)});
+  Way& single = *paths->ways[0];
+  Way& repeated = *paths->ways[1];
+  single.UpdateRepeatWayCount(2);
+  EXPECT_EQ(single.BadgeNumber(), 0);
+  repeated.UpdateRepeatWayCount(2);
+  EXPECT_EQ(repeated.BadgeNumber(), 2);
+  EXPECT_EQ(repeated.numberWaySpr.image, 1);  // the picture of the number 2
+  repeated.UpdateRepeatWayCount(0);
+  EXPECT_EQ(repeated.BadgeNumber(), 0);
+}
+
+TEST(WayArrow, PointsFromStartToEnd) {
+  EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(2, 0) - Vec2(0, 0)), 0);    // drawn right to left
+  EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(0, 0) - Vec2(2, 0)), 180);  // drawn left to right
+  EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(0, 0) - Vec2(0, 2)), -90);  // start below end
+  EXPECT_FLOAT_EQ(SignedAngleFromXAxis({}), 0);
+}
+
+TEST_F(BoardTest, ArrowLoopsBetweenAQuarterAndThreeQuarters) {
+  Board({Edge("a", "e", 1, true)});  // four board units long
+  Way& w = *paths->ways[0];
+  EXPECT_TRUE(w.arrowTF.shown);
+  EXPECT_EQ(w.arrowTF.position, Vec2(3, 0));
+  runner.Step();
+  EXPECT_EQ(w.arrowTF.position, Vec2(1, 0));  // within reach of the end: back to the start
+  runner.Step(60);
+  EXPECT_NEAR(w.arrowTF.position.x, 1.25f, 1e-3);
+}
+
+TEST_F(BoardTest, FadeInShowsBadgeAndArrowLate) {
+  Board({Edge("a", "b", 2, true), Edge("a", "b", 2, true)});
+  Way& w = *paths->ways[0];
+  w.RunAnimationLoadNewLevel();
+  runner.RunFor(0.3);
+  EXPECT_NEAR(w.lineRenderer.startColor.a, 0.3f, 0.03f);
+  EXPECT_FALSE(w.arrowTF.shown);
+  EXPECT_FALSE(w.numberWaySpr.shown);
+  runner.RunFor(0.5);
+  EXPECT_TRUE(w.arrowTF.shown);
+  EXPECT_TRUE(w.numberWaySpr.shown);
+  runner.RunFor(0.5);
+  EXPECT_FLOAT_EQ(w.lineRenderer.startColor.a, 1);
+  EXPECT_FALSE(w.currentFade);
+}
+
+TEST(DotAnimation, LeavingHidingRestoresTheColours) {
+  Dot dot;
+  dot.Setup(kDot, 3, {1, 1}, "a", 4);
+  dot.RunAnimDotHiding();
+  dot.sprBgDot.color.a = 0;  // what the hiding animation does
+  dot.ChangeAnimCenterDot("touch");
+  EXPECT_EQ(dot.sprBgDot.color, kDot);
+  EXPECT_EQ(dot.currAnimCenterDot, "touch");
+  EXPECT_EQ(dot.CenterDotAnimator.state, "touch");
+
+  dot.hasAnimations = false;  // a player without states ignores requests
+  dot.ChangeAnimBgDot("connected");
+  EXPECT_EQ(dot.currAnimBgDot, "hiding");
+}
+
+}  // namespace
+}  // namespace onestroke

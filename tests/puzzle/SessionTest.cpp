@@ -1,0 +1,235 @@
+// The game session and the play-screen status on the real play field: next and previous unwon levels,
+// the win's next level, the last level played, daily-challenge levels and days, the status values.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "app/MainSceneBuilder.h"
+#include "app/PlayStores.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Files.h"
+#include "platform/core/HeadlessRunner.h"
+#include "puzzle/board/PathManager.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/session/GameStatusUpdater.h"
+#include "puzzle/session/GameViewInstance.h"
+#include "puzzle/session/OpenLastLevelController.h"
+#include "support/TestSupport.h"
+#include "widgets/toast/ToastEvent.h"
+
+namespace onestroke {
+namespace {
+
+// A pack of `count` two-dot levels named <id>_<index>.
+PackPtr MakePack(const std::string& id, int count) {
+  auto pack = std::make_shared<LevelDataObject>();
+  pack->originalId = id;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = fmt::format("L{}", i);
+    pack->txtLevelsInfo += fmt::format("{}_{},", id, name);
+    pack->txtLevelAssets.push_back(
+        {name, R"({"hinh":{"height":0,"width":130},"canh":[{"id":1,"from":"a","to":"b"}],)"
+               R"("dinh":[{"id":"a","x":0,"y":0},{"id":"b","x":130,"y":0}]})", {}});
+  }
+  return pack;
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void Build(std::vector<PackPtr> normal, std::vector<PackPtr> daily = {}, bool openLastLevel = false) {
+    BindSession(session, stores.Values(), stores.scores);
+    PlayBindings b;
+    b.session = &session;
+    b.values = stores.Values();
+    b.scores = &stores.scores;
+    b.colors = &stores.colors;
+    b.themes = &stores.themes;
+    b.toasts = &toasts;
+    b.normalPacks.listPacks = std::move(normal);
+    b.dailyPacks.listPacks = std::move(daily);
+    runner.engine().RegisterScene(0, [this, b](Scene& s) { scene = BuildMainScene(s.Root(), b, openLastLevel_); });
+    openLastLevel_ = openLastLevel;
+    runner.engine().LoadScene(0);
+    runner.Step();
+  }
+  const PackPtr& Pack(size_t i) const { return scene.gameView->packGroupNormal.listPacks[i]; }
+  void Win(const PackPtr& pack, int index) {
+    stores.scores.SetLevelScore(pack->GetLevelData(index)->GetId(), pack->GetId(), 1);
+  }
+  int Position(const LevelPtr& level) const { return level ? session.CurrentPack()->IndexOfLevelData(*level) : -1; }
+  // Draws the open two-dot level's one way.
+  void DrawTheWay() {
+    GameView& gv = *scene.gameView;
+    const LevelPtr& level = gv.LevelOnBoard();
+    gv.verticesSelected = level->FindVertex("a");
+    gv.DrawWayTo2TouchVertices(*scene.gameView->pathManager->ways[0], *level->FindVertex("b"));
+  }
+
+  test::TestRuntime runtime{DateTime::Of(2026, 3, 31, 9, 0, 0)};
+  // The storages live in the test's own folder.
+  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
+  HeadlessRunner runner;
+  PersistedValues values;
+  PlayStores stores{test::ContentDir(), values};
+  GameViewInstance session;
+  ToastEvent toasts;
+  MainScene scene;
+  bool openLastLevel_ = false;
+};
+
+TEST_F(SessionTest, NextAndPreviousSkipWonLevels) {
+  Build({MakePack("p", 10)});
+  for (int won : {3, 4, 5}) Win(Pack(0), won);
+  session.OpenLevel(Pack(0), Pack(0)->GetLevelData(3));
+  EXPECT_EQ(Position(session.GetNextLevelNotYetWin()), 6);
+  EXPECT_EQ(Position(session.GetPreviousLevelNotYetWin()), 2);
+  EXPECT_TRUE(session.CanNextLevel());
+  EXPECT_TRUE(stores.canNextLevel.Value());
+  EXPECT_TRUE(stores.canPreviousLevel.Value());
+  EXPECT_EQ(stores.currentLevelPlaying.Value(), "4/10");
+
+  session.NextLevel();
+  EXPECT_EQ(Position(session.CurrentLevelData()), 6);
+  session.PreviousLevel();
+  EXPECT_EQ(Position(session.CurrentLevelData()), 2);
+}
+
+TEST_F(SessionTest, WinOpensTheNextUnwonLevelOrThePreviousOne) {
+  Build({MakePack("p", 10)});
+  for (int i = 1; i < 10; ++i) Win(Pack(0), i);
+  session.OpenLevel(Pack(0), Pack(0)->GetLevelData(5));
+  EXPECT_EQ(session.GetNextLevelNotYetWin(), nullptr);
+  int autoNext = 0, packDone = 0;
+  session.autoNextLevelByWinEvent.Subscribe([&] { ++autoNext; });
+  session.onTriggerNextButPassedAllLevelInPack.Subscribe([&] { ++packDone; });
+  LogCapture log;
+  session.NextLevel();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot Next Level Because Next Level Data = null!"));
+
+  DrawTheWay();
+  runner.RunFor(0.85);
+  EXPECT_EQ(autoNext, 0);
+  runner.RunFor(0.1);
+  EXPECT_EQ(autoNext, 1);
+  EXPECT_EQ(Position(session.CurrentLevelData()), 0);
+  EXPECT_EQ(stores.winCount.Value(), 1);
+
+  // Now every level is won: the next win opens nothing.
+  DrawTheWay();
+  runner.RunFor(1);
+  EXPECT_EQ(packDone, 1);
+  EXPECT_EQ(Position(session.CurrentLevelData()), 0);
+  EXPECT_EQ(stores.scores.GetLevelScore("p_L0"), 1);
+}
+
+TEST_F(SessionTest, DailyModeHasNoNeighboursAndPicksTheDayModuloThePack) {
+  std::vector<PackPtr> daily;
+  for (int m = 1; m <= 12; ++m) daily.push_back(MakePack(fmt::format("d{}", m), m == 3 ? 28 : 31));
+  Build({MakePack("p", 10)}, daily);
+  stores.dailyChallengeDate.SetValue(DateTime::Of(2026, 3, 31));
+  session.SetUserPlayingDailyChallengeMode(true);
+  session.PlayingDailyChallengeNow();
+  EXPECT_EQ(session.CurrentLevelData()->GetId(), "d3_L2");  // 30 mod 28
+  EXPECT_FALSE(session.CanNextLevel());
+  EXPECT_FALSE(session.CanPreviousLevel());
+  EXPECT_EQ(stores.currentLevelPlaying.Value(), "31/31");
+  EXPECT_EQ(stores.lastPackIdPlaying.Value(), "");  // daily levels are not the pack last played
+}
+
+TEST_F(SessionTest, DailyWinRecordsTheDayAndGoesBackToThePackInPackMode) {
+  std::vector<PackPtr> daily;
+  for (int m = 1; m <= 12; ++m) daily.push_back(MakePack(fmt::format("d{}", m), 31));
+  Build({MakePack("p", 10)}, daily);
+  session.OpenLevel(Pack(0), Pack(0)->GetLevelData(4));
+  stores.dailyChallengeDate.SetValue(DateTime::Of(2026, 3, 31));
+  session.SetUserPlayingDailyChallengeMode(true);
+  session.PlayingDailyChallengeNow();
+  int done = 0;
+  scene.gameView->onDoneLevelDailyChallengeModeEvent.Subscribe([&] { ++done; });
+
+  DrawTheWay();
+  EXPECT_TRUE(stores.scores.isDailyChallengePassed(DateTime::Of(2026, 3, 31)));
+  EXPECT_TRUE(stores.IsAlreadyWinTodayChallenge.Value());  // the 31st is today
+  EXPECT_EQ(stores.scores.GetLevelScore("d3_L30"), 0);     // a daily win is no pack score
+  runner.RunFor(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(session.isUserPlayingPackMode());
+  EXPECT_EQ(session.CurrentLevelData()->GetId(), "p_L4");
+  EXPECT_EQ(stores.currentLevelPlaying.Value(), "5/10");  // set up as a pack level
+  EXPECT_TRUE(stores.canNextLevel.Value());
+}
+
+TEST_F(SessionTest, LastDayNotYetWonOfTheCalendarMonth) {
+  Build({MakePack("p", 3)});
+  stores.currentDay.SetValue(DateTime::Of(2026, 1, 1));
+  stores.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 31), true);
+  stores.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 30), true);
+  stores.currentMonth.SetValue(DateTime::Of(2026, 3, 1));
+  EXPECT_EQ(session.findLastDayNotYetWinOfCurrentMonth(), DateTime::Of(2026, 3, 29));
+  EXPECT_EQ(stores.currentDay.Value(), DateTime::Of(2026, 3, 29));
+
+  // A month still to come: today, and the selected day stays.
+  stores.currentMonth.SetValue(DateTime::Of(2026, 5, 1));
+  EXPECT_EQ(session.findLastDayNotYetWinOfCurrentMonth(), DateTime::Of(2026, 3, 31));
+  EXPECT_EQ(stores.currentDay.Value(), DateTime::Of(2026, 3, 29));
+}
+
+TEST_F(SessionTest, StartUpReopensTheLastLevelPlayedOfTheLastPack) {
+  stores.lastPackIdPlaying.SetValue("q");
+  stores.scores.SetLevelIsPlaying("q", "q_L7");
+  stores.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 31), true);
+  Build({MakePack("p", 3), MakePack("q", 9)}, {}, true);
+  runner.Step();
+  ASSERT_TRUE(session.CurrentLevelData());
+  EXPECT_EQ(session.CurrentLevelData()->GetId(), "q_L7");
+  EXPECT_EQ(stores.currentLevelPlaying.Value(), "8/9");
+  EXPECT_TRUE(stores.IsAlreadyWinTodayChallenge.Value());
+}
+
+TEST_F(SessionTest, UnknownLastPackFallsBackToTheFirstPackAndItsFirstLevel) {
+  stores.lastPackIdPlaying.SetValue("gone");
+  Build({MakePack("p", 3), MakePack("q", 9)});
+  PackPtr pack;
+  LevelPtr level;
+  session.GetLastPackAndLevelUserPlaying([&](const PackPtr& p, const LevelPtr& l) {
+    pack = p;
+    level = l;
+  });
+  EXPECT_EQ(pack->GetId(), "p");
+  EXPECT_EQ(level->GetId(), "p_L0");
+}
+
+TEST_F(SessionTest, GuidesAreDueAfterTheirDelaysUntilTheirFlagsAreSet) {
+  Build({MakePack("p", 1)});
+  int direction = 0, repeat = 0;
+  scene.status->OpenDrawFollowDirectionEvent.Subscribe([&] { ++direction; });
+  scene.status->OpenDrawRepeatEvent.Subscribe([&] { ++repeat; });
+  auto level = std::make_shared<LevelData>();
+  level->edges = {LevelEdge{1, "a", "b", true, 2, 0, 0}, LevelEdge{2, "b", "a", true, 2, 0, 0}};
+  session.setCurrentPack(Pack(0));
+  scene.status->TriggerSetup(level);
+  runner.Step(8);  // 0.133 s
+  EXPECT_EQ(direction, 0);
+  runner.Step(2);
+  EXPECT_EQ(direction, 1);
+  EXPECT_EQ(repeat, 0);
+  runner.Step(6);  // 0.267 s
+  EXPECT_EQ(repeat, 1);
+  stores.IsOpenedGuidleDrawFollowDirection.SetValue(true);
+  scene.status->TriggerSetup(level);
+  runner.RunFor(0.5);
+  EXPECT_EQ(direction, 1);
+  EXPECT_EQ(repeat, 2);
+}
+
+TEST_F(SessionTest, OpeningBeforeThePlayFieldRegistersDoesNothing) {
+  GameViewInstance alone;
+  auto pack = MakePack("p", 2);
+  alone.OpenLevel(pack, pack->GetLevelData(0));
+  EXPECT_EQ(alone.CurrentLevelData(), nullptr);
+  EXPECT_EQ(alone.GetNextLevelNotYetWin(), nullptr);
+  EXPECT_FALSE(alone.isCanUndoStepDrew());
+}
+
+}  // namespace
+}  // namespace onestroke
