@@ -1,6 +1,11 @@
 // The tutorial scene's objects and the wiring between them.
 #include "app/TutorialSceneBuilder.h"
 
+#include "app/TutorialBoardViews.h"
+#include "platform/scene/AnimationSet.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,6 +30,8 @@ const Color kTextSoft = Color::FromHex("#607D8B");
 const Color kVeil = Color::FromHex("#FFFFFFE6");
 const Color kCard = Color::FromHex("#FFFFFF");
 const Color kCardAccent = Color::FromHex("#4F8BE8");
+const Color kBackground = Color::FromHex("#F4F7FB");
+constexpr Vec2 kFingertip{0.302f, 0.814f};  // where the hand picture's fingertip is, 0..1 of its size
 
 // One localised label: where it sits (anchor point of the parent, offset, size in canvas units), its text
 // key and its look.
@@ -90,6 +97,31 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
   wellDone.panel = &veil->entity();
   return canvasEntity;
 }
+
+// The world camera, the renderers of the ways, the live line and the hand.
+void BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialBindings& b) {
+  Entity* cameraEntity = parent.CreateChild("WorldCamera");
+  auto* camera = cameraEntity->AddComponent<Camera>();
+  camera->backgroundColor = kBackground;
+  auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
+  cameraView->boardCamera = board.camera;
+  cameraView->camera = camera;
+
+  const BoardLook look;
+  AddTutorialWayViewParts(board.pathManager->way->entity(), b.themes, look, AnimationSet::Shipped("dot"));
+  GameViewTutorial& gv = *board.gameView;
+  gv.lineDrawPath.width = kWayWidth * 0.8f;
+  gv.lineDrawPath.order = 3;
+  auto* view = gv.entity().AddComponent<TutorialFieldView>();
+  view->gameView = &gv;
+  view->hand = board.hand;
+  view->liveLine = gv.entity().CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  view->handSprite = board.hand->entity().CreateChild("Picture")->AddComponent<SpriteRenderer>();
+  view->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
+  view->handSprite->size = {look.hand, look.hand};
+  view->handSprite->pivot = kFingertip;
+  board.hand->hand.order = 1000;
+}
 }  // namespace
 
 TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
@@ -130,6 +162,7 @@ TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
 TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int gameplaySceneIndex) {
   TutorialScene s;
   s.board = BuildTutorialBoard(parent, b);
+  BuildBoardViews(parent, s.board, b);
   Entity* flow = parent.CreateChild("TutorialScreen");
   flow->SetActive(false);  // components wake once everything is bound
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();
