@@ -27,15 +27,6 @@ SpriteRenderer* AddPicture(Entity& parent, const char* name, const Sprite& sprit
   return s;
 }
 
-void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
-                 const std::shared_ptr<const AnimationSet>& animations) {
-  Entity* dot = parent.CreateChild(name);
-  SpriteRenderer* ring = AddPicture(*dot, "Ring", ArtSprite(art_names::kDotRing), look.dotRing);
-  SpriteRenderer* center = AddPicture(*dot, "Center", Sprite{}, look.dotCenter);
-  ring->entity().AddComponent<AnimationPlayer>(animations);
-  center->entity().AddComponent<AnimationPlayer>(animations);
-}
-
 // Plays the dot's newest request on `player` once per request.
 void FollowRequest(const AnimationRequest& request, int& seen, Entity& entity) {
   if (request.requests == seen) return;
@@ -58,6 +49,32 @@ void PlaceDotPicture(const BoardPicture& state, Entity& entity) {
 }
 
 }  // namespace
+
+void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
+                 const std::shared_ptr<const AnimationSet>& animations) {
+  Entity* dot = parent.CreateChild(name);
+  SpriteRenderer* ring = AddPicture(*dot, "Ring", ArtSprite(art_names::kDotRing), look.dotRing);
+  SpriteRenderer* center = AddPicture(*dot, "Center", Sprite{}, look.dotCenter);
+  ring->entity().AddComponent<AnimationPlayer>(animations);
+  center->entity().AddComponent<AnimationPlayer>(animations);
+}
+
+DotPictures FindDotParts(Entity& parent, const char* name) {
+  Entity* dot = parent.FindChild(name);
+  return {dot->FindChild("Ring"), dot->FindChild("Center")};
+}
+
+void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes) {
+  PlaceDotPicture(dot.sprBgDot, *parts.ring);
+  PlaceDotPicture(dot.sprCenterBgDot, *parts.center);
+  auto* center = parts.center->GetComponent<SpriteRenderer>();
+  if (themes) {
+    const std::string file = themes->BgThemeDot(dot.sprCenterBgDot.image).file;
+    if (center->sprite.path != file) center->sprite = Sprite::FromFile(file);
+  }
+  FollowRequest(dot.BgDotAnimator, parts.bgRequests, *parts.ring);
+  FollowRequest(dot.CenterDotAnimator, parts.centerRequests, *parts.center);
+}
 
 void ApplyLine(const BoardLine& state, LineRenderer& line) {
   line.SetPositionCount(2);
@@ -100,20 +117,8 @@ void WayView::Awake() {
   _badge = e.FindChild("Badge");
   _badgeFace = e.FindChild("Badge/Face")->GetComponent<SpriteRenderer>();
   _badgeNumber = e.FindChild("Badge/Number")->GetComponent<SpriteRenderer>();
-  _start = {e.FindChild("StartDot/Ring"), e.FindChild("StartDot/Center")};
-  _end = {e.FindChild("EndDot/Ring"), e.FindChild("EndDot/Center")};
-}
-
-void WayView::SyncDot(const Dot& dot, DotParts& parts) {
-  PlaceDotPicture(dot.sprBgDot, *parts.ring);
-  PlaceDotPicture(dot.sprCenterBgDot, *parts.center);
-  auto* center = parts.center->GetComponent<SpriteRenderer>();
-  if (themes) {
-    const std::string file = themes->BgThemeDot(dot.sprCenterBgDot.image).file;
-    if (center->sprite.path != file) center->sprite = Sprite::FromFile(file);
-  }
-  FollowRequest(dot.BgDotAnimator, parts.bgRequests, *parts.ring);
-  FollowRequest(dot.CenterDotAnimator, parts.centerRequests, *parts.center);
+  _start = FindDotParts(e, "StartDot");
+  _end = FindDotParts(e, "EndDot");
 }
 
 void WayView::LateUpdate(float /*dt*/) {
@@ -128,8 +133,8 @@ void WayView::LateUpdate(float /*dt*/) {
   _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_way->numberWaySpr.image + 1) + ".png");
   _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
   _badgeNumber->sortingOrder = _way->numberWaySpr.order;
-  SyncDot(_way->startDot, _start);
-  SyncDot(_way->endDot, _end);
+  SyncDot(_way->startDot, _start, themes);
+  SyncDot(_way->endDot, _end, themes);
 }
 
 void PlayFieldView::LateUpdate(float /*dt*/) {

@@ -33,6 +33,23 @@ struct BoardLook {
   float hand = 0.9f;
 };
 
+// The two pictures of one dot view (ring and theme picture, each with an animation player) and the
+// animation requests they have played so far.
+struct DotPictures {
+  Entity* ring = nullptr;
+  Entity* center = nullptr;
+  int bgRequests = -1;
+  int centerRequests = -1;
+};
+
+// Builds a dot view's pictures as the child `name` of `parent`.
+void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
+                 const std::shared_ptr<const AnimationSet>& animations);
+// The pictures built by AddDotParts under `parent`.
+DotPictures FindDotParts(Entity& parent, const char* name);
+// Copies a dot's state onto its pictures: places, colours, theme picture, new animation requests.
+void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes);
+
 // On the way template (and so on every clone): copies the way's state to its renderers each frame.
 class WayView : public ComponentOf<WayView> {
  public:
@@ -42,21 +59,13 @@ class WayView : public ComponentOf<WayView> {
   void LateUpdate(float dt) override;
 
  private:
-  struct DotParts {
-    Entity* ring = nullptr;
-    Entity* center = nullptr;
-    int bgRequests = -1;
-    int centerRequests = -1;
-  };
-  void SyncDot(const Dot& dot, DotParts& parts);
-
   Way* _way = nullptr;
   LineRenderer* _line = nullptr;
   Entity* _arrow = nullptr;
   Entity* _badge = nullptr;
   SpriteRenderer* _badgeFace = nullptr;
   SpriteRenderer* _badgeNumber = nullptr;
-  DotParts _start, _end;
+  DotPictures _start, _end;
 };
 
 // Builds the render children of the way template; every clone carries its own copy.

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "app/GameInfo.h"
-#include "app/MainScreen.h"
-#include "app/PersistedValues.h"
+#include "app/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/sdl/SdlApp.h"
@@ -24,11 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine engine;
-  // One set of persisted values for the run, shared by every scene.
-  InstallDataManager(engine, engine.Shared<PersistedValues>());  // every pause notification saves the storages
-  engine.settings().runInBackground = false;  // losing focus pauses, and so saves
-  RegisterMainScene(engine);
-  engine.LoadScene(kMainSceneIndex);
+  StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   return app.Run();

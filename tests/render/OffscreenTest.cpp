@@ -28,7 +28,7 @@ TEST_F(OffscreenFixture, DiscIsSolidInsideSoftAtTheEdgeAndClearOutside) {
   const Color teal = Color::FromHex("#2A9D8F");
   backend->BeginFrame(Color::White());
   Mesh disc;
-  AppendDisc(disc, {32, 24}, 16, teal);
+  AppendDisc(disc, {32.5f, 24.5f}, 16, teal);  // centred on pixel (32, 24)
   Draw(disc);
   backend->EndFrame();
   const Image image = backend->ReadPixels();
@@ -37,10 +37,10 @@ TEST_F(OffscreenFixture, DiscIsSolidInsideSoftAtTheEdgeAndClearOutside) {
   ExpectColorNear(image.At(32, 24), teal);
   ExpectColorNear(image.At(32, 12), teal);
   ExpectColorNear(image.At(2, 2), Color::White());
-  // The rim pixel (centre 15.5 px out) mixes teal and white.
-  const Color rim = image.At(47, 24);
-  EXPECT_GT(rim.r, teal.r + 0.1f);
-  EXPECT_LT(rim.r, 0.95f);
+  // The rim pixel, its centre right on the circle, is half teal, half white.
+  const Color rim = image.At(48, 24);
+  EXPECT_NEAR(rim.r, (teal.r + 1) / 2, 0.06f);
+  EXPECT_NEAR(rim.g, (teal.g + 1) / 2, 0.06f);
 }
 
 TEST_F(OffscreenFixture, TransparentTargetsGiveStraightAlpha) {

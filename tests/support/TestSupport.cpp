@@ -1,7 +1,14 @@
 // Helpers for every test program.
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -35,6 +42,50 @@ std::string ReadText(const fs::path& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+SimRun RunSim(const fs::path& script, const fs::path& errFile) {
+  const char* tool = std::getenv("ONESTROKE_TOOL");
+  EXPECT_NE(tool, nullptr) << "ONESTROKE_TOOL is not set";
+  SimRun run;
+  if (!tool) return run;
+  const std::string command =
+      std::string("'") + tool + "' sim '" + script.string() + "' 2>'" + errFile.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::vector<fs::path> SimScripts(const fs::path& folder) {
+  std::vector<fs::path> scripts;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".sim") scripts.push_back(entry.path());
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+std::string SimScriptTestName(const fs::path& script) {
+  std::string name = script.stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+void ExpectSimOutput(const fs::path& script) {
+  fs::path expectedFile = script;
+  expectedFile.replace_extension(".out");
+  const SimRun run = RunSim(script);
+  ASSERT_EQ(run.exitCode, 0) << script.filename();
+  if (const char* update = std::getenv("ONESTROKE_UPDATE_SIM"); update && std::string(update) == "1") {
+    std::ofstream(expectedFile) << run.out;
+    return;
+  }
+  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
+  EXPECT_EQ(run.out, ReadText(expectedFile)) << script.filename();
 }
 
 }  // namespace onestroke::test

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Device.h"
@@ -43,5 +44,21 @@ class TestRuntime {
 std::filesystem::path ContentDir();
 std::filesystem::path FixturesDir();
 std::string ReadText(const std::filesystem::path& path);
+
+// One run of `onestroke-tool sim SCRIPT` (the tool named by ONESTROKE_TOOL) on a fresh data folder:
+// its exit code (-1 when it could not run) and what it printed; stderr goes to `errFile`.
+struct SimRun {
+  int exitCode = -1;
+  std::string out;
+};
+SimRun RunSim(const std::filesystem::path& script, const std::filesystem::path& errFile = "/dev/null");
+
+// The .sim scripts of a folder, sorted by name.
+std::vector<std::filesystem::path> SimScripts(const std::filesystem::path& folder);
+// A test name for a script: its file name without extension, other characters than letters and digits as '_'.
+std::string SimScriptTestName(const std::filesystem::path& script);
+// Runs `script` and compares its output with the .out file beside it; with ONESTROKE_UPDATE_SIM=1 the
+// .out file is rewritten instead. Failures are reported through GoogleTest.
+void ExpectSimOutput(const std::filesystem::path& script);
 
 }  // namespace onestroke::test

@@ -159,6 +159,22 @@ TEST_F(PointerTest, PressTintsTheTargetGraphicAndDeactivationEndsThePress) {
   EXPECT_EQ(graphic->tint, button->disabledColor);
 }
 
+TEST_F(PointerTest, CopiesOfATemplateTintTheirOwnGraphic) {
+  Counts counts;
+  Button* original = CountingButton(canvasEntity(), "Tile", counts, {0, 300});
+  Image* face = Picture(original->entity(), "Face");
+  original->targetGraphic = face;
+  Entity* copy = original->entity().Clone();
+  RectOf(*copy)->anchoredPosition = {0, -300};
+  Button* copied = copy->GetComponent<Button>();
+  ASSERT_NE(copied->targetGraphic, face);
+  EXPECT_EQ(&copied->targetGraphic->entity(), copy->Children()[0].get());
+  runner.Press({500, 700});
+  runner.Step();
+  EXPECT_EQ(copied->targetGraphic->tint, copied->pressedColor);
+  EXPECT_EQ(face->tint, original->normalColor);
+}
+
 TEST_F(PointerTest, DestroyedPressTargetIsForgotten) {
   Counts counts;
   Button* button = CountingButton(canvasEntity(), "Button", counts);

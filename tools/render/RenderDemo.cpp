@@ -47,13 +47,14 @@ const DemoWay kWays[] = {{0, 4, true},  {4, 1, true},  {1, 2, true},  {2, 3, fal
 // Pixels of a shape drawn by `draw` on a transparent `width` x `height` picture.
 template <class DrawFn>
 Image ShapeImage(sdl::SdlSnapshotCamera& snapshots, int width, int height, DrawFn draw) {
-  IRenderBackend& target = snapshots.Target(width, height);
-  target.BeginFrame(Color::Clear());
+  IRenderBackend* target = snapshots.Target(width, height);
+  if (!target) return {};
+  target->BeginFrame(Color::Clear());
   Mesh mesh;
   draw(mesh);
-  target.DrawTriangles(0, mesh.vertices, mesh.indices);
-  target.EndFrame();
-  return target.ReadPixels();
+  target->DrawTriangles(0, mesh.vertices, mesh.indices);
+  target->EndFrame();
+  return target->ReadPixels();
 }
 
 SpriteRenderer* AddSprite(Entity& parent, const char* name, Sprite sprite, Vec2 at, float size, Color color,
@@ -68,7 +69,7 @@ SpriteRenderer* AddSprite(Entity& parent, const char* name, Sprite sprite, Vec2 
   return renderer;
 }
 
-void BuildBoard(Entity& root) {
+void BuildBoard(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
   Entity* board = root.CreateChild("board");
   board->transform.localPosition = {0, -0.9f, 0};
   board->transform.localScale = {0.92f, 0.92f};
@@ -103,9 +104,13 @@ void BuildBoard(Entity& root) {
   AddSprite(*board, "badgeFace", Sprite::FromFile("art/badge_face.png"), badgeAt, 0.78f, kAccent, 15);
   AddSprite(*board, "badgeNumber", Sprite::FromFile("art/number_2.png"), badgeAt, 0.78f, Color::White(), 16);
 
+  // The ring's middle is see-through: a disc of the background keeps the lines from showing.
+  const Sprite disc = Sprite::FromImage(
+      ShapeImage(snapshots, 128, 128, [](Mesh& m) { AppendDisc(m, {64, 64}, 62, Color::White()); }));
   for (const DemoDot& dot : kDots) {
     const bool onStroke = dot.id[0] == 'a' || dot.id[0] == 'e' || dot.id[0] == 'b' || dot.id[0] == 'c';
     const float size = onStroke ? 1.12f : 0.98f;
+    AddSprite(*board, "under", disc, dot.at, size * 0.9f, kBackground, 29);
     AddSprite(*board, "ring", Sprite::FromFile("art/dot_ring.png"), dot.at, size, kDot, 30);
     char file[64];
     std::snprintf(file, sizeof file, "themes/faces/dot_%02d.png", dot.picture);
@@ -201,7 +206,7 @@ void BuildScene(Scene& scene, sdl::SdlSnapshotCamera& snapshots) {
   camera->entity().transform.localPosition = {0, 0, -10};
   camera->orthographicSize = 8;
   camera->backgroundColor = kBackground;
-  BuildBoard(root);
+  BuildBoard(root, snapshots);
   BuildInterface(root, snapshots);
 }
 

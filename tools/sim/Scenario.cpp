@@ -19,6 +19,7 @@
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/play/HintHandView.h"
 #include "puzzle/session/GameStatusUpdater.h"
+#include "tutorial/GameViewTutorial.h"
 
 namespace onestroke::tool {
 
@@ -65,21 +66,36 @@ nlohmann::ordered_json LevelPoint(Vec2 board) {
   return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
                                 std::round(board.y * kLevelUnitsPerGameUnit * 100) / 100});
 }
+
 }  // namespace
+
+nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still) {
+  nlohmann::ordered_json hand = nlohmann::ordered_json::array();
+  if (!shown || still.empty()) return hand;
+  hand.push_back(LevelPoint(position));
+  for (Vec2 p : still) hand.push_back(LevelPoint(p));
+  return hand;
+}
 
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
                    std::function<void(const std::string&)> out)
     : _out(std::move(out)),
       _clock(clock),
       _scriptDir(std::move(scriptDir)),
-      _run(contentDir, _runner.engine().Shared<PersistedValues>()),
+      _run(_runner.engine().SetShared(
+          std::make_shared<GameRun>(contentDir, _runner.engine().Shared<PersistedValues>()))),
       _stores(_run.stores),
       _session(_run.session) {
   InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
-  _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) { _scene = BuildMainScreen(scene, _run, false); });
+  _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) {
+    _scene = BuildMainScreen(scene, _run, false);
+    _inTutorial = false;
+    SubscribePlayFieldEvents();  // again whenever the tutorial's end rebuilds the play field
+  });
+  RegisterTutorialScene(kTestScene);
   _runner.engine().LoadScene(kTestScene);
   Frame();
-  SubscribeEvents();
+  SubscribeSessionEvents();
 }
 
 void Scenario::PrintEvent(const char* name, const LevelPtr& level) {
@@ -88,21 +104,29 @@ void Scenario::PrintEvent(const char* name, const LevelPtr& level) {
   _out(line.dump());
 }
 
-void Scenario::SubscribeEvents() {
+std::function<void()> Scenario::Printer(const char* name) {
+  return [this, name] { PrintEvent(name); };
+}
+
+void Scenario::SubscribePlayFieldEvents() {
   GameView& gv = *_scene.gameView;
-  auto print = [this](const char* name) { return [this, name] { PrintEvent(name); }; };
+  auto print = [this](const char* name) { return Printer(name); };
   gv.onTouchDotEvent.Subscribe(print("onTouchDotEvent"));
   gv.onWayConnectedEvent.Subscribe(print("onWayConnectedEvent"));
   gv.onWinLevelEvent.Subscribe(print("onWinLevelEvent"));
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
   gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
-  _session.onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
-  _session.autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
-  _session.onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
+}
+
+void Scenario::SubscribeSessionEvents() {
+  auto print = [this](const char* name) { return Printer(name); };
+  _session.onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
+  _session.autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
+  _session.onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
   _run.toasts.EventShowToast.Subscribe([this](const std::string& text) {
     _out(nlohmann::json{{"event", "EventShowToast"}, {"text", text}}.dump());
   });
@@ -135,23 +159,31 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
   if (c == "state") return noArgs([&] { _out(State().dump()); });
   if (c == "screenshot") return Screenshot(w);
+  if (c == "tutorial") return Tutorial(w);
   return "unknown command '" + c + "'";
 }
 
-std::optional<std::string> Scenario::Open(const Words& w) {
-  if (w.size() != 2) return Arity(w[0], "one level file");
-  const std::filesystem::path file = _scriptDir / w[1];
+std::variant<PackPtr, std::string> Scenario::TestPack(const std::string& fileName) const {
+  const std::filesystem::path file = _scriptDir / fileName;
   auto text = ReadFile(file);
-  if (!text) return "cannot read " + w[1];
+  if (!text) return "cannot read " + fileName;
   auto pack = std::make_shared<LevelDataObject>();
   pack->originalId = "test";
   const std::string name = file.stem().string();
   pack->txtLevelsInfo = "test_" + name;
   pack->txtLevelAssets.push_back({name, *text, {}});
-  LevelPtr level = pack->GetLevelData(0);
-  if (!level) return "cannot read the level in " + w[1];
+  if (!pack->GetLevelData(0)) return "cannot read the level in " + fileName;
+  return pack;
+}
+
+std::optional<std::string> Scenario::Open(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "one level file");
+  auto pack = TestPack(w[1]);
+  if (auto* error = std::get_if<std::string>(&pack)) return *error;
+  const PackPtr& testPack = std::get<PackPtr>(pack);
+  LevelPtr level = testPack->GetLevelData(0);
   _session.SetUserPlayingDailyChallengeMode(false);
-  _session.OpenLevel(pack, level);
+  _session.OpenLevel(testPack, level);
   return std::nullopt;
 }
 
@@ -171,12 +203,15 @@ std::optional<std::string> Scenario::OpenPack(const Words& w) {
 
 Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
   const Vec2 board = levelPoint / kLevelUnitsPerGameUnit;
+  if (InTutorial())
+    return _tutorial.board.camera->targetCamera.WorldToScreen(
+        _tutorial.board.gameView->entity().transform.TransformPoint(board));
   const Vec2 world = _scene.gameView->entity().transform.TransformPoint(board);
   return _scene.camera->targetCamera.WorldToScreen(world);
 }
 
 std::optional<Vec2> Scenario::DotPoint(const std::string& id) const {
-  const LevelPtr& level = _scene.gameView->LevelOnBoard();
+  const LevelPtr& level = InTutorial() ? _tutorial.board.gameView->level : _scene.gameView->LevelOnBoard();
   if (!level) return std::nullopt;
   const LevelVertices* v = level->FindVertex(id);
   if (!v) return std::nullopt;
@@ -267,6 +302,7 @@ std::optional<std::string> Scenario::Today(const Words& w) {
 
 nlohmann::ordered_json Scenario::State() const {
   using json = nlohmann::ordered_json;
+  if (InTutorial()) return TutorialState();
   const GameView& gv = *_scene.gameView;
   const LevelPtr& level = gv.LevelOnBoard();
   json ways = json::array();
@@ -277,13 +313,8 @@ nlohmann::ordered_json Scenario::State() const {
   }
   json hintsUsed = json::array();
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
-  // Where the hand is, then the points it has still to visit; empty once it has arrived or is hidden.
-  json hand = json::array();
   const HintHandView& hintHand = *_scene.hintHand;
-  if (hintHand.entity().activeSelf() && !hintHand._positionsHint.empty()) {
-    hand.push_back(LevelPoint(hintHand.hand.position));
-    for (Vec2 p : hintHand._positionsHint) hand.push_back(LevelPoint(p));
-  }
+  const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
   return {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},

@@ -6,17 +6,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameRun.h"
+#include "app/GameScenes.h"
 #include "app/MainSceneBuilder.h"
+#include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/RenderBackend.h"
 
 namespace onestroke::tool {
+
+// A hand's place and the points it has still to visit, in level units; empty when hidden or arrived.
+nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still);
 
 class Scenario {
  public:
@@ -44,7 +50,20 @@ class Scenario {
   std::optional<std::string> Screenshot(const Words& w);
 
   void PrintEvent(const char* name, const LevelPtr& level = nullptr);
-  void SubscribeEvents();
+  void SubscribeSessionEvents();
+  void SubscribePlayFieldEvents();
+  std::function<void()> Printer(const char* name);
+  // The level in `fileName` (relative to the script) as the only level of a pack "test"; or the error.
+  std::variant<PackPtr, std::string> TestPack(const std::string& fileName) const;
+
+  // The tutorial board (ScenarioTutorial.cpp): `tutorial [FILE]` puts it up instead of the play field;
+  // the end of the tutorial brings the play field scene `gameplayScene` back.
+  void RegisterTutorialScene(int gameplayScene);
+  std::optional<std::string> Tutorial(const Words& w);
+  bool InTutorial() const;
+  nlohmann::ordered_json TutorialState() const;
+  void SubscribeTutorialEvents();
+  BoolPort& PassedTutorial() const;
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;
   void Frame() { _runner.Step(1); }
@@ -53,10 +72,14 @@ class Scenario {
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   HeadlessRunner _runner;
-  GameRun _run;
+  GameRun& _run;  // an engine shared object, so the scenes go before it as in the game
   PlayStores& _stores;
   GameViewInstance& _session;
   MainScene _scene;
+  PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
+  TutorialScene _tutorial;   // the tutorial scene while it is up
+  bool _inTutorial = false;  // the tutorial scene is the current one
+  TutorialProgress* _progress = nullptr;
   std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
 };
 

@@ -18,8 +18,6 @@ class ArtRandom {
   }
   // Uniform in [from, to).
   float Range(float from, float to) { return from + (to - from) * static_cast<float>(Next() >> 40) / 16777216.f; }
-  // Uniform in [0, count).
-  int Below(int count) { return static_cast<int>(Next() % static_cast<uint64_t>(count)); }
 
  private:
   uint64_t _state;

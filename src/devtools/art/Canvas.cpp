@@ -98,19 +98,6 @@ void Canvas::Tint(Color color) {
   }
 }
 
-void Canvas::Clip(const Shape& shape) {
-  for (int y = 0; y < _height; ++y) {
-    for (int x = 0; x < _width; ++x) {
-      const float coverage = Coverage(shape(PointAt(x, y)), 0);
-      Premultiplied& px = _pixels[static_cast<size_t>(y) * _width + x];
-      px.r *= coverage;
-      px.g *= coverage;
-      px.b *= coverage;
-      px.a *= coverage;
-    }
-  }
-}
-
 Image Canvas::ToImage() const {
   Image image(_width, _height);
   for (int y = 0; y < _height; ++y) {

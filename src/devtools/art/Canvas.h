@@ -40,8 +40,6 @@ class Canvas {
   void Draw(const Canvas& other, int x = 0, int y = 0);
   // Multiplies every pixel by `color` (how the game tints white pictures).
   void Tint(Color color);
-  // Keeps only the parts of the canvas inside `shape` (anti-aliased).
-  void Clip(const Shape& shape);
 
   // Straight-alpha RGBA8 pixels.
   Image ToImage() const;

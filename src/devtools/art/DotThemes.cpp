@@ -29,6 +29,7 @@ std::vector<ThemeArt> AllThemes(ArtRandom& random) {
   themes.push_back({2, "stars", false, StarDots()});
   themes.push_back({3, "fruit", false, FruitDots(random)});
   themes.push_back({4, "faces", false, FaceDots()});
+  themes.push_back({5, "gems", false, GemDots()});
   return themes;
 }
 

@@ -36,5 +36,6 @@ std::vector<Drawer> ShapeDots();
 std::vector<Drawer> StarDots();
 std::vector<Drawer> FruitDots(ArtRandom& random);
 std::vector<Drawer> FaceDots();
+std::vector<Drawer> GemDots();
 
 }  // namespace onestroke::art

@@ -125,7 +125,7 @@ std::vector<Drawer> FruitDots(ArtRandom& random) {
   });
   // 8 plum
   dots.push_back([w = MakeWobble(random)](Canvas& c, Frame f) {
-    DrawGlossy(c, Turn(Scale(Body(f, {0, 0}, 0.8f, w), f.centre, 1.0f), f.centre, -0.4f), Hex("#B0418F"), f);
+    DrawGlossy(c, Turn(Body(f, {0, 0}, 0.8f, w), f.centre, -0.4f), Hex("#B0418F"), f);
     c.Fill(Arc(f.At(0.7f, -0.1f), f.Len(0.75f), 2.3f, 3.6f, f.Len(0.04f)), Darken(Hex("#B0418F"), 0.25f).WithAlpha(0.6f));
     DrawStem(c, f, {{0.05f, 0.7f}, {0.15f, 0.95f}});
   });

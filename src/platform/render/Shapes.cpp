@@ -34,12 +34,18 @@ void AppendFan(Mesh& mesh, Vec2 center, float radius, float start, float span, i
   const Color clear = color.WithAlpha(0);
   const bool fromCenter = span > kPi * 1.5f;
   const int c = fromCenter ? mesh.Add(center, solid) : -1;
-  int first = -1, prevIn = -1, prevOut = -1;
+  int first = -1, firstOut = -1, prevIn = -1, prevOut = -1;
   for (int i = 0; i <= segments; ++i) {
+    // A full circle closes on its first vertices exactly: a recomputed end point would not match them
+    // to the bit and the seam would be drawn twice.
+    const bool closing = fromCenter && i == segments;
     const Vec2 dir = Direction(start + span * static_cast<float>(i) / static_cast<float>(segments));
-    const int in = mesh.Add(center + dir * e.core, solid);
-    const int out = mesh.Add(center + dir * e.outer, clear);
-    if (i == 0) first = in;
+    const int in = closing ? first : mesh.Add(center + dir * e.core, solid);
+    const int out = closing ? firstOut : mesh.Add(center + dir * e.outer, clear);
+    if (i == 0) {
+      first = in;
+      firstOut = out;
+    }
     if (i > 0) {
       if (e.core > 0) {
         if (fromCenter)
@@ -111,11 +117,12 @@ void AppendRing(Mesh& mesh, Vec2 center, float innerRadius, float outerRadius, C
   const float radii[4] = {std::max(middle - e.outer, 0.f), middle - e.core, middle + e.core, middle + e.outer};
   const Color colors[4] = {clear, solid, solid, clear};
   const int segments = CircleSegments(outerRadius);
-  int prev[4] = {};
+  int prev[4] = {}, firstIds[4] = {};
   for (int i = 0; i <= segments; ++i) {
     const Vec2 dir = Direction(2 * kPi * static_cast<float>(i) / static_cast<float>(segments));
     int ids[4];
-    for (int k = 0; k < 4; ++k) ids[k] = mesh.Add(center + dir * radii[k], colors[k]);
+    for (int k = 0; k < 4; ++k) ids[k] = i == segments ? firstIds[k] : mesh.Add(center + dir * radii[k], colors[k]);
+    if (i == 0) std::copy(ids, ids + 4, firstIds);
     if (i > 0)
       for (int k = 0; k < 3; ++k)
         if (k != 1 || e.core > 0) mesh.Quad(prev[k], ids[k], ids[k + 1], prev[k + 1]);

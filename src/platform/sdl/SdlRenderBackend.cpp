@@ -1,9 +1,9 @@
-// The SDL_Renderer drawing surface for windows and offscreen images.
+// The SDL drawing surface for windows and offscreen images.
 //
-// Design: an offscreen target starts every frame from a premultiplied clear colour. SDL's blend mode
-// (rgb = src * a + dst * (1 - a), alpha = a + dstA * (1 - a)) then builds a premultiplied picture
-// whatever is drawn, so ReadPixels divides by alpha to hand out straight-alpha images; transparent
-// snapshots get no dark fringes.
+// Design: the offscreen picture is kept premultiplied (the rasteriser blends "over"), and so is a
+// window's once cleared with a premultiplied colour (SDL's blend mode: rgb = src * a + dst * (1 - a),
+// alpha = a + dstA * (1 - a)). ReadPixels divides by alpha to hand out straight-alpha images, so
+// transparent snapshots get no dark fringes.
 #include "platform/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
@@ -43,47 +43,76 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
     Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, std::move(fonts)));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height, FontChainFiles fonts) {
+namespace {
+SDL_Surface* NewTargetSurface(int width, int height) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    Log::Error(std::string("No offscreen renderer: ") + SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, std::move(fonts)));
+  if (!surface) Log::Error(std::string("No offscreen surface: ") + SDL_GetError());
+  return surface;
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height, FontChainFiles fonts) {
+  SDL_Surface* surface = NewTargetSurface(width, height);
+  if (!surface) return nullptr;
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(nullptr, surface, std::move(fonts)));
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts)
     : _renderer(renderer), _surface(surface), _fonts(std::move(fonts)) {
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  if (_surface)
+    _raster = std::make_unique<SoftwareRaster>(static_cast<uint32_t*>(_surface->pixels), _surface->w, _surface->h,
+                                               _surface->pitch / 4);
   if (!_fonts.Usable()) Log::Error("No font of the fallback chain could be opened: text will not show");
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
   ReleaseTextures();
-  SDL_DestroyRenderer(_renderer);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_surface) SDL_FreeSurface(_surface);
 }
 
-SDL_Texture* SdlRenderBackend::Upload(const Image& image) {
+SdlRenderBackend::DeviceTexture SdlRenderBackend::Upload(const Image& image) {
   ++_texturesVersion;
-  if (image.Empty()) return nullptr;
-  SDL_Texture* texture =
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-  if (!texture) {
+  DeviceTexture out;
+  if (image.Empty()) return out;
+  if (_raster) {
+    out.raster = std::make_shared<const RasterTexture>(RasterTexture::FromImage(image));
+    return out;
+  }
+  out.sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!out.sdl) {
     Log::Error(std::string("Texture could not be created: ") + SDL_GetError());
-    return nullptr;
+    return out;
   }
   const std::vector<uint32_t> argb = ToArgb(image);
-  SDL_UpdateTexture(texture, nullptr, argb.data(), image.width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
+  SDL_UpdateTexture(out.sdl, nullptr, argb.data(), image.width * 4);
+  SDL_SetTextureBlendMode(out.sdl, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(out.sdl, SDL_ScaleModeLinear);
+  return out;
+}
+
+SdlRenderBackend::DeviceTexture SdlRenderBackend::UploadText(SDL_Surface* whiteText) {
+  DeviceTexture out;
+  if (_raster) {
+    SDL_LockSurface(whiteText);
+    out.raster = std::make_shared<const RasterTexture>(RasterTexture::FromArgb(
+        static_cast<const uint32_t*>(whiteText->pixels), whiteText->w, whiteText->h, whiteText->pitch / 4));
+    SDL_UnlockSurface(whiteText);
+  } else {
+    out.sdl = SDL_CreateTextureFromSurface(_renderer, whiteText);
+    if (out.sdl) SDL_SetTextureBlendMode(out.sdl, SDL_BLENDMODE_BLEND);
+  }
+  return out;
+}
+
+void SdlRenderBackend::Release(DeviceTexture& texture) {
+  if (texture.sdl) SDL_DestroyTexture(texture.sdl);
+  texture = {};
 }
 
 TextureId SdlRenderBackend::LoadTexture(const std::string& pngPath) {
@@ -100,7 +129,7 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image) {
 }
 
 TextureId SdlRenderBackend::NewSlot(std::shared_ptr<const Image> image) {
-  SDL_Texture* texture = Upload(*image);
+  DeviceTexture texture = Upload(*image);
   if (!texture) return 0;
   TextureSlot slot{texture, image->width, image->height, std::move(image)};
   if (!_freeSlots.empty()) {
@@ -116,12 +145,12 @@ TextureId SdlRenderBackend::NewSlot(std::shared_ptr<const Image> image) {
 void SdlRenderBackend::UpdateTexture(TextureId id, const Image& image) {
   if (id == 0 || id > _textures.size()) return;
   TextureSlot& slot = _textures[id - 1];
-  if (slot.texture && slot.width == image.width && slot.height == image.height) {
+  if (slot.texture.sdl && slot.width == image.width && slot.height == image.height) {
     const std::vector<uint32_t> argb = ToArgb(image);
-    SDL_UpdateTexture(slot.texture, nullptr, argb.data(), image.width * 4);
+    SDL_UpdateTexture(slot.texture.sdl, nullptr, argb.data(), image.width * 4);
     ++_texturesVersion;
   } else {
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    Release(slot.texture);
     slot.texture = Upload(image);
     slot.width = image.width;
     slot.height = image.height;
@@ -136,7 +165,7 @@ TextureId SdlRenderBackend::TextureFor(const std::shared_ptr<const Image>& image
   if (known.id != 0) {
     // Another image now lives at the address of one that went away: reuse its slot.
     TextureSlot& slot = _textures[known.id - 1];
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    Release(slot.texture);
     slot = {Upload(*image), image->width, image->height, image};
   } else {
     known.id = NewSlot(image);
@@ -153,7 +182,7 @@ void SdlRenderBackend::ReleaseUnusedPictures() {
     }
     if (it->second.id != 0) {
       TextureSlot& slot = _textures[it->second.id - 1];
-      if (slot.texture) SDL_DestroyTexture(slot.texture);
+      Release(slot.texture);
       slot = {};
       _freeSlots.push_back(it->second.id);
     }
@@ -183,8 +212,7 @@ SdlRenderBackend::CachedText& SdlRenderBackend::Text(std::string_view utf8, cons
                    static_cast<float>(raster.ascent)};
   entry.lastUsedFrame = _frame;
   if (raster.surface) {
-    entry.texture = SDL_CreateTextureFromSurface(_renderer, raster.surface);
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.texture = UploadText(raster.surface);
     SDL_FreeSurface(raster.surface);
   }
   auto [it, inserted] = _text.emplace(TextKey{std::string(utf8), size, style.bold}, entry);
@@ -199,12 +227,16 @@ TextMetrics SdlRenderBackend::MeasureText(std::string_view utf8, const TextStyle
 void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) {
   const CachedText& text = Text(utf8, style);
   if (!text.texture || style.color.a <= 0) return;
-  SDL_SetTextureColorMod(text.texture, ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b));
-  SDL_SetTextureAlphaMod(text.texture, ToByte(style.color.a));
   // Whole pixels keep the glyphs crisp.
-  const SDL_Rect at{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                    static_cast<int>(text.metrics.width), static_cast<int>(text.metrics.height)};
-  SDL_RenderCopy(_renderer, text.texture, nullptr, &at);
+  const int x = static_cast<int>(std::lround(topLeft.x)), y = static_cast<int>(std::lround(topLeft.y));
+  if (_raster) {
+    _raster->Blit(*text.texture.raster, x, y, style.color);
+    return;
+  }
+  SDL_SetTextureColorMod(text.texture.sdl, ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b));
+  SDL_SetTextureAlphaMod(text.texture.sdl, ToByte(style.color.a));
+  const SDL_Rect at{x, y, static_cast<int>(text.metrics.width), static_cast<int>(text.metrics.height)};
+  SDL_RenderCopy(_renderer, text.texture.sdl, nullptr, &at);
 }
 
 void SdlRenderBackend::EvictUnusedText() {
@@ -218,26 +250,27 @@ void SdlRenderBackend::EvictUnusedText() {
   for (size_t i = 0; i < std::min(excess, byAge.size()); ++i) drop.push_back(*byAge[i].second);
   for (const TextKey& key : drop) {
     const auto it = _text.find(key);
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    Release(it->second.texture);
     _text.erase(it);
   }
   _textStats.entries = _text.size();
 }
 
 void SdlRenderBackend::ClearText() {
-  for (auto& [key, entry] : _text)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : _text) Release(entry.texture);
   _text.clear();
   _textStats.entries = 0;
 }
 
 int SdlRenderBackend::Width() const {
+  if (_surface) return _surface->w;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
   return w;
 }
 
 int SdlRenderBackend::Height() const {
+  if (_surface) return _surface->h;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
   return h;
@@ -245,6 +278,11 @@ int SdlRenderBackend::Height() const {
 
 void SdlRenderBackend::BeginFrame(Color clear) {
   ++_frame;
+  if (_raster) {
+    _raster->SetClip(std::nullopt);
+    _raster->Clear(clear);
+    return;
+  }
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, ToByte(clear.r * clear.a), ToByte(clear.g * clear.a), ToByte(clear.b * clear.a),
                          ToByte(clear.a));
@@ -254,10 +292,14 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices) {
   if (vertices.empty()) return;
-  SDL_Texture* sdlTexture = nullptr;
+  const DeviceTexture* device = nullptr;
   if (texture != 0) {
     if (texture > _textures.size() || !_textures[texture - 1].texture) return;
-    sdlTexture = _textures[texture - 1].texture;
+    device = &_textures[texture - 1].texture;
+  }
+  if (_raster) {
+    _raster->DrawTriangles(device ? device->raster.get() : nullptr, vertices, indices);
+    return;
   }
   _xy.resize(vertices.size() * 2);
   _uv.resize(vertices.size() * 2);
@@ -273,13 +315,17 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     _rgba[i * 4 + 2] = ToByte(v.color.b);
     _rgba[i * 4 + 3] = ToByte(v.color.a);
   }
-  SDL_RenderGeometryRaw(_renderer, sdlTexture, _xy.data(), 2 * sizeof(float),
+  SDL_RenderGeometryRaw(_renderer, device ? device->sdl : nullptr, _xy.data(), 2 * sizeof(float),
                         reinterpret_cast<const SDL_Color*>(_rgba.data()), 4, _uv.data(), 2 * sizeof(float),
                         static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                         static_cast<int>(indices.size()), sizeof(int));
 }
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
+  if (_raster) {
+    _raster->SetClip(clip);
+    return;
+  }
   if (!clip) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
@@ -289,7 +335,7 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
 }
 
 void SdlRenderBackend::EndFrame() {
-  SDL_RenderPresent(_renderer);
+  if (_renderer) SDL_RenderPresent(_renderer);
   EvictUnusedText();
   constexpr int kPictureSweepFrames = 60;
   if (_frame % kPictureSweepFrames == 0) ReleaseUnusedPictures();
@@ -300,12 +346,10 @@ Image SdlRenderBackend::ReadPixels() {
   if (image.Empty()) return image;
   std::vector<uint32_t> argb(static_cast<size_t>(image.width) * image.height);
   if (_surface) {
-    SDL_LockSurface(_surface);
     for (int y = 0; y < image.height; ++y)
       std::memcpy(argb.data() + static_cast<size_t>(y) * image.width,
                   static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch,
                   static_cast<size_t>(image.width) * 4);
-    SDL_UnlockSurface(_surface);
   } else if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4) != 0) {
     Log::Error(std::string("Window pixels could not be read: ") + SDL_GetError());
   }
@@ -327,40 +371,23 @@ Image SdlRenderBackend::ReadPixels() {
 
 void SdlRenderBackend::ResizeOffscreen(int width, int height) {
   if (!_surface || (width == _surface->w && height == _surface->h)) return;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    Log::Error(std::string("Offscreen target could not be resized: ") + SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
-    return;
-  }
-  // Textures belong to a renderer: move them all to the new one.
-  ReleaseTextures();
-  SDL_DestroyRenderer(_renderer);
+  SDL_Surface* surface = NewTargetSurface(width, height);
+  if (!surface) return;
   SDL_FreeSurface(_surface);
-  _renderer = renderer;
   _surface = surface;
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-  UploadTextures();
+  _raster = std::make_unique<SoftwareRaster>(static_cast<uint32_t*>(_surface->pixels), _surface->w, _surface->h,
+                                             _surface->pitch / 4);
 }
 
 void SdlRenderBackend::RebuildTextures() {
   ReleaseTextures();
-  UploadTextures();
+  for (TextureSlot& slot : _textures)
+    if (slot.source) slot.texture = Upload(*slot.source);
 }
 
 void SdlRenderBackend::ReleaseTextures() {
   ClearText();
-  for (TextureSlot& slot : _textures) {
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
-    slot.texture = nullptr;
-  }
-}
-
-void SdlRenderBackend::UploadTextures() {
-  for (TextureSlot& slot : _textures)
-    if (slot.source) slot.texture = Upload(*slot.source);
+  for (TextureSlot& slot : _textures) Release(slot.texture);
 }
 
 }  // namespace onestroke::sdl

@@ -1,5 +1,6 @@
-// The SDL_Renderer drawing surface: one implementation for a window and for offscreen images, so the
-// game looks the same on screen and headless.
+// The SDL drawing surface: one backend for a window (SDL_Renderer) and for offscreen images (an SDL
+// surface drawn by the scanline rasteriser), sharing pictures, text and caches, so the game looks
+// the same on screen and headless.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/SoftwareRaster.h"
 #include "platform/sdl/SdlFonts.h"
 
 struct SDL_Window;
@@ -29,7 +31,7 @@ class SdlRenderBackend final : public IRenderBackend {
  public:
   // Draws into the window (drawable pixels); null when no renderer can be made.
   static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, FontChainFiles fonts = FontChainFiles::Debian());
-  // Draws into an offscreen RGBA surface through SDL's software renderer.
+  // Draws into an offscreen ARGB surface on the CPU.
   static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height,
                                                      FontChainFiles fonts = FontChainFiles::Debian());
   ~SdlRenderBackend() override;
@@ -56,7 +58,7 @@ class SdlRenderBackend final : public IRenderBackend {
   // Offscreen: the last finished frame. Window: the frame being drawn (call it before EndFrame).
   Image ReadPixels() override;
 
-  // Offscreen only: a new target size (the picture is cleared).
+  // Offscreen only: a new target size (the picture starts empty; pictures and text are kept).
   void ResizeOffscreen(int width, int height);
   // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: uploads every texture again and
   // drops the rasterised text.
@@ -65,8 +67,14 @@ class SdlRenderBackend final : public IRenderBackend {
   bool IsOffscreen() const { return _surface != nullptr; }
 
  private:
+  // A picture as the target draws it: an SDL texture for the window, a raster texture offscreen.
+  struct DeviceTexture {
+    SDL_Texture* sdl = nullptr;
+    std::shared_ptr<const RasterTexture> raster;
+    explicit operator bool() const { return sdl || raster; }
+  };
   struct TextureSlot {
-    SDL_Texture* texture = nullptr;
+    DeviceTexture texture;
     int width = 0, height = 0;
     std::shared_ptr<const Image> source;  // kept to rebuild the texture after a device reset
   };
@@ -75,24 +83,26 @@ class SdlRenderBackend final : public IRenderBackend {
     TextureId id = 0;
   };
   struct CachedText {
-    SDL_Texture* texture = nullptr;  // null for empty text
+    DeviceTexture texture;  // none for empty text
     TextMetrics metrics;
     int64_t lastUsedFrame = 0;
   };
   using TextKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
 
   SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts);
-  SDL_Texture* Upload(const Image& image);
+  DeviceTexture Upload(const Image& image);
+  DeviceTexture UploadText(SDL_Surface* whiteText);
+  static void Release(DeviceTexture& texture);
   CachedText& Text(std::string_view utf8, const TextStyle& style);
   TextureId NewSlot(std::shared_ptr<const Image> image);
   void ReleaseUnusedPictures();
   void EvictUnusedText();
   void ClearText();
-  void ReleaseTextures();  // every SDL texture, text included
-  void UploadTextures();   // the pictures again from their kept images
+  void ReleaseTextures();  // every device texture, text included
 
-  SDL_Renderer* _renderer;
-  SDL_Surface* _surface;  // offscreen target; null for a window
+  SDL_Renderer* _renderer;  // window only
+  SDL_Surface* _surface;    // offscreen only
+  std::unique_ptr<SoftwareRaster> _raster;  // draws into _surface
   FontChain _fonts;
   std::vector<TextureSlot> _textures;  // id - 1
   std::vector<TextureId> _freeSlots;  // slots of shared pictures that went away

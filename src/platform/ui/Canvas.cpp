@@ -108,7 +108,7 @@ bool GroupsAllowInteraction(const Entity& entity) {
 
 void Canvas::Awake() {
   if (!RectOf(entity())) entity().AddComponent<RectTransform>();
-  PlaceFor(pixelSize());
+  PlaceOnTarget();
 }
 
 void Canvas::OnEnable() {
@@ -121,7 +121,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::Update(float) {
-  PlaceFor(pixelSize());
+  PlaceOnTarget();
   if (Engine* e = engine(); e && isRootCanvas()) e->Shared<PointerRouter>().RouteFrame(*e);
 }
 
@@ -149,8 +149,9 @@ float Canvas::scaleFactor() const {
   return scale > 0 ? scale : 1;
 }
 
-void Canvas::PlaceFor(Vec2 size) {
+void Canvas::PlaceOnTarget() {
   if (!isRootCanvas()) return;  // an inner canvas is laid out like any element of the outer one
+  const Vec2 size = pixelSize();
   const float scale = scaleFactor();
   RectTransform& rt = rectTransform();
   rt.SetAnchors({0, 0});
@@ -162,16 +163,14 @@ void Canvas::PlaceFor(Vec2 size) {
   rt.Sync();
 }
 
-void Canvas::LayoutFor(Vec2 size) {
-  PlaceFor(size);
+void Canvas::UpdateLayout() {
+  PlaceOnTarget();
   ui::UpdateLayout(entity());
 }
 
-void Canvas::UpdateLayout() { LayoutFor(pixelSize()); }
-
 void Canvas::Draw(IRenderBackend& backend) {
   _drawnSize = Vec2(static_cast<float>(backend.Width()), static_cast<float>(backend.Height()));
-  LayoutFor(*_drawnSize);
+  UpdateLayout();
   DrawPass(backend).Node(entity());
 }
 

@@ -63,8 +63,7 @@ class Canvas : public ComponentOf<Canvas> {
   bool isRootCanvas() const;
 
  private:
-  void PlaceFor(Vec2 pixelSize);   // the canvas's own rectangle and transform
-  void LayoutFor(Vec2 pixelSize);  // and the whole tree
+  void PlaceOnTarget();  // the canvas's own rectangle and transform, for pixelSize()
   std::optional<Vec2> _drawnSize;
 };
 

@@ -14,6 +14,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // the four sides' middles for radial fills.
 enum class FillOrigin { Bottom, Right, Top, Left };
 
+// It catches pointers over its whole rectangle, whatever part a fill shows.
 class Image : public ComponentOf<Image, Graphic> {
  public:
   Sprite sprite;  // the picture; none: plain colour

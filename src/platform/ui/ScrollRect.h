@@ -7,6 +7,8 @@
 
 namespace onestroke::ui {
 
+// Drags reach it from any element inside it that does not take drags itself; give the view a graphic
+// (an Image, transparent if need be) so its empty parts catch the finger too.
 class ScrollRect : public ComponentOf<ScrollRect>, public IDragHandler, public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };

@@ -1,4 +1,5 @@
-// An interface text label: UTF-8 text laid out in the element's rectangle (wrapped, aligned).
+// An interface text label: UTF-8 text laid out in the element's rectangle (wrapped, aligned). Text is
+// drawn upright: the element's scale sizes it, its rotation does not turn it.
 #pragma once
 
 #include <string>

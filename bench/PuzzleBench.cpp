@@ -1,0 +1,89 @@
+// Puzzle play costs on a 40-edge board: opening the level (colours, board, camera), one touch event, and
+// one frame of play (update and render, headless, 1080 x 1920, the software renderer).
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include "app/GameRun.h"
+#include "app/MainScreen.h"
+#include "platform/core/Files.h"
+#include "platform/core/HeadlessRunner.h"
+#include "platform/scene/SceneRenderer.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "puzzle/play/GameView.h"
+
+namespace onestroke {
+namespace {
+
+// A 6 x 7 grid of dots joined by its first 40 grid edges, as one pack of one level.
+PackPtr FortyEdgePack() {
+  std::string dots, edges;
+  auto id = [](int x, int y) { return fmt::format("d{}_{}", x, y); };
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 6; ++x) dots += fmt::format(R"({}{{"id":"{}","x":{},"y":{}}})", dots.empty() ? "" : ",", id(x, y), x * 130, y * 130);
+  int count = 0;
+  auto edge = [&](const std::string& from, const std::string& to) {
+    if (count == 40) return;
+    edges += fmt::format(R"({}{{"id":{},"from":"{}","to":"{}"}})", count ? "," : "", count + 1, from, to);
+    ++count;
+  };
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 6; ++x) {
+      if (x + 1 < 6) edge(id(x, y), id(x + 1, y));
+      if (y + 1 < 7) edge(id(x, y), id(x, y + 1));
+    }
+  auto pack = std::make_shared<LevelDataObject>();
+  pack->originalId = "bench";
+  pack->txtLevelsInfo = "bench_grid";
+  pack->txtLevelAssets.push_back(
+      {"grid", fmt::format(R"({{"hinh":{{"height":780,"width":650}},"canh":[{}],"dinh":[{}]}})", edges, dots), {}});
+  return pack;
+}
+
+// The main screen, headless, with the 40-edge level open.
+struct Board {
+  Board() {
+    AppPaths::SetDataDir(std::filesystem::temp_directory_path() / "onestroke-bench");
+    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    run.session.OpenLevel(pack, pack->GetLevelData(0));
+    runner.Step(90);  // the fade-in is over
+  }
+  HeadlessRunner runner;
+  GameRun run{AppPaths::ContentDir(), runner.engine().Shared<PersistedValues>()};
+  MainScene main;
+  PackPtr pack = FortyEdgePack();
+};
+
+void BM_OpenLevel40Edges(benchmark::State& state) {
+  Board board;
+  const LevelPtr level = board.pack->GetLevelData(0);
+  for (auto _ : state) board.run.session.OpenLevel(board.pack, level);
+}
+BENCHMARK(BM_OpenLevel40Edges)->Unit(benchmark::kMicrosecond);
+
+void BM_TouchHeld40Edges(benchmark::State& state) {
+  Board board;
+  GameView& gv = *board.main.gameView;
+  gv.verticesSelected = board.pack->GetLevelData(0)->FindVertex("d5_6");  // a corner the edges never reach
+  const BoardCamera& camera = board.main.camera->targetCamera;
+  const Touch touch{0, TouchPhase::Held, camera.WorldToScreen({2.5f, 3.5f}), false};
+  for (auto _ : state) gv.OnFingerUpdate(touch);
+}
+BENCHMARK(BM_TouchHeld40Edges)->Unit(benchmark::kNanosecond);
+
+void BM_PlayFrame1080x1920(benchmark::State& state) {
+  Board board;
+  auto target = sdl::SdlRenderBackend::Offscreen(1080, 1920);
+  SceneRenderer renderer;
+  for (auto _ : state) {
+    board.runner.Step();
+    renderer.RenderFrame(*board.runner.engine().CurrentScene(), *target);
+  }
+}
+BENCHMARK(BM_PlayFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace onestroke

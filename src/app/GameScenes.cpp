@@ -1,0 +1,50 @@
+// The scene builders of the game and the order they run in.
+#include "app/GameScenes.h"
+
+#include "app/GameRun.h"
+#include "app/StartupActions.h"
+#include "services/startup/StartupConfig.h"
+#include "services/startup/StartupScene.h"
+
+namespace onestroke {
+
+TutorialProgress::TutorialProgress() : passedTutorial(Engine::Current()->Shared<PersistedValues>().passedTutorial) {}
+
+TutorialBindings TutorialProgress::Bindings(GameRun& run) {
+  TutorialBindings b;
+  b.colors = &run.stores.colors;
+  b.scores = &run.stores.scores;
+  b.themes = &run.stores.themes;
+  b.passedTutorial = &passedTutorial;
+  b.tutorialPack = run.packs.tutorial;
+  return b;
+}
+
+namespace {
+
+void BuildStartupScene(Scene& scene, Engine& engine) {
+  Entity* startup = scene.Root().CreateChild("Startup");
+  startup->SetActive(false);  // components wake once everything is bound
+  startup->AddComponent<StartupConfig>()->initActions = StartupActions(engine);
+  auto* choice = startup->AddComponent<StartupScene>();
+  choice->tutorialSceneBuildIndex = kTutorialSceneIndex;
+  choice->mainSceneBuildIndex = kMainSceneIndex;
+  choice->passedTutorial = &engine.Shared<TutorialProgress>().passedTutorial;
+  startup->SetActive(true);
+}
+
+void BuildTutorial(Scene& scene, Engine& engine) {
+  BuildTutorialScene(scene.Root(), engine.Shared<TutorialProgress>().Bindings(engine.Shared<GameRun>()),
+                     kMainSceneIndex);
+}
+
+}  // namespace
+
+void StartGame(Engine& engine) {
+  engine.RegisterScene(kStartupSceneIndex, [&engine](Scene& scene) { BuildStartupScene(scene, engine); });
+  engine.RegisterScene(kTutorialSceneIndex, [&engine](Scene& scene) { BuildTutorial(scene, engine); });
+  RegisterMainScene(engine);
+  engine.LoadScene(kStartupSceneIndex);
+}
+
+}  // namespace onestroke

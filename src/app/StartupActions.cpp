@@ -1,0 +1,20 @@
+// What the game does once at start-up, before the first real scene: one line per action, in order.
+#include "app/StartupActions.h"
+
+#include "app/GameInfo.h"
+#include "app/GameRun.h"
+#include "app/PersistedValues.h"
+#include "platform/core/Log.h"
+
+namespace onestroke {
+
+std::vector<StartupAction> StartupActions(Engine& engine) {
+  Engine* e = &engine;
+  return {
+      {"announce the version", [] { Log::Info(GameVersionLine()); }},
+      {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
+      {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
+  };
+}
+
+}  // namespace onestroke

@@ -1,0 +1,45 @@
+// Puts the tutorial board's display state on screen: each way's line and dot pictures, the live line and
+// the tracing hand. The board camera's framing reaches the world camera through BoardCameraView.
+#pragma once
+
+#include <memory>
+
+#include "app/BoardViews.h"
+#include "platform/core/Component.h"
+
+namespace onestroke {
+
+class WayTutorial;
+class GameViewTutorial;
+class TutorialHandView;
+
+// On the tutorial's way template (and so on every clone): copies the way's state to its renderers.
+class TutorialWayView : public ComponentOf<TutorialWayView> {
+ public:
+  const ThemeDotStore* themes = nullptr;
+
+  void Awake() override;
+  void LateUpdate(float dt) override;
+
+ private:
+  WayTutorial* _way = nullptr;
+  LineRenderer* _line = nullptr;
+  DotPictures _start, _end;
+};
+
+// Builds the render children of the tutorial's way template.
+void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const BoardLook& look,
+                             const std::shared_ptr<const AnimationSet>& dotAnimations);
+
+// On the tutorial board: the live line and the hand picture.
+class TutorialFieldView : public ComponentOf<TutorialFieldView> {
+ public:
+  GameViewTutorial* gameView = nullptr;
+  TutorialHandView* hand = nullptr;
+  LineRenderer* liveLine = nullptr;
+  SpriteRenderer* handSprite = nullptr;
+
+  void LateUpdate(float dt) override;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,189 @@
+// The tutorial scene's objects and the wiring between them.
+#include "app/TutorialSceneBuilder.h"
+
+#include "app/TutorialBoardViews.h"
+#include "platform/scene/AnimationSet.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "puzzle/camera/FingerTrigger.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "tutorial/GameViewTutorial.h"
+#include "tutorial/PathManagerTutorial.h"
+#include "tutorial/TutorialHandView.h"
+#include "tutorial/TutorialScreenView.h"
+#include "tutorial/TutorialWellDoneView.h"
+#include "widgets/localization/TextLocalize.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+
+namespace {
+constexpr float kWayWidth = 0.16f;  // board units: the tutorial's lines are a little bolder than the game's
+
+// The tutorial's interface, on a 1080 x 1920 design canvas that follows the screen's width.
+const Color kTextStrong = Color::FromHex("#263238");
+const Color kTextSoft = Color::FromHex("#607D8B");
+const Color kVeil = Color::FromHex("#FFFFFFE6");
+const Color kCard = Color::FromHex("#FFFFFF");
+const Color kCardAccent = Color::FromHex("#4F8BE8");
+const Color kBackground = Color::FromHex("#F4F7FB");
+constexpr Vec2 kFingertip{0.302f, 0.814f};  // where the hand picture's fingertip is, 0..1 of its size
+
+// One localised label: where it sits (anchor point of the parent, offset, size in canvas units), its text
+// key and its look.
+struct Label {
+  const char* name;
+  const char* key;
+  Vec2 anchor;
+  Vec2 position;
+  Vec2 size;
+  float fontSize;
+  bool bold;
+  Color color;
+};
+
+ui::RectTransform* Element(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+  Entity* e = parent.CreateChild(name);
+  auto* rect = e->AddComponent<ui::RectTransform>();
+  rect->SetAnchors(anchor);
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return rect;
+}
+
+void AddLabel(Entity& parent, const Label& l) {
+  ui::RectTransform* rect = Element(parent, l.name, l.anchor, l.position, l.size);
+  auto* text = rect->entity().AddComponent<ui::Text>();
+  text->fontSize = l.fontSize;
+  text->bold = l.bold;
+  text->color = l.color;
+  text->alignment = ui::Alignment::MiddleCenter;
+  auto* localize = rect->entity().AddComponent<TextLocalize>();
+  localize->data = &TextLocalizeStore::Shared().Get(l.key);
+  localize->actionSetText.Subscribe([text](const std::string& value) { text->text = value; });
+}
+
+// Title and instructions above and below the board.
+const Label kGuideLabels[] = {
+    {"Title", "tutorial.title", {0.5f, 1}, {0, -230}, {960, 130}, 76, true, kTextStrong},
+    {"Goal", "tutorial.goal", {0.5f, 1}, {0, -340}, {960, 90}, 44, false, kTextSoft},
+    {"FollowHand", "tutorial.followHand", {0.5f, 0}, {0, 300}, {960, 140}, 42, false, kTextSoft},
+};
+// The card shown at the win.
+const Label kWellDoneLabels[] = {
+    {"WellDone", "tutorial.wellDone", {0.5f, 0.5f}, {0, 70}, {760, 130}, 88, true, kCardAccent},
+    {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, -50}, {760, 90}, 42, false, kTextSoft},
+    {"StartPlaying", "tutorial.startPlaying", {0.5f, 0.5f}, {0, -150}, {760, 70}, 36, true, kTextStrong},
+};
+
+Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
+  Entity* canvasEntity = parent.CreateChild("Interface");
+  canvasEntity->AddComponent<ui::Canvas>();
+  auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  for (const Label& l : kGuideLabels) AddLabel(*canvasEntity, l);
+
+  ui::RectTransform* veil = Element(*canvasEntity, "WellDonePanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  veil->anchorMin = {0, 0};
+  veil->anchorMax = {1, 1};
+  veil->entity().AddComponent<ui::Image>()->color = kVeil;
+  ui::RectTransform* card = Element(veil->entity(), "Card", {0.5f, 0.5f}, {0, 0}, {860, 420});
+  card->entity().AddComponent<ui::Image>()->color = kCard;
+  for (const Label& l : kWellDoneLabels) AddLabel(card->entity(), l);
+  wellDone.panel = &veil->entity();
+  return canvasEntity;
+}
+
+// The world camera, the renderers of the ways, the live line and the hand.
+void BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialBindings& b) {
+  Entity* cameraEntity = parent.CreateChild("WorldCamera");
+  auto* camera = cameraEntity->AddComponent<Camera>();
+  camera->backgroundColor = kBackground;
+  auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
+  cameraView->boardCamera = board.camera;
+  cameraView->camera = camera;
+
+  const BoardLook look;
+  AddTutorialWayViewParts(board.pathManager->way->entity(), b.themes, look, AnimationSet::Shipped("dot"));
+  GameViewTutorial& gv = *board.gameView;
+  gv.lineDrawPath.width = kWayWidth * 0.8f;
+  gv.lineDrawPath.order = 3;
+  auto* view = gv.entity().AddComponent<TutorialFieldView>();
+  view->gameView = &gv;
+  view->hand = board.hand;
+  view->liveLine = gv.entity().CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  view->handSprite = board.hand->entity().CreateChild("Picture")->AddComponent<SpriteRenderer>();
+  view->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
+  view->handSprite->size = {look.hand, look.hand};
+  view->handSprite->pivot = kFingertip;
+  board.hand->hand.order = 1000;
+}
+}  // namespace
+
+TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
+  TutorialBoard t;
+  t.root = parent.CreateChild("Tutorial");
+  t.root->SetActive(false);  // components wake once everything is bound
+  t.camera = t.root->CreateChild("BoardCamera")->AddComponent<GameViewCamera>();
+  Entity* playField = t.root->CreateChild("TutorialBoard");
+
+  Entity* board = playField->CreateChild("Board");
+  WayTutorial* way = board->CreateChild("WayTemplate")->AddComponent<WayTutorial>();
+  way->lineRenderer.width = kWayWidth;
+  way->startDot._themeDotStore = b.themes;
+  way->endDot._themeDotStore = b.themes;
+  t.pathManager = board->AddComponent<PathManagerTutorial>();
+  t.pathManager->way = way;
+
+  t.hand = playField->CreateChild("TutorialHand")->AddComponent<TutorialHandView>();
+  t.gameView = playField->AddComponent<GameViewTutorial>();
+  t.fingers = t.root->CreateChild("Touch")->AddComponent<FingerTrigger>();
+
+  GameViewTutorial& gv = *t.gameView;
+  gv.pathManager = t.pathManager;
+  gv.cam = t.camera;
+  gv.tutorialHandView = t.hand;
+  gv.levelColorStore = b.colors;
+  gv.levelScoreStore = b.scores;
+  t.hand->gameView = &gv;
+
+  GameViewTutorial* g = &gv;
+  t.fingers->onFingerDown.Subscribe([g](const Touch& finger) { g->OnFingerDown(finger); });
+  t.fingers->onFingerUpDate.Subscribe([g](const Touch& finger) { g->OnFingerUpdate(finger); });
+  t.fingers->onFingerUp.Subscribe([g](const Touch& finger) { g->OnFingerUp(finger); });
+  t.root->SetActive(true);
+  return t;
+}
+
+TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int gameplaySceneIndex) {
+  TutorialScene s;
+  s.board = BuildTutorialBoard(parent, b);
+  BuildBoardViews(parent, s.board, b);
+  Entity* flow = parent.CreateChild("TutorialScreen");
+  flow->SetActive(false);  // components wake once everything is bound
+  s.wellDone = flow->AddComponent<TutorialWellDoneView>();
+  s.interface = BuildInterface(*flow, *s.wellDone);
+  s.screen = flow->AddComponent<TutorialScreenView>();
+  s.screen->_gameViewTutorial = s.board.gameView;
+  s.screen->gameplaySceneIndex = gameplaySceneIndex;
+  s.screen->_tutorialPack = b.tutorialPack;
+  s.screen->passedTutorial = b.passedTutorial;
+
+  // The end of the tutorial: passed for good, a short "well done", then game play.
+  ISavedValue<bool>* passed = b.passedTutorial;
+  TutorialWellDoneView* wellDone = s.wellDone;
+  TutorialScreenView* screen = s.screen;
+  s.board.gameView->onWinLevelEvent.Subscribe([passed, wellDone] {
+    if (passed) passed->SetValue(true);
+    wellDone->Show();
+  });
+  wellDone->onFinished.Subscribe([screen] { screen->LoadGamePlayScene(); });
+  flow->SetActive(true);
+  return s;
+}
+
+}  // namespace onestroke

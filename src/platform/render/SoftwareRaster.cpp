@@ -1,0 +1,366 @@
+// Scanline rasteriser for the offscreen target.
+//
+// Design: a pixel is covered when its centre lies inside the triangle, with rows and spans taken
+// half-open ([start, end)). Each edge's crossing is computed from its two end points ordered by
+// height, so two triangles sharing an edge agree on it to the bit: no gaps and no pixel blended twice.
+// Colours and texture coordinates are planes over the triangle, stepped per pixel along a span.
+#include "platform/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace onestroke {
+namespace {
+
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+inline uint32_t Div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
+// Two channels at once (bits 0-7 and 16-23, or 8-15 and 24-31) times a 0..256 factor.
+inline uint32_t ScaleRB(uint32_t v, uint32_t f) { return ((v & 0x00FF00FFu) * f >> 8) & 0x00FF00FFu; }
+inline uint32_t ScaleAG(uint32_t v, uint32_t f) { return (((v >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u; }
+inline uint32_t Scale(uint32_t v, uint32_t f) { return ScaleRB(v, f) | ScaleAG(v, f); }
+
+// Premultiplied `src` over `dst`.
+inline uint32_t Over(uint32_t dst, uint32_t src) {
+  const uint32_t alpha = src >> 24;
+  if (alpha == 255) return src;
+  return src + Scale(dst, 256 - alpha);  // never above 255 per channel: dst * (256 - a) / 256 <= 255 - a
+}
+
+// A texel (premultiplied) times per-channel 0..256 factors.
+inline uint32_t Modulate(uint32_t texel, uint32_t fa, uint32_t fr, uint32_t fg, uint32_t fb) {
+  return Pack(((texel >> 24) * fa + 128) >> 8, (((texel >> 16) & 0xFF) * fr + 128) >> 8,
+              (((texel >> 8) & 0xFF) * fg + 128) >> 8, ((texel & 0xFF) * fb + 128) >> 8);
+}
+
+inline uint32_t Premultiplied(Color c) {
+  const auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
+  const float a = std::clamp(c.a, 0.f, 1.f);
+  return Pack(byte(a), byte(c.r * a), byte(c.g * a), byte(c.b * a));
+}
+
+// Linear blend of two premultiplied texels, `w` of 0..256 towards `b`.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+  if (a == b) return a;
+  const uint32_t rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+  const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+constexpr int kFixed = 16;  // fraction bits of texel coordinates
+
+// Bilinear sample with clamped edges; u, v in 16.16 texels (texel centres at whole numbers).
+inline uint32_t Sample(const RasterTexture::Level& level, int32_t u, int32_t v) {
+  const int xi = u >> kFixed, yi = v >> kFixed;
+  const int x0 = std::clamp(xi, 0, level.width - 1), x1 = std::clamp(xi + 1, 0, level.width - 1);
+  const int y0 = std::clamp(yi, 0, level.height - 1), y1 = std::clamp(yi + 1, 0, level.height - 1);
+  const uint32_t wx = static_cast<uint32_t>(u >> (kFixed - 8)) & 0xFF;
+  const uint32_t wy = static_cast<uint32_t>(v >> (kFixed - 8)) & 0xFF;
+  const uint32_t* row0 = level.texels.data() + static_cast<size_t>(y0) * level.width;
+  const uint32_t* row1 = level.texels.data() + static_cast<size_t>(y1) * level.width;
+  const uint32_t top = Lerp(row0[x0], row0[x1], wx);
+  const uint32_t bottom = Lerp(row1[x0], row1[x1], wx);
+  return Lerp(top, bottom, wy);
+}
+
+// ceil without a library call (the baseline instruction set has no rounding instruction).
+inline int Ceil(float x) {
+  x = std::clamp(x, -1e6f, 1e6f);  // far off the target either way
+  const int i = static_cast<int>(x);
+  return i + (x > static_cast<float>(i) ? 1 : 0);
+}
+
+// An attribute's value over the triangle: value = base + dx * x + dy * y.
+struct Plane {
+  float base = 0, dx = 0, dy = 0;
+  float At(float x, float y) const { return base + dx * x + dy * y; }
+};
+
+Plane PlaneOf(Vec2 p0, Vec2 p1, Vec2 p2, float a0, float a1, float a2, float area2) {
+  Plane plane;
+  plane.dx = ((a1 - a0) * (p2.y - p0.y) - (a2 - a0) * (p1.y - p0.y)) / area2;
+  plane.dy = ((a2 - a0) * (p1.x - p0.x) - (a1 - a0) * (p2.x - p0.x)) / area2;
+  plane.base = a0 - plane.dx * p0.x - plane.dy * p0.y;
+  return plane;
+}
+
+// An edge from `top` to `bottom` (top.y < bottom.y), for the x where rows cross it.
+struct Edge {
+  Vec2 top;
+  float slope;  // x per unit of y
+  Edge(Vec2 t, Vec2 b) : top(t), slope(b.y > t.y ? (b.x - t.x) / (b.y - t.y) : 0) {}
+  float CrossingX(float y) const { return top.x + (y - top.y) * slope; }
+};
+
+}  // namespace
+
+RasterTexture RasterTexture::FromImage(const Image& image) {
+  RasterTexture t;
+  Level level{image.width, image.height, std::vector<uint32_t>(static_cast<size_t>(image.width) * image.height)};
+  const uint8_t* p = image.pixels.data();
+  for (uint32_t& texel : level.texels) {
+    const uint32_t a = p[3];
+    texel = Pack(a, Div255(p[0] * a), Div255(p[1] * a), Div255(p[2] * a));
+    p += 4;
+  }
+  t._levels.push_back(std::move(level));
+  t.BuildLevels();
+  return t;
+}
+
+RasterTexture RasterTexture::FromArgb(const uint32_t* pixels, int width, int height, int pitchPixels) {
+  RasterTexture t;
+  Level level{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint32_t px = pixels[static_cast<size_t>(y) * pitchPixels + x];
+      const uint32_t a = px >> 24;
+      level.texels[static_cast<size_t>(y) * width + x] =
+          Pack(a, Div255(((px >> 16) & 0xFF) * a), Div255(((px >> 8) & 0xFF) * a), Div255((px & 0xFF) * a));
+    }
+  t._levels.push_back(std::move(level));
+  t.BuildLevels();
+  return t;
+}
+
+void RasterTexture::BuildLevels() {
+  while (_levels.back().width > 1 || _levels.back().height > 1) {
+    const Level& big = _levels.back();
+    Level half{std::max(1, big.width / 2), std::max(1, big.height / 2), {}};
+    half.texels.resize(static_cast<size_t>(half.width) * half.height);
+    for (int y = 0; y < half.height; ++y)
+      for (int x = 0; x < half.width; ++x) {
+        const int sx = std::min(x * 2, big.width - 1), sy = std::min(y * 2, big.height - 1);
+        const int sx1 = std::min(sx + 1, big.width - 1), sy1 = std::min(sy + 1, big.height - 1);
+        const uint32_t q[4] = {big.texels[static_cast<size_t>(sy) * big.width + sx],
+                               big.texels[static_cast<size_t>(sy) * big.width + sx1],
+                               big.texels[static_cast<size_t>(sy1) * big.width + sx],
+                               big.texels[static_cast<size_t>(sy1) * big.width + sx1]};
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          uint32_t sum = 0;
+          for (uint32_t t : q) sum += (t >> shift) & 0xFF;
+          out |= ((sum + 2) / 4) << shift;
+        }
+        half.texels[static_cast<size_t>(y) * half.width + x] = out;
+      }
+    _levels.push_back(std::move(half));
+  }
+}
+
+const RasterTexture::Level& RasterTexture::LevelFor(float texelsPerPixel) const {
+  const int halvings = texelsPerPixel > 1 ? static_cast<int>(std::floor(std::log2(texelsPerPixel) + 0.5f)) : 0;
+  return _levels[static_cast<size_t>(std::clamp(halvings, 0, static_cast<int>(_levels.size()) - 1))];
+}
+
+const RasterTexture::Level& RasterTexture::Sized(int width, int height) const {
+  for (size_t i = 0; i < _sized.size(); ++i)
+    if (_sized[i].width == width && _sized[i].height == height) {
+      std::rotate(_sized.begin(), _sized.begin() + static_cast<std::ptrdiff_t>(i), _sized.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return _sized.front();
+    }
+  const Level& from = LevelFor(std::max(static_cast<float>(this->width()) / static_cast<float>(width),
+                                        static_cast<float>(this->height()) / static_cast<float>(height)));
+  Level sized{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  constexpr float kOne = static_cast<float>(1 << kFixed);
+  const float sx = static_cast<float>(from.width) / static_cast<float>(width);
+  const float sy = static_cast<float>(from.height) / static_cast<float>(height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      sized.texels[static_cast<size_t>(y) * width + x] =
+          Sample(from, static_cast<int32_t>(((static_cast<float>(x) + 0.5f) * sx - 0.5f) * kOne),
+                 static_cast<int32_t>(((static_cast<float>(y) + 0.5f) * sy - 0.5f) * kOne));
+  constexpr size_t kKeptSizes = 4;
+  _sized.insert(_sized.begin(), std::move(sized));
+  if (_sized.size() > kKeptSizes) _sized.pop_back();
+  return _sized.front();
+}
+
+SoftwareRaster::SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels)
+    : _pixels(pixels), _width(width), _height(height), _pitch(pitchPixels), _clip{0, 0, width, height} {}
+
+void SoftwareRaster::Clear(Color straight) {
+  const uint32_t value = Premultiplied(straight);
+  for (int y = 0; y < _height; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch, _width, value);
+}
+
+void SoftwareRaster::SetClip(std::optional<PixelRect> clip) {
+  const PixelRect all{0, 0, _width, _height};
+  if (!clip) {
+    _clip = all;
+    return;
+  }
+  const int x0 = std::clamp(clip->x, 0, _width), y0 = std::clamp(clip->y, 0, _height);
+  const int x1 = std::clamp(clip->x + clip->width, x0, _width), y1 = std::clamp(clip->y + clip->height, y0, _height);
+  _clip = {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SoftwareRaster::Blit(const RasterTexture& texture, int x, int y, Color tint) {
+  BlitLevel(texture.LevelFor(1), x, y, tint);
+}
+
+bool SoftwareRaster::UprightQuad(const RasterTexture& texture, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+  if (vertices.size() != 4 || indices.size() != 6) return false;
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (const Vertex& v : vertices) {
+    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+  }
+  // Every vertex on its own corner, showing the matching corner of the whole texture, one colour.
+  int corners = 0;
+  for (const Vertex& v : vertices) {
+    const bool atLeft = v.position.x == left, atRight = v.position.x == right;
+    const bool atTop = v.position.y == top, atBottom = v.position.y == bottom;
+    if (!(atLeft || atRight) || !(atTop || atBottom) || !(v.color == vertices[0].color)) return false;
+    if (v.uv != Vec2(atRight ? 1.f : 0.f, atBottom ? 1.f : 0.f)) return false;
+    corners |= 1 << ((atRight ? 1 : 0) + (atBottom ? 2 : 0));
+  }
+  // Two triangles that share a diagonal cover the rectangle exactly once.
+  const auto shared = [&](int k) {
+    return std::count(indices.begin() + 3, indices.end(), indices[static_cast<size_t>(k)]) == 1;
+  };
+  int sharedIds[3], n = 0;
+  for (int k = 0; k < 3; ++k)
+    if (shared(k)) sharedIds[n++] = indices[static_cast<size_t>(k)];
+  if (corners != 0xF || right <= left || bottom <= top || n != 2) return false;
+  const Vec2 p = vertices[static_cast<size_t>(sharedIds[0])].position;
+  const Vec2 q = vertices[static_cast<size_t>(sharedIds[1])].position;
+  if (p.x == q.x || p.y == q.y) return false;
+  const int x0 = Ceil(left - 0.5f), x1 = Ceil(right - 0.5f);
+  const int y0 = Ceil(top - 0.5f), y1 = Ceil(bottom - 0.5f);
+  if (x1 > x0 && y1 > y0) BlitLevel(texture.Sized(x1 - x0, y1 - y0), x0, y0, vertices[0].color);
+  return true;
+}
+
+void SoftwareRaster::BlitLevel(const RasterTexture::Level& level, int x, int y, Color tint) {
+  const uint32_t fa = static_cast<uint32_t>(std::clamp(tint.a, 0.f, 1.f) * 256);
+  const uint32_t fr = static_cast<uint32_t>(std::clamp(tint.r, 0.f, 1.f) * 256);
+  const uint32_t fg = static_cast<uint32_t>(std::clamp(tint.g, 0.f, 1.f) * 256);
+  const uint32_t fb = static_cast<uint32_t>(std::clamp(tint.b, 0.f, 1.f) * 256);
+  const int x0 = std::max(x, _clip.x), x1 = std::min(x + level.width, _clip.x + _clip.width);
+  const int y0 = std::max(y, _clip.y), y1 = std::min(y + level.height, _clip.y + _clip.height);
+  const bool plain = fa == 256 && fr == 256 && fg == 256 && fb == 256;
+  for (int row = y0; row < y1; ++row) {
+    const uint32_t* src = level.texels.data() + static_cast<size_t>(row - y) * level.width - x;
+    uint32_t* dst = _pixels + static_cast<size_t>(row) * _pitch;
+    if (plain) {
+      for (int col = x0; col < x1; ++col)
+        if (src[col]) dst[col] = Over(dst[col], src[col]);
+      continue;
+    }
+    for (int col = x0; col < x1; ++col)
+      if (src[col]) dst[col] = Over(dst[col], Modulate(src[col], fa, fr * fa >> 8, fg * fa >> 8, fb * fa >> 8));
+  }
+}
+
+void SoftwareRaster::DrawTriangles(const RasterTexture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices) {
+  if (texture && texture->width() > 0 && UprightQuad(*texture, vertices, indices)) return;
+  const RasterTexture::Level* level = nullptr;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vertex& a = vertices[static_cast<size_t>(indices[i])];
+    const Vertex& b = vertices[static_cast<size_t>(indices[i + 1])];
+    const Vertex& c = vertices[static_cast<size_t>(indices[i + 2])];
+    if (texture && texture->width() > 0) {
+      // Texels per pixel from the first triangle: a quad or mesh is drawn at one level.
+      if (!level) {
+        const float area2 = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                            (c.position.x - a.position.x) * (b.position.y - a.position.y);
+        const float uvArea2 = ((b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y)) *
+                              static_cast<float>(texture->width()) * static_cast<float>(texture->height());
+        const float ratio = std::abs(area2) > 1e-6f ? std::sqrt(std::abs(uvArea2 / area2)) : 1.f;
+        level = &texture->LevelFor(ratio);
+      }
+    }
+    Triangle(level, a, b, c);
+  }
+}
+
+void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a, const Vertex& b, const Vertex& c) {
+  const Vec2 p0 = a.position, p1 = b.position, p2 = c.position;
+  const float area2 = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+  if (std::abs(area2) < 1e-6f) return;
+
+  // Rows, from the vertices ordered by height (then by x, so shared edges order alike).
+  Vec2 s[3] = {p0, p1, p2};
+  std::sort(s, s + 3, [](Vec2 l, Vec2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); });
+  const int rowStart = std::max(_clip.y, Ceil(s[0].y - 0.5f));
+  const int rowEnd = std::min(_clip.y + _clip.height, Ceil(s[2].y - 0.5f));
+  if (rowStart >= rowEnd) return;
+
+  const bool flatColour = a.color == b.color && b.color == c.color;
+  const bool uniform = !level && flatColour;
+  const uint32_t flat = flatColour ? Premultiplied(a.color) : 0;
+  if (flatColour && (flat >> 24) == 0) return;
+  // Colour planes in 0..256 per channel (alpha applied to the colour channels).
+  const auto channel = [&](const Vertex& v, int k) {
+    const float alpha = std::clamp(v.color.a, 0.f, 1.f);
+    const float value = k == 0 ? alpha : (k == 1 ? v.color.r : k == 2 ? v.color.g : v.color.b) * alpha;
+    return std::clamp(value, 0.f, 1.f) * 256.f;
+  };
+  Plane colour[4];
+  if (!flatColour)
+    for (int k = 0; k < 4; ++k) colour[k] = PlaneOf(p0, p1, p2, channel(a, k), channel(b, k), channel(c, k), area2);
+  Plane u, v;
+  if (level) {
+    const float w = static_cast<float>(level->width), h = static_cast<float>(level->height);
+    u = PlaneOf(p0, p1, p2, a.uv.x * w - 0.5f, b.uv.x * w - 0.5f, c.uv.x * w - 0.5f, area2);
+    v = PlaneOf(p0, p1, p2, a.uv.y * h - 0.5f, b.uv.y * h - 0.5f, c.uv.y * h - 0.5f, area2);
+  }
+  // A flat tint of a texture: one factor per channel for the whole triangle (none for plain white).
+  const bool plainTexture = level && flatColour && flat == 0xFFFFFFFFu;
+  const uint32_t tintA = static_cast<uint32_t>(channel(a, 0)), tintR = static_cast<uint32_t>(channel(a, 1));
+  const uint32_t tintG = static_cast<uint32_t>(channel(a, 2)), tintB = static_cast<uint32_t>(channel(a, 3));
+  constexpr float kOne = static_cast<float>(1 << kFixed);
+  const int32_t du = static_cast<int32_t>(u.dx * kOne), dv = static_cast<int32_t>(v.dx * kOne);
+
+  const Edge longEdge(s[0], s[2]), upperEdge(s[0], s[1]), lowerEdge(s[1], s[2]);
+  for (int y = rowStart; y < rowEnd; ++y) {
+    const float py = static_cast<float>(y) + 0.5f;
+    const float xa = longEdge.CrossingX(py);
+    const float xb = py < s[1].y ? upperEdge.CrossingX(py) : lowerEdge.CrossingX(py);
+    const int xStart = std::max(_clip.x, Ceil(std::min(xa, xb) - 0.5f));
+    const int xEnd = std::min(_clip.x + _clip.width, Ceil(std::max(xa, xb) - 0.5f));
+    if (xStart >= xEnd) continue;
+    uint32_t* row = _pixels + static_cast<size_t>(y) * _pitch;
+    if (uniform) {
+      if ((flat >> 24) == 255)
+        std::fill(row + xStart, row + xEnd, flat);
+      else
+        for (int x = xStart; x < xEnd; ++x) row[x] = Over(row[x], flat);
+      continue;
+    }
+    const float px = static_cast<float>(xStart) + 0.5f;
+    if (level) {
+      int32_t tu = static_cast<int32_t>(u.At(px, py) * kOne), tv = static_cast<int32_t>(v.At(px, py) * kOne);
+      if (flatColour) {
+        for (int x = xStart; x < xEnd; ++x, tu += du, tv += dv) {
+          const uint32_t texel = Sample(*level, tu, tv);
+          if (texel == 0) continue;
+          row[x] = Over(row[x], plainTexture ? texel : Modulate(texel, tintA, tintR, tintG, tintB));
+        }
+        continue;
+      }
+      float ca = colour[0].At(px, py), cr = colour[1].At(px, py), cg = colour[2].At(px, py), cb = colour[3].At(px, py);
+      for (int x = xStart; x < xEnd; ++x, tu += du, tv += dv) {
+        const uint32_t texel = Sample(*level, tu, tv);
+        if (texel != 0) {
+          const auto f = [](float value) { return static_cast<uint32_t>(std::clamp(value, 0.f, 256.f)); };
+          row[x] = Over(row[x], Modulate(texel, f(ca), f(cr), f(cg), f(cb)));
+        }
+        ca += colour[0].dx, cr += colour[1].dx, cg += colour[2].dx, cb += colour[3].dx;
+      }
+      continue;
+    }
+    float ca = colour[0].At(px, py), cr = colour[1].At(px, py), cg = colour[2].At(px, py), cb = colour[3].At(px, py);
+    for (int x = xStart; x < xEnd; ++x) {
+      const auto byte = [](float value) { return static_cast<uint32_t>(std::clamp(value, 0.f, 255.f)); };
+      const uint32_t src = Pack(byte(ca), byte(cr), byte(cg), byte(cb));
+      if (src >> 24) row[x] = Over(row[x], src);
+      ca += colour[0].dx, cr += colour[1].dx, cg += colour[2].dx, cb += colour[3].dx;
+    }
+  }
+}
+
+}  // namespace onestroke

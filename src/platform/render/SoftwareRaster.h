@@ -1,0 +1,68 @@
+// Triangles drawn into a pixel buffer on the CPU: the offscreen target's rasteriser.
+//
+// SDL's software renderer scans each triangle's whole bounding box through a temporary surface, which
+// makes long diagonal lines cost a full-screen blend each; this rasteriser walks scanlines instead.
+// The buffer holds premultiplied ARGB8888 (0xAARRGGBB) and every draw blends "over" it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/Image.h"
+#include "platform/render/RenderBackend.h"
+
+namespace onestroke {
+
+// A texture as the rasteriser samples it: premultiplied ARGB8888, with halved copies for pictures
+// drawn smaller than their size.
+class RasterTexture {
+ public:
+  RasterTexture() = default;
+  static RasterTexture FromImage(const Image& image);
+  // Straight-alpha ARGB8888 rows (SDL_ttf's output).
+  static RasterTexture FromArgb(const uint32_t* pixels, int width, int height, int pitchPixels);
+
+  int width() const { return _levels.empty() ? 0 : _levels[0].width; }
+  int height() const { return _levels.empty() ? 0 : _levels[0].height; }
+
+  struct Level {
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+  };
+  // The largest level no more than `texelsPerPixel` halvings away (at least the full size).
+  const Level& LevelFor(float texelsPerPixel) const;
+  // The picture resampled to exactly `width` x `height` texels; the last few sizes asked are kept.
+  const Level& Sized(int width, int height) const;
+
+ private:
+  void BuildLevels();
+  std::vector<Level> _levels;
+  mutable std::vector<Level> _sized;  // most recent first
+};
+
+class SoftwareRaster {
+ public:
+  // `pixels` stays owned by the caller; `pitchPixels` is the row stride in pixels.
+  SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels);
+
+  void Clear(Color straight);
+  void SetClip(std::optional<PixelRect> clip);
+  // Colours multiply the texture; null texture: plain colours.
+  void DrawTriangles(const RasterTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  // A texture copied pixel for pixel at an integer position, tinted (text).
+  void Blit(const RasterTexture& texture, int x, int y, Color tint);
+
+ private:
+  void BlitLevel(const RasterTexture::Level& level, int x, int y, Color tint);
+  // An upright quad with the whole texture and one colour, as pictures usually are; false otherwise.
+  bool UprightQuad(const RasterTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  void Triangle(const RasterTexture::Level* level, const Vertex& a, const Vertex& b, const Vertex& c);
+
+  uint32_t* _pixels;
+  int _width, _height, _pitch;
+  PixelRect _clip;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,34 @@
+// The tutorial scene's screen: one frame after it opens it either leaves for the game-play scene (the
+// tutorial is already passed) or puts the tutorial pack's first level on the board and starts the hand.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "puzzle/colors/SavedValue.h"
+#include "platform/core/Event.h"
+
+namespace onestroke {
+
+class GameViewTutorial;
+class LevelDataObject;
+
+class TutorialScreenView : public ComponentOf<TutorialScreenView> {
+ public:
+  GameViewTutorial* _gameViewTutorial = nullptr;
+  int gameplaySceneIndex = 2;
+  std::shared_ptr<LevelDataObject> _tutorialPack;
+  ISavedValue<bool>* passedTutorial = nullptr;  // shared with the start-up scene
+  Event<> loadedTutorialLevelEvent;               // the level is on the board
+
+  void Awake() override;
+  // Loads the game-play scene one frame later; bound in the scene to the end of the tutorial.
+  void LoadGamePlayScene();
+
+ private:
+  Routine IeProcessTutorial();
+  Routine IeLoadGamePlayScene();
+  void DoTutorial();
+};
+
+}  // namespace onestroke

@@ -1,0 +1,26 @@
+// The tutorial's "well done" panel and its hold.
+#include "tutorial/TutorialWellDoneView.h"
+
+#include "platform/core/Entity.h"
+
+namespace onestroke {
+
+void TutorialWellDoneView::Awake() {
+  if (panel) panel->SetActive(false);
+}
+
+void TutorialWellDoneView::Show() {
+  if (_shown) return;  // the win is celebrated once
+  _shown = true;
+  if (panel) panel->SetActive(true);
+  StartRoutine(IeHold());
+}
+
+bool TutorialWellDoneView::IsShown() const { return _shown; }
+
+Routine TutorialWellDoneView::IeHold() {
+  co_await WaitSeconds(holdSeconds);
+  onFinished.Raise();
+}
+
+}  // namespace onestroke

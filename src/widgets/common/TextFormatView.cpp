@@ -1,0 +1,49 @@
+// Formatted labels.
+#include "widgets/common/TextFormatView.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/Entity.h"
+#include "platform/ui/Text.h"
+
+namespace onestroke {
+
+std::string FormatOneDecimal(double value) {
+  const double tenths = std::round(value * 10);
+  if (tenths == 0) return "0";
+  std::string text = fmt::format("{:.1f}", tenths / 10);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+void TextFormatView::SetString(const std::vector<std::string>& inputs) {
+  _lastInputs = inputs;
+  _hasInputs = true;
+  std::string text = format;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const std::string placeholder = "{" + std::to_string(i) + "}";
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + inputs[i].size()))
+      text.replace(at, placeholder.size(), inputs[i]);
+  }
+  Show(text);
+}
+
+void TextFormatView::SetDouble(double input) { SetString({FormatOneDecimal(input)}); }
+
+void TextFormatView::SetFormat(const std::string& newFormat) {
+  format = newFormat;
+  if (_hasInputs) SetString(_lastInputs);
+}
+
+void TextFormatView::SetFirstString(const std::vector<std::string>& inputs) {
+  if (textView && !inputs.empty()) Show(inputs[0]);
+}
+
+void TextFormatView::Show(const std::string& text) {
+  _shown = text;
+  if (textView) textView->text = text;
+}
+
+}  // namespace onestroke

@@ -1,0 +1,43 @@
+// A text label filled from a format with numbered placeholders "{0}", "{1}", ...
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace onestroke {
+
+namespace ui {
+class Text;
+}
+
+class TextFormatView : public ComponentOf<TextFormatView> {
+ public:
+  std::string format;
+  ui::Text* textView = nullptr;  // may be absent: the text is still formatted
+
+  // Replaces each placeholder i in turn (on the text produced so far) by input i.
+  void SetString(const std::vector<std::string>& inputs);
+  void SetAString(const std::string& input) { SetString({input}); }
+  // The number with at most one decimal, a trailing zero dropped (2.36 -> 2.4, 2.04 -> 2).
+  void SetDouble(double input);
+  // A new format, applied again to the last inputs when there were any.
+  void SetFormat(const std::string& newFormat);
+  // Input 0 unformatted.
+  void SetFirstString(const std::vector<std::string>& inputs);
+  const std::string& Shown() const { return _shown; }
+  void OnCloned(const CloneMap& map) override { textView = map.Remap(textView); }
+
+ private:
+  void Show(const std::string& text);
+
+  std::vector<std::string> _lastInputs;
+  bool _hasInputs = false;
+  std::string _shown;
+};
+
+// The "0.#" pattern: one decimal at most, rounded, a trailing zero dropped.
+std::string FormatOneDecimal(double value);
+
+}  // namespace onestroke

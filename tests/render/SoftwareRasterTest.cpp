@@ -1,0 +1,91 @@
+// The scanline rasteriser: coverage rules, blending, clipping and texture sampling.
+#include <gtest/gtest.h>
+
+#include "platform/render/Shapes.h"
+#include "platform/render/SoftwareRaster.h"
+
+namespace onestroke {
+namespace {
+
+struct RasterFixture : ::testing::Test {
+  std::vector<uint32_t> pixels = std::vector<uint32_t>(32 * 16, 0);
+  SoftwareRaster raster{pixels.data(), 32, 16, 32};
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * 32 + x]; }
+};
+
+TEST_F(RasterFixture, SharedEdgesAreNeitherGapsNorDrawnTwice) {
+  // A translucent fan of slivers meeting at odd angles: every covered pixel is blended exactly once.
+  Mesh mesh;
+  const Color half(1, 1, 1, 0.5f);
+  const int c = mesh.Add({16.3f, 8.1f}, half);
+  int prev = mesh.Add({0, 0}, half);
+  const Vec2 rim[] = {{9.7f, 0}, {31.9f, 0}, {32, 7.3f}, {32, 16}, {13.1f, 16}, {0, 16}, {0, 3.3f}, {0, 0}};
+  for (Vec2 p : rim) {
+    const int next = mesh.Add(p, half);
+    mesh.Triangle(c, prev, next);
+    prev = next;
+  }
+  raster.DrawTriangles(nullptr, mesh.vertices, mesh.indices);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(At(x, y), 0x80808080u) << x << "," << y;
+}
+
+TEST_F(RasterFixture, OverBlendingKeepsPremultipliedColour) {
+  raster.Clear(Color(0, 0, 1, 1));
+  Mesh mesh;
+  const Vec2 quad[4] = {{0, 0}, {32, 0}, {32, 16}, {0, 16}};
+  AppendQuad(mesh, quad, Color(1, 0, 0, 0.5f));
+  raster.DrawTriangles(nullptr, mesh.vertices, mesh.indices);
+  const uint32_t p = At(5, 5);
+  EXPECT_EQ(p >> 24, 255u);
+  EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 128, 1);
+  EXPECT_NEAR(static_cast<int>(p & 0xFF), 127, 1);
+}
+
+TEST_F(RasterFixture, ClipKeepsDrawingInsideTheRectangle) {
+  raster.SetClip(PixelRect{4, 2, 8, 4});
+  Mesh mesh;
+  const Vec2 quad[4] = {{0, 0}, {32, 0}, {32, 16}, {0, 16}};
+  AppendQuad(mesh, quad, Color::White());
+  raster.DrawTriangles(nullptr, mesh.vertices, mesh.indices);
+  EXPECT_EQ(At(4, 2), 0xFFFFFFFFu);
+  EXPECT_EQ(At(11, 5), 0xFFFFFFFFu);
+  EXPECT_EQ(At(12, 5), 0u);
+  EXPECT_EQ(At(4, 6), 0u);
+  EXPECT_EQ(At(3, 3), 0u);
+}
+
+TEST_F(RasterFixture, TexturesAreSampledTintedAndScaled) {
+  // Left half red, right half transparent; drawn upright at double size and, turned, as triangles.
+  Image image(4, 2, Color::Clear());
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) image.Set(x, y, Color(1, 0, 0, 1));
+  const RasterTexture texture = RasterTexture::FromImage(image);
+  Mesh upright;
+  const Vec2 quad[4] = {{0, 0}, {8, 0}, {8, 4}, {0, 4}};
+  AppendQuad(upright, quad, Color(1, 1, 1, 0.5f));
+  raster.DrawTriangles(&texture, upright.vertices, upright.indices);
+  EXPECT_EQ(At(1, 1), 0x80800000u);  // half-transparent red, premultiplied
+  EXPECT_EQ(At(7, 1), 0u);
+
+  Mesh turned;  // the same picture with its corners listed from the top-right: not an upright quad
+  const Vec2 rotated[4] = {{24, 0}, {24, 8}, {20, 8}, {20, 0}};
+  AppendQuad(turned, rotated, Color::White());
+  raster.DrawTriangles(&texture, turned.vertices, turned.indices);
+  EXPECT_EQ(At(22, 1) >> 24, 255u);  // the red half runs down from the top
+  EXPECT_EQ(At(22, 7), 0u);
+}
+
+TEST(RasterTextureLevels, SmallerDrawsUseHalvedCopies) {
+  const RasterTexture texture = RasterTexture::FromImage(Image(64, 32, Color::White()));
+  EXPECT_EQ(texture.LevelFor(1).width, 64);
+  EXPECT_EQ(texture.LevelFor(4).width, 16);
+  EXPECT_EQ(texture.LevelFor(1000).width, 1);
+  const auto& sized = texture.Sized(20, 10);
+  EXPECT_EQ(sized.width, 20);
+  EXPECT_EQ(sized.texels[55], 0xFFFFFFFFu);
+  EXPECT_EQ(&texture.Sized(20, 10), &sized);  // kept
+}
+
+}  // namespace
+}  // namespace onestroke

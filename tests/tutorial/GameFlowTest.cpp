@@ -1,0 +1,142 @@
+// The game's scenes end to end: start-up choice, the tutorial screen, its win and the later starts; and the
+// start-up configuration.
+#include <gtest/gtest.h>
+
+#include "app/GameScenes.h"
+#include "app/GameRun.h"
+#include "platform/core/Files.h"
+#include "platform/core/HeadlessRunner.h"
+#include "puzzle/play/GameView.h"
+#include "services/startup/StartupConfig.h"
+#include "services/startup/StartupScene.h"
+#include "support/TestSupport.h"
+#include "tutorial/GameViewTutorial.h"
+#include "tutorial/TutorialFinger.h"
+#include "tutorial/TutorialHandView.h"
+#include "tutorial/TutorialScreenView.h"
+#include "tutorial/TutorialWellDoneView.h"
+
+namespace onestroke {
+namespace {
+
+template <class T>
+T* Find(HeadlessRunner& runner) {
+  return runner.engine().CurrentScene()->Root().GetComponentInChildren<T>();
+}
+int SceneIndex(HeadlessRunner& runner) { return runner.engine().CurrentScene()->buildIndex(); }
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppPaths::SetDataDir(runtime.dataDir()); }
+  void TearDown() override { AppPaths::SetDataDir({}); }
+
+  // One start of the game, as main does it, on the test's data folder.
+  struct GameStart {
+    GameStart() { StartGame(runner.engine()); }
+    HeadlessRunner runner;
+    GameRun& shared() { return runner.engine().Shared<onestroke::GameRun>(); }
+    BoolPort& passedTutorial() { return runner.engine().Shared<TutorialProgress>().passedTutorial; }
+  };
+
+  test::TestRuntime runtime;
+};
+
+TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
+  std::string levelPlayed;
+  {
+    GameStart run;
+    run.runner.Step();  // the start-up scene chooses
+    EXPECT_EQ(run.runner.engine().settings().targetFrameRate, 60);
+    EXPECT_FALSE(run.runner.engine().settings().runInBackground);
+    run.runner.Step();  // the tutorial scene opens; its level comes one frame later
+    ASSERT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);
+    run.runner.Step();
+    GameViewTutorial* board = Find<GameViewTutorial>(run.runner);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->level, nullptr);
+    EXPECT_EQ(board->level->GetId(), "tutorial_1");
+    EXPECT_TRUE(Find<TutorialHandView>(run.runner)->IsViewShown());
+
+    // The shipped tutorial's solution in one stroke.
+    test::TutorialFinger(run.runner, *board).Drag({"b", "a", "c", "b", "d", "e", "c"});
+    EXPECT_TRUE(board->isPassedTutorial);
+    EXPECT_TRUE(run.passedTutorial().Value());
+    EXPECT_EQ(run.shared().stores.scores.GetLevelScore("tutorial_1"), 1);
+    EXPECT_TRUE(Find<TutorialWellDoneView>(run.runner)->IsShown());
+    run.runner.RunFor(1.0);
+    EXPECT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);  // "well done" stays a moment
+
+    run.runner.RunFor(1.5);
+    ASSERT_EQ(SceneIndex(run.runner), kMainSceneIndex);
+    run.runner.Step(3);
+    GameView* playField = Find<GameView>(run.runner);
+    ASSERT_NE(playField, nullptr);
+    ASSERT_NE(playField->LevelOnBoard(), nullptr);  // the last (here the first) level opened
+    run.shared().session.NextLevel();
+    run.runner.Step();
+    levelPlayed = playField->LevelOnBoard()->GetId();
+    run.runner.Pause();  // the storages reach the disk
+  }
+  GameStart again;
+  again.runner.Step(2);
+  ASSERT_EQ(SceneIndex(again.runner), kMainSceneIndex);
+  again.runner.Step(3);
+  GameView* playField = Find<GameView>(again.runner);
+  ASSERT_NE(playField->LevelOnBoard(), nullptr);
+  EXPECT_EQ(playField->LevelOnBoard()->GetId(), levelPlayed);
+}
+
+TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
+  GameStart run;
+  run.passedTutorial().SetValue(true);
+  run.runner.engine().LoadScene(kTutorialSceneIndex);
+  run.runner.Step();
+  ASSERT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);
+  GameViewTutorial* board = Find<GameViewTutorial>(run.runner);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->level, nullptr);
+  run.runner.Step();  // the load asked for after the screen's one-frame wait applies here
+  EXPECT_EQ(SceneIndex(run.runner), kMainSceneIndex);
+}
+
+TEST(StartupSceneTest, ChoosesTheTutorialUntilItIsPassed) {
+  for (const bool passed : {false, true}) {
+    MemoryValue<bool> flag(passed);
+    HeadlessRunner runner;
+    int loaded = -1;
+    runner.engine().RegisterScene(0, [&](Scene& scene) {
+      auto* choice = scene.Root().CreateChild("Startup")->AddComponent<StartupScene>();
+      choice->tutorialSceneBuildIndex = 4;
+      choice->mainSceneBuildIndex = 7;
+      choice->passedTutorial = &flag;
+    });
+    for (int index : {4, 7}) runner.engine().RegisterScene(index, [&loaded, index](Scene&) { loaded = index; });
+    runner.engine().LoadScene(0);
+    runner.Step(2);
+    EXPECT_EQ(loaded, passed ? 7 : 4) << "passed " << passed;
+  }
+}
+
+TEST(StartupConfigTest, SetsThePacingAndRunsItsActionsInOrderSkippingEmptyOnes) {
+  HeadlessRunner runner;
+  std::string ran;
+  runner.engine().RegisterScene(0, [&](Scene& scene) {
+    Entity* e = scene.Root().CreateChild("Startup");
+    e->SetActive(false);
+    e->AddComponent<StartupConfig>()->initActions = {
+        {"first", [&] { ran += "1"; }}, {"empty", nullptr}, {"second", [&] { ran += "2"; }}};
+    e->SetActive(true);
+  });
+  AppSettings& settings = runner.engine().settings();
+  settings = {30, 1, false, true};
+  runner.engine().LoadScene(0);
+  runner.Step();
+  EXPECT_EQ(ran, "12");
+  EXPECT_EQ(settings.targetFrameRate, 60);
+  EXPECT_EQ(settings.vSyncCount, 0);
+  EXPECT_TRUE(settings.screenNeverSleeps);
+  EXPECT_FALSE(settings.runInBackground);
+}
+
+}  // namespace
+}  // namespace onestroke

@@ -1,0 +1,78 @@
+// Scenario commands on the tutorial board: `tutorial [FILE]`, its events and its state object.
+#include <nlohmann/json.hpp>
+
+#include "app/GameRun.h"
+#include "sim/Scenario.h"
+#include "tutorial/GameViewTutorial.h"
+#include "tutorial/PathManagerTutorial.h"
+#include "tutorial/TutorialHandView.h"
+#include "tutorial/TutorialScreenView.h"
+
+namespace onestroke::tool {
+
+namespace {
+constexpr int kTutorialScene = 1;
+}  // namespace
+
+BoolPort& Scenario::PassedTutorial() const { return _progress->passedTutorial; }
+
+void Scenario::RegisterTutorialScene(int gameplayScene) {
+  _progress = &_runner.engine().Shared<TutorialProgress>();
+  _runner.engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
+    TutorialBindings bindings = _progress->Bindings(_run);
+    bindings.tutorialPack = _tutorialPack;
+    _tutorial = BuildTutorialScene(scene.Root(), bindings, gameplayScene);
+    _inTutorial = true;
+    SubscribeTutorialEvents();
+  });
+}
+
+bool Scenario::InTutorial() const { return _inTutorial; }
+
+std::optional<std::string> Scenario::Tutorial(const Words& w) {
+  if (w.size() > 2) return "tutorial takes the shipped tutorial or one level file";
+  if (w.size() == 2) {
+    auto pack = TestPack(w[1]);
+    if (auto* error = std::get_if<std::string>(&pack)) return *error;
+    _tutorialPack = std::get<PackPtr>(pack);
+  } else {
+    if (!_run.packs.tutorial) return "the shipped tutorial pack cannot be read";
+    _tutorialPack = _run.packs.tutorial;
+  }
+  _runner.engine().LoadScene(kTutorialScene);
+  Frame();  // the scene opens; its screen puts the level up at the end of the frame's wait
+  return std::nullopt;
+}
+
+void Scenario::SubscribeTutorialEvents() {
+  GameViewTutorial& gv = *_tutorial.board.gameView;
+  gv.onTouchDotEvent.Subscribe(Printer("onTouchDotEvent"));
+  gv.onWayConnectedEvent.Subscribe(Printer("onWayConnectedEvent"));
+  gv.onWinLevelEvent.Subscribe(Printer("onWinLevelEvent"));
+  _tutorial.screen->loadedTutorialLevelEvent.Subscribe([this] {
+    PrintEvent("loadedTutorialLevelEvent", _tutorial.board.gameView->level);
+  });
+}
+
+nlohmann::ordered_json Scenario::TutorialState() const {
+  using json = nlohmann::ordered_json;
+  const GameViewTutorial& gv = *_tutorial.board.gameView;
+  json ways = json::array();
+  for (const WayTutorial* w : _tutorial.board.pathManager->ways)
+    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()}});
+  const TutorialHandView& hand = *_tutorial.board.hand;
+  return {
+      {"tutorial", true},
+      {"level", gv.level ? json(gv.level->GetId()) : json(nullptr)},
+      {"won", gv.isPassedTutorial},
+      {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
+      {"ways", ways},
+      {"hand", HandPath(hand.IsViewShown(), hand.hand.position, hand._positionsHint)},
+      {"handShown", hand.IsViewShown() && hand.hand.shown},
+      {"liveLine", gv.lineDrawPath.shown},
+      {"score", gv.level ? json(_run.stores.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
+      {"passedTutorial", PassedTutorial().Value()},
+  };
+}
+
+}  // namespace onestroke::tool
