@@ -99,6 +99,34 @@ TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
   EXPECT_EQ(SceneIndex(run.runner), kMainSceneIndex);
 }
 
+TEST(TutorialWellDoneViewTest, MovesOnOnceByItsButtonOrAfterTheHold) {
+  for (const bool pressed : {false, true}) {
+    HeadlessRunner runner;
+    TutorialWellDoneView* view = nullptr;
+    Entity* panel = nullptr;
+    runner.engine().RegisterScene(0, [&](Scene& scene) {
+      Entity* e = scene.Root().CreateChild("WellDone");
+      e->SetActive(false);
+      panel = e->CreateChild("Panel");
+      view = e->AddComponent<TutorialWellDoneView>();
+      view->panel = panel;
+      e->SetActive(true);
+    });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    int finished = 0;
+    view->onFinished.Subscribe([&] { ++finished; });
+    EXPECT_FALSE(panel->activeSelf());
+    view->Continue();  // nothing to move on from before the win
+    view->Show();
+    EXPECT_TRUE(panel->activeSelf());
+    if (pressed) view->Continue();
+    EXPECT_EQ(finished, pressed ? 1 : 0);
+    runner.RunFor(view->holdSeconds + 0.1);
+    EXPECT_EQ(finished, 1) << "pressed " << pressed;
+  }
+}
+
 TEST(StartupSceneTest, ChoosesTheTutorialUntilItIsPassed) {
   for (const bool passed : {false, true}) {
     MemoryValue<bool> flag(passed);
