@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 
 #include "app/BoardViews.h"
-#include "app/RoundedPictures.h"
+#include "app/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/WinCelebration.h"
 #include "platform/core/Keyboard.h"
@@ -38,15 +38,6 @@ namespace {
 
 using ui::RectTransform;
 
-RectTransform* Rect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-  Entity* e = parent.CreateChild(name);
-  auto* rect = e->AddComponent<RectTransform>();
-  rect->SetAnchors(anchor);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
-}
-
 // Stretches across its parent's width at the top or the bottom.
 RectTransform* Band(Entity& parent, const char* name, bool top, float height) {
   Entity* e = parent.CreateChild(name);
@@ -59,7 +50,7 @@ RectTransform* Band(Entity& parent, const char* name, bool top, float height) {
 }
 
 ui::Text* Label(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize, bool bold) {
-  auto* text = Rect(parent, name, anchor, position, size)->entity().AddComponent<ui::Text>();
+  auto* text = AddRect(parent, name, anchor, position, size)->entity().AddComponent<ui::Text>();
   text->fontSize = fontSize;
   text->bold = bold;
   text->alignment = ui::Alignment::MiddleCenter;
@@ -76,12 +67,12 @@ struct RoundButton {
 RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
                             float size) {
   RoundButton b;
-  RectTransform* rect = Rect(parent, name, anchor, position, {size, size});
+  RectTransform* rect = AddRect(parent, name, anchor, position, {size, size});
   b.disc = rect->entity().AddComponent<ui::Image>();
   b.disc->sprite = RoundedPicture(160, 160, 80);
   b.button = rect->entity().AddComponent<ui::Button>();
   b.button->pressedScale = 0.92f;
-  b.icon = Rect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
+  b.icon = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
   b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
   b.icon->preserveAspect = true;
   b.icon->raycastTarget = false;
@@ -150,14 +141,14 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
   view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {0, 150}, 170);
   view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {280, 150}, 170);
-  RectTransform* badge = Rect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
+  RectTransform* badge = AddRect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
   view->hintBadge = badge->entity().AddComponent<ui::Image>();
   view->hintBadge->sprite = RoundedPicture(160, 160, 80);
   view->hintBadge->raycastTarget = false;
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
   // Toasts appear above the bottom buttons.
-  RectTransform* toastRect = Rect(canvas, "Toast", {0.5f, 0}, {0, 400}, {820, 110});
+  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 0}, {0, 400}, {820, 110});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(820, 110, 55);
   toastBack->color = Color(0.1f, 0.11f, 0.14f, 0.88f);

@@ -6,7 +6,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
-#include "app/RoundedPictures.h"
+#include "app/InterfaceParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,17 +50,8 @@ struct Label {
   Color color;
 };
 
-ui::RectTransform* Element(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-  Entity* e = parent.CreateChild(name);
-  auto* rect = e->AddComponent<ui::RectTransform>();
-  rect->SetAnchors(anchor);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
-}
-
 ui::Text* AddLabel(Entity& parent, const Label& l) {
-  ui::RectTransform* rect = Element(parent, l.name, l.anchor, l.position, l.size);
+  ui::RectTransform* rect = AddRect(parent, l.name, l.anchor, l.position, l.size);
   auto* text = rect->entity().AddComponent<ui::Text>();
   text->fontSize = l.fontSize;
   text->bold = l.bold;
@@ -103,15 +94,15 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
   for (const Label& l : kGuideLabels) AddLabel(*canvasEntity, l);
 
   // The veil also keeps touches off the board while the card shows.
-  ui::RectTransform* veil = Element(*canvasEntity, "WellDonePanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  ui::RectTransform* veil = AddRect(*canvasEntity, "WellDonePanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
   veil->anchorMin = {0, 0};
   veil->anchorMax = {1, 1};
   veil->entity().AddComponent<ui::Image>()->color = kVeil;
-  AddRounded(*Element(veil->entity(), "CardShadow", {0.5f, 0.5f}, {0, -12}, kCardSize + Vec2(8, 8)), 52, kShadow);
-  ui::RectTransform* card = Element(veil->entity(), "Card", {0.5f, 0.5f}, {0, 0}, kCardSize);
+  AddRounded(*AddRect(veil->entity(), "CardShadow", {0.5f, 0.5f}, {0, -12}, kCardSize + Vec2(8, 8)), 52, kShadow);
+  ui::RectTransform* card = AddRect(veil->entity(), "Card", {0.5f, 0.5f}, {0, 0}, kCardSize);
   AddRounded(*card, 48, kCard);
   for (const Label& l : kWellDoneLabels) AddLabel(card->entity(), l);
-  ui::RectTransform* start = Element(card->entity(), "StartPlaying", {0.5f, 0.5f}, {0, -160}, {560, 120});
+  ui::RectTransform* start = AddRect(card->entity(), "StartPlaying", {0.5f, 0.5f}, {0, -160}, {560, 120});
   AddRounded(*start, 60, kCardAccent);
   auto* button = start->entity().AddComponent<ui::Button>();
   button->pressedScale = 0.94f;

@@ -1,5 +1,5 @@
-// Rounded pictures, drawn once per size.
-#include "app/RoundedPictures.h"
+// Interface elements and rounded pictures.
+#include "app/InterfaceParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,15 @@
 #include <tuple>
 
 namespace onestroke {
+
+ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+  Entity* e = parent.CreateChild(name);
+  auto* rect = e->AddComponent<ui::RectTransform>();
+  rect->SetAnchors(anchor);
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return rect;
+}
 
 const Sprite& RoundedPicture(int width, int height, float corner) {
   static std::map<std::tuple<int, int, int>, Sprite> made;
