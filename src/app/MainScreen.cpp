@@ -14,7 +14,9 @@
 #include "app/BoardViews.h"
 #include "app/InterfaceParts.h"
 #include "app/GameRun.h"
+#include "app/PlayFeedback.h"
 #include "app/WinCelebration.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
 #include "platform/scene/AnimationSet.h"
 #include "platform/scene/Camera.h"
@@ -30,6 +32,8 @@
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/play/HintHandView.h"
+#include "widgets/sound/SoundManager.h"
+#include "widgets/sound/SoundRecipes.h"
 #include "widgets/toast/ToastView.h"
 
 namespace onestroke {
@@ -173,7 +177,12 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
       {view->undo.button, {"undo", [session] { session->Undo(); }}},
       {view->hint.button, {"hint", [hintCaller] { hintCaller->CallHint(); }}},
   };
-  for (const auto& [button, control] : buttons) button->onClick.Subscribe(control.action);
+  SoundManagerEvent* sounds = &root.engine()->Shared<SoundManagerEvent>();
+  const AudioClip* click = root.engine()->Shared<Audio>().Clip(sounds::kButtonClick);
+  for (const auto& [button, control] : buttons) {
+    button->onClick.Subscribe(control.action);
+    button->onClick.Subscribe([sounds, click] { sounds->PlayEffect(click); });
+  }
 }
 
 // Desktop keys: Ctrl+Z undo, H hint, the arrow keys for previous and next.
@@ -229,6 +238,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   main.hintHand->hand.order = 1000;
 
   AddWinCelebration(root, run, main);
+  AddPlayFeedback(root, run, main);
   BuildInterface(root, run, main, camera);
   BindKeys(root, run, main);
   return main;

@@ -63,6 +63,13 @@ inline uint32_t Sample(const RasterTexture::Level& level, int32_t u, int32_t v) 
   return Lerp(top, bottom, wy);
 }
 
+// ceil without a library call (the baseline instruction set has no rounding instruction).
+inline int Ceil(float x) {
+  x = std::clamp(x, -1e6f, 1e6f);  // far off the target either way
+  const int i = static_cast<int>(x);
+  return i + (x > static_cast<float>(i) ? 1 : 0);
+}
+
 // An attribute's value over the triangle: value = base + dx * x + dy * y.
 struct Plane {
   float base = 0, dx = 0, dy = 0;
@@ -195,15 +202,34 @@ void SoftwareRaster::Blit(const RasterTexture& texture, int x, int y, Color tint
 bool SoftwareRaster::UprightQuad(const RasterTexture& texture, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
   if (vertices.size() != 4 || indices.size() != 6) return false;
-  const Vertex &a = vertices[0], &b = vertices[1], &c = vertices[2], &d = vertices[3];
-  const bool upright = a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
-                       d.position.x == a.position.x && a.position.x < b.position.x && a.position.y < d.position.y;
-  const bool wholeTexture = a.uv == Vec2(0, 0) && b.uv == Vec2(1, 0) && c.uv == Vec2(1, 1) && d.uv == Vec2(0, 1);
-  if (!upright || !wholeTexture || !(a.color == b.color && b.color == c.color && c.color == d.color)) return false;
-  const int x0 = static_cast<int>(std::ceil(a.position.x - 0.5f)), x1 = static_cast<int>(std::ceil(b.position.x - 0.5f));
-  const int y0 = static_cast<int>(std::ceil(a.position.y - 0.5f)), y1 = static_cast<int>(std::ceil(d.position.y - 0.5f));
-  if (x1 <= x0 || y1 <= y0) return true;
-  BlitLevel(texture.Sized(x1 - x0, y1 - y0), x0, y0, a.color);
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (const Vertex& v : vertices) {
+    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+  }
+  // Every vertex on its own corner, showing the matching corner of the whole texture, one colour.
+  int corners = 0;
+  for (const Vertex& v : vertices) {
+    const bool atLeft = v.position.x == left, atRight = v.position.x == right;
+    const bool atTop = v.position.y == top, atBottom = v.position.y == bottom;
+    if (!(atLeft || atRight) || !(atTop || atBottom) || !(v.color == vertices[0].color)) return false;
+    if (v.uv != Vec2(atRight ? 1.f : 0.f, atBottom ? 1.f : 0.f)) return false;
+    corners |= 1 << ((atRight ? 1 : 0) + (atBottom ? 2 : 0));
+  }
+  // Two triangles that share a diagonal cover the rectangle exactly once.
+  const auto shared = [&](int k) {
+    return std::count(indices.begin() + 3, indices.end(), indices[static_cast<size_t>(k)]) == 1;
+  };
+  int sharedIds[3], n = 0;
+  for (int k = 0; k < 3; ++k)
+    if (shared(k)) sharedIds[n++] = indices[static_cast<size_t>(k)];
+  if (corners != 0xF || right <= left || bottom <= top || n != 2) return false;
+  const Vec2 p = vertices[static_cast<size_t>(sharedIds[0])].position;
+  const Vec2 q = vertices[static_cast<size_t>(sharedIds[1])].position;
+  if (p.x == q.x || p.y == q.y) return false;
+  const int x0 = Ceil(left - 0.5f), x1 = Ceil(right - 0.5f);
+  const int y0 = Ceil(top - 0.5f), y1 = Ceil(bottom - 0.5f);
+  if (x1 > x0 && y1 > y0) BlitLevel(texture.Sized(x1 - x0, y1 - y0), x0, y0, vertices[0].color);
   return true;
 }
 
@@ -259,8 +285,8 @@ void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a
   // Rows, from the vertices ordered by height (then by x, so shared edges order alike).
   Vec2 s[3] = {p0, p1, p2};
   std::sort(s, s + 3, [](Vec2 l, Vec2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); });
-  const int rowStart = std::max(_clip.y, static_cast<int>(std::ceil(s[0].y - 0.5f)));
-  const int rowEnd = std::min(_clip.y + _clip.height, static_cast<int>(std::ceil(s[2].y - 0.5f)));
+  const int rowStart = std::max(_clip.y, Ceil(s[0].y - 0.5f));
+  const int rowEnd = std::min(_clip.y + _clip.height, Ceil(s[2].y - 0.5f));
   if (rowStart >= rowEnd) return;
 
   const bool flatColour = a.color == b.color && b.color == c.color;
@@ -294,8 +320,8 @@ void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a
     const float py = static_cast<float>(y) + 0.5f;
     const float xa = longEdge.CrossingX(py);
     const float xb = py < s[1].y ? upperEdge.CrossingX(py) : lowerEdge.CrossingX(py);
-    const int xStart = std::max(_clip.x, static_cast<int>(std::ceil(std::min(xa, xb) - 0.5f)));
-    const int xEnd = std::min(_clip.x + _clip.width, static_cast<int>(std::ceil(std::max(xa, xb) - 0.5f)));
+    const int xStart = std::max(_clip.x, Ceil(std::min(xa, xb) - 0.5f));
+    const int xEnd = std::min(_clip.x + _clip.width, Ceil(std::max(xa, xb) - 0.5f));
     if (xStart >= xEnd) continue;
     uint32_t* row = _pixels + static_cast<size_t>(y) * _pitch;
     if (uniform) {
