@@ -62,11 +62,13 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
     EXPECT_TRUE(board->isPassedTutorial);
     EXPECT_TRUE(run.passedTutorial().Value());
     EXPECT_EQ(run.shared().stores.scores.GetLevelScore("tutorial_1"), 1);
-    EXPECT_TRUE(Find<TutorialWellDoneView>(run.runner)->IsShown());
-    run.runner.RunFor(1.0);
+    TutorialWellDoneView* wellDone = Find<TutorialWellDoneView>(run.runner);
+    EXPECT_TRUE(wellDone->IsShown());
+    const float hold = wellDone->holdSeconds;
+    run.runner.RunFor(hold - 0.2);
     EXPECT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);  // "well done" stays a moment
 
-    run.runner.RunFor(1.5);
+    run.runner.RunFor(0.3);
     ASSERT_EQ(SceneIndex(run.runner), kMainSceneIndex);
     run.runner.Step(3);
     GameView* playField = Find<GameView>(run.runner);
