@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "app/BoardViews.h"
+#include "app/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/PlayFeedback.h"
 #include "app/WinCelebration.h"
@@ -42,43 +43,6 @@ namespace {
 
 using ui::RectTransform;
 
-// Rounded pictures drawn in code, made once per size.
-class Pictures {
- public:
-  // A white anti-aliased rounded rectangle (a disc when `corner` is half the size).
-  const Sprite& Rounded(int width, int height, float corner) {
-    auto& slot = _rounded[{width, height, static_cast<int>(corner)}];
-    if (!slot.Empty()) return slot;
-    onestroke::Image image(width, height);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float cx = std::clamp(px, corner, width - corner), cy = std::clamp(py, corner, height - corner);
-        const float d = std::hypot(px - cx, py - cy);
-        image.Set(x, y, Color::White().WithAlpha(std::clamp(corner - d + 0.5f, 0.f, 1.f)));
-      }
-    slot = Sprite::FromImage(std::move(image));
-    return slot;
-  }
-
- private:
-  std::map<std::tuple<int, int, int>, Sprite> _rounded;
-};
-
-Pictures& SharedPictures() {
-  static Pictures pictures;
-  return pictures;
-}
-
-RectTransform* Rect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-  Entity* e = parent.CreateChild(name);
-  auto* rect = e->AddComponent<RectTransform>();
-  rect->SetAnchors(anchor);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
-}
-
 // Stretches across its parent's width at the top or the bottom.
 RectTransform* Band(Entity& parent, const char* name, bool top, float height) {
   Entity* e = parent.CreateChild(name);
@@ -91,7 +55,7 @@ RectTransform* Band(Entity& parent, const char* name, bool top, float height) {
 }
 
 ui::Text* Label(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize, bool bold) {
-  auto* text = Rect(parent, name, anchor, position, size)->entity().AddComponent<ui::Text>();
+  auto* text = AddRect(parent, name, anchor, position, size)->entity().AddComponent<ui::Text>();
   text->fontSize = fontSize;
   text->bold = bold;
   text->alignment = ui::Alignment::MiddleCenter;
@@ -108,12 +72,12 @@ struct RoundButton {
 RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
                             float size) {
   RoundButton b;
-  RectTransform* rect = Rect(parent, name, anchor, position, {size, size});
+  RectTransform* rect = AddRect(parent, name, anchor, position, {size, size});
   b.disc = rect->entity().AddComponent<ui::Image>();
-  b.disc->sprite = SharedPictures().Rounded(160, 160, 80);
+  b.disc->sprite = RoundedPicture(160, 160, 80);
   b.button = rect->entity().AddComponent<ui::Button>();
   b.button->pressedScale = 0.92f;
-  b.icon = Rect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
+  b.icon = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
   b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
   b.icon->preserveAspect = true;
   b.icon->raycastTarget = false;
@@ -195,16 +159,16 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
   view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {0, 150}, 170);
   view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {280, 150}, 170);
-  RectTransform* badge = Rect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
+  RectTransform* badge = AddRect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
   view->hintBadge = badge->entity().AddComponent<ui::Image>();
-  view->hintBadge->sprite = SharedPictures().Rounded(160, 160, 80);
+  view->hintBadge->sprite = RoundedPicture(160, 160, 80);
   view->hintBadge->raycastTarget = false;
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
   // Toasts appear above the bottom buttons.
-  RectTransform* toastRect = Rect(canvas, "Toast", {0.5f, 0}, {0, 410}, {900, 150});
+  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 0}, {0, 410}, {900, 150});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
-  toastBack->sprite = SharedPictures().Rounded(900, 150, 60);
+  toastBack->sprite = RoundedPicture(900, 150, 60);
   toastBack->color = Color(0.1f, 0.11f, 0.14f, 0.88f);
   toastBack->raycastTarget = false;
   auto* toastMessage = toastRect->entity().AddComponent<ToastMessageView>();

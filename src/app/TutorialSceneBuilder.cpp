@@ -6,6 +6,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "app/InterfaceParts.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -27,8 +29,10 @@ constexpr float kWayWidth = 0.16f;  // board units: the tutorial's lines are a l
 // The tutorial's interface, on a 1080 x 1920 design canvas that follows the screen's width.
 const Color kTextStrong = Color::FromHex("#263238");
 const Color kTextSoft = Color::FromHex("#607D8B");
-const Color kVeil = Color::FromHex("#FFFFFFE6");
+const Color kVeil = Color::FromHex("#F4F7FBF0");
 const Color kCard = Color::FromHex("#FFFFFF");
+const Color kShadow = Color::FromHex("#1F3A6014");
+const Color kOnAccent = Color::FromHex("#FFFFFF");
 const Color kCardAccent = Color::FromHex("#4F8BE8");
 const Color kBackground = Color::FromHex("#F4F7FB");
 constexpr Vec2 kFingertip{0.302f, 0.814f};  // where the hand picture's fingertip is, 0..1 of its size
@@ -46,17 +50,8 @@ struct Label {
   Color color;
 };
 
-ui::RectTransform* Element(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-  Entity* e = parent.CreateChild(name);
-  auto* rect = e->AddComponent<ui::RectTransform>();
-  rect->SetAnchors(anchor);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
-}
-
-void AddLabel(Entity& parent, const Label& l) {
-  ui::RectTransform* rect = Element(parent, l.name, l.anchor, l.position, l.size);
+ui::Text* AddLabel(Entity& parent, const Label& l) {
+  ui::RectTransform* rect = AddRect(parent, l.name, l.anchor, l.position, l.size);
   auto* text = rect->entity().AddComponent<ui::Text>();
   text->fontSize = l.fontSize;
   text->bold = l.bold;
@@ -65,6 +60,16 @@ void AddLabel(Entity& parent, const Label& l) {
   auto* localize = rect->entity().AddComponent<TextLocalize>();
   localize->data = &TextLocalizeStore::Shared().Get(l.key);
   localize->actionSetText.Subscribe([text](const std::string& value) { text->text = value; });
+  return text;
+}
+
+// A white rounded picture over the element, tinted.
+ui::Image* AddRounded(ui::RectTransform& rect, float corner, Color color) {
+  auto* image = rect.entity().AddComponent<ui::Image>();
+  const Vec2 size = rect.sizeDelta;
+  image->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), corner);
+  image->color = color;
+  return image;
 }
 
 // Title and instructions above and below the board.
@@ -73,12 +78,13 @@ const Label kGuideLabels[] = {
     {"Goal", "tutorial.goal", {0.5f, 1}, {0, -340}, {960, 90}, 44, false, kTextSoft},
     {"FollowHand", "tutorial.followHand", {0.5f, 0}, {0, 300}, {960, 140}, 42, false, kTextSoft},
 };
-// The card shown at the win.
+// The card shown at the win, and its button.
+constexpr Vec2 kCardSize{920, 560};
 const Label kWellDoneLabels[] = {
-    {"WellDone", "tutorial.wellDone", {0.5f, 0.5f}, {0, 70}, {760, 130}, 88, true, kCardAccent},
-    {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, -50}, {760, 90}, 42, false, kTextSoft},
-    {"StartPlaying", "tutorial.startPlaying", {0.5f, 0.5f}, {0, -150}, {760, 70}, 36, true, kTextStrong},
+    {"WellDone", "tutorial.wellDone", {0.5f, 0.5f}, {0, 150}, {840, 130}, 92, true, kCardAccent},
+    {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, 20}, {840, 120}, 40, false, kTextSoft},
 };
+const Label kStartLabel = {"Label", "tutorial.startPlaying", {0.5f, 0.5f}, {0, 0}, {560, 120}, 44, true, kOnAccent};
 
 Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
   Entity* canvasEntity = parent.CreateChild("Interface");
@@ -87,13 +93,22 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
   scaler->referenceResolution = {1080, 1920};
   for (const Label& l : kGuideLabels) AddLabel(*canvasEntity, l);
 
-  ui::RectTransform* veil = Element(*canvasEntity, "WellDonePanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  // The veil also keeps touches off the board while the card shows.
+  ui::RectTransform* veil = AddRect(*canvasEntity, "WellDonePanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
   veil->anchorMin = {0, 0};
   veil->anchorMax = {1, 1};
   veil->entity().AddComponent<ui::Image>()->color = kVeil;
-  ui::RectTransform* card = Element(veil->entity(), "Card", {0.5f, 0.5f}, {0, 0}, {860, 420});
-  card->entity().AddComponent<ui::Image>()->color = kCard;
+  AddRounded(*AddRect(veil->entity(), "CardShadow", {0.5f, 0.5f}, {0, -12}, kCardSize + Vec2(8, 8)), 52, kShadow);
+  ui::RectTransform* card = AddRect(veil->entity(), "Card", {0.5f, 0.5f}, {0, 0}, kCardSize);
+  AddRounded(*card, 48, kCard);
   for (const Label& l : kWellDoneLabels) AddLabel(card->entity(), l);
+  ui::RectTransform* start = AddRect(card->entity(), "StartPlaying", {0.5f, 0.5f}, {0, -160}, {560, 120});
+  AddRounded(*start, 60, kCardAccent);
+  auto* button = start->entity().AddComponent<ui::Button>();
+  button->pressedScale = 0.94f;
+  AddLabel(start->entity(), kStartLabel);
+  TutorialWellDoneView* view = &wellDone;
+  button->onClick.Subscribe([view] { view->Continue(); });
   wellDone.panel = &veil->entity();
   return canvasEntity;
 }

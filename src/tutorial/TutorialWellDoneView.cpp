@@ -18,9 +18,15 @@ void TutorialWellDoneView::Show() {
 
 bool TutorialWellDoneView::IsShown() const { return _shown; }
 
+void TutorialWellDoneView::Continue() {
+  if (!_shown || _finished) return;
+  _finished = true;
+  onFinished.Raise();
+}
+
 Routine TutorialWellDoneView::IeHold() {
   co_await WaitSeconds(holdSeconds);
-  onFinished.Raise();
+  Continue();
 }
 
 }  // namespace onestroke

@@ -101,6 +101,17 @@ TEST_F(PlayerFixture, CurvesDriveScaleOffsetAndAlphaAroundTheRestPose) {
   EXPECT_FLOAT_EQ(dot.transform.localPosition.y, 5);
 }
 
+TEST_F(PlayerFixture, MovingTheRestPoseMidAnimationKeepsTheRestingSize) {
+  player->Play("pop");
+  player->Update(0.2f);  // scale x2 on top of the rest scale 2
+  dot.transform.localPosition = {1, 1, 0};
+  player->SetRestPose();
+  EXPECT_FLOAT_EQ(dot.transform.localScale.x, 4);
+  player->Update(0.3f);  // the pop ends: back to idle at the rest scale, at the new place
+  EXPECT_FLOAT_EQ(dot.transform.localScale.x, 2);
+  EXPECT_FLOAT_EQ(dot.transform.localPosition.x, 1);
+}
+
 TEST_F(PlayerFixture, LoopingStatesWrapAndOthersMoveOnOrHold) {
   player->Play("pulse");
   player->Update(1.25f);

@@ -62,11 +62,13 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
     EXPECT_TRUE(board->isPassedTutorial);
     EXPECT_TRUE(run.passedTutorial().Value());
     EXPECT_EQ(run.shared().stores.scores.GetLevelScore("tutorial_1"), 1);
-    EXPECT_TRUE(Find<TutorialWellDoneView>(run.runner)->IsShown());
-    run.runner.RunFor(1.0);
+    TutorialWellDoneView* wellDone = Find<TutorialWellDoneView>(run.runner);
+    EXPECT_TRUE(wellDone->IsShown());
+    const float hold = wellDone->holdSeconds;
+    run.runner.RunFor(hold - 0.2);
     EXPECT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);  // "well done" stays a moment
 
-    run.runner.RunFor(1.5);
+    run.runner.RunFor(0.3);
     ASSERT_EQ(SceneIndex(run.runner), kMainSceneIndex);
     run.runner.Step(3);
     GameView* playField = Find<GameView>(run.runner);
@@ -97,6 +99,34 @@ TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
   EXPECT_EQ(board->level, nullptr);
   run.runner.Step();  // the load asked for after the screen's one-frame wait applies here
   EXPECT_EQ(SceneIndex(run.runner), kMainSceneIndex);
+}
+
+TEST(TutorialWellDoneViewTest, MovesOnOnceByItsButtonOrAfterTheHold) {
+  for (const bool pressed : {false, true}) {
+    HeadlessRunner runner;
+    TutorialWellDoneView* view = nullptr;
+    Entity* panel = nullptr;
+    runner.engine().RegisterScene(0, [&](Scene& scene) {
+      Entity* e = scene.Root().CreateChild("WellDone");
+      e->SetActive(false);
+      panel = e->CreateChild("Panel");
+      view = e->AddComponent<TutorialWellDoneView>();
+      view->panel = panel;
+      e->SetActive(true);
+    });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    int finished = 0;
+    view->onFinished.Subscribe([&] { ++finished; });
+    EXPECT_FALSE(panel->activeSelf());
+    view->Continue();  // nothing to move on from before the win
+    view->Show();
+    EXPECT_TRUE(panel->activeSelf());
+    if (pressed) view->Continue();
+    EXPECT_EQ(finished, pressed ? 1 : 0);
+    runner.RunFor(view->holdSeconds + 0.1);
+    EXPECT_EQ(finished, 1) << "pressed " << pressed;
+  }
 }
 
 TEST(StartupSceneTest, ChoosesTheTutorialUntilItIsPassed) {

@@ -47,13 +47,14 @@ const DemoWay kWays[] = {{0, 4, true},  {4, 1, true},  {1, 2, true},  {2, 3, fal
 // Pixels of a shape drawn by `draw` on a transparent `width` x `height` picture.
 template <class DrawFn>
 Image ShapeImage(sdl::SdlSnapshotCamera& snapshots, int width, int height, DrawFn draw) {
-  IRenderBackend& target = snapshots.Target(width, height);
-  target.BeginFrame(Color::Clear());
+  IRenderBackend* target = snapshots.Target(width, height);
+  if (!target) return {};
+  target->BeginFrame(Color::Clear());
   Mesh mesh;
   draw(mesh);
-  target.DrawTriangles(0, mesh.vertices, mesh.indices);
-  target.EndFrame();
-  return target.ReadPixels();
+  target->DrawTriangles(0, mesh.vertices, mesh.indices);
+  target->EndFrame();
+  return target->ReadPixels();
 }
 
 SpriteRenderer* AddSprite(Entity& parent, const char* name, Sprite sprite, Vec2 at, float size, Color color,

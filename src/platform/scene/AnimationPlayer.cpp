@@ -23,8 +23,21 @@ AnimationPlayer::AnimationPlayer(const AnimationPlayer& other)
 void AnimationPlayer::Awake() { SetRestPose(); }
 
 void AnimationPlayer::SetRestPose() {
-  _restScale = entity().transform.localScale;
+  const Vec2 scale = entity().transform.localScale;
+  const Vec2 factor = _current ? CurveScale() : Vec2{1, 1};
+  if (std::abs(factor.x) > 1e-4f) _restScale.x = scale.x / factor.x;
+  if (std::abs(factor.y) > 1e-4f) _restScale.y = scale.y / factor.y;
   _restPosition = entity().transform.localPosition.xy();
+  if (_current) Apply();
+}
+
+Vec2 AnimationPlayer::CurveScale() const {
+  const auto value = [&](AnimatedProperty p) {
+    const AnimationCurve* curve = _current->Curve(p);
+    return curve ? curve->Evaluate(_seconds) : 1.f;
+  };
+  const float uniform = value(AnimatedProperty::Scale);
+  return {uniform * value(AnimatedProperty::ScaleX), uniform * value(AnimatedProperty::ScaleY)};
 }
 
 void AnimationPlayer::OnEnable() {
@@ -87,10 +100,9 @@ void AnimationPlayer::Apply() {
     const AnimationCurve* curve = _current->Curve(p);
     return curve ? curve->Evaluate(_seconds) : fallback;
   };
-  const float uniform = value(AnimatedProperty::Scale, 1);
+  const Vec2 factor = CurveScale();
   Transform& t = entity().transform;
-  t.localScale = {_restScale.x * uniform * value(AnimatedProperty::ScaleX, 1),
-                  _restScale.y * uniform * value(AnimatedProperty::ScaleY, 1)};
+  t.localScale = {_restScale.x * factor.x, _restScale.y * factor.y};
   t.localPosition = {_restPosition.x + value(AnimatedProperty::OffsetX, 0),
                      _restPosition.y + value(AnimatedProperty::OffsetY, 0), t.localPosition.z};
   if (const AnimationCurve* alpha = _current->Curve(AnimatedProperty::Alpha)) {

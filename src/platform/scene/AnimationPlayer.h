@@ -15,7 +15,9 @@ namespace onestroke {
 // While a state plays, the player owns its entity's local scale and position: scale = rest scale x
 // curve, position = rest position + offset curves (a state without those curves shows the rest pose).
 // Alpha curves set the alpha of every picture on the entity; without one, colours are left alone.
-// The rest pose is the entity's pose when the player wakes (or when SetRestPose is called).
+// The rest pose is the entity's pose when the player wakes, or when SetRestPose is called: the
+// position as the entity has it then, the scale with the running state's scale curve taken out (so
+// moving a dot in the middle of a pop does not make the pop's size its resting size).
 class AnimationPlayer : public ComponentOf<AnimationPlayer> {
  public:
   AnimationPlayer() = default;
@@ -47,6 +49,7 @@ class AnimationPlayer : public ComponentOf<AnimationPlayer> {
  private:
   void Enter(const AnimationState& state, float normalizedTime);
   void Apply();
+  Vec2 CurveScale() const;  // the running state's scale factor now
 
   std::string _state;
   const AnimationState* _current = nullptr;

@@ -15,8 +15,8 @@ class SdlSnapshotCamera final : public ISnapshotCamera {
                            int width, int height) override;
   std::string SavePng(const Image& image, const std::filesystem::path& path) override;
 
-  // The offscreen target, sized for the last photograph (made on first use).
-  SdlRenderBackend& Target(int width, int height);
+  // The offscreen target, sized for this photograph (made on first use); null if none can be made.
+  SdlRenderBackend* Target(int width, int height);
 
  private:
   std::unique_ptr<SdlRenderBackend> _target;

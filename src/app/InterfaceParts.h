@@ -1,0 +1,19 @@
+// Small helpers the screens are assembled from: positioned interface elements and rounded pictures drawn
+// in code (cards, pills, discs).
+#pragma once
+
+#include "platform/core/Entity.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+
+namespace onestroke {
+
+// A new child element of `parent` anchored at one point of it (0..1), its pivot `position` canvas units
+// from there, `size` canvas units large.
+ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size);
+
+// A white anti-aliased rounded rectangle (a disc when `corner` is half the size), made once per size
+// and kept for the run.
+const Sprite& RoundedPicture(int width, int height, float corner);
+
+}  // namespace onestroke
