@@ -122,6 +122,14 @@ TEST(DataDictFormats, BinaryLayoutIsWhatDotNetWrites) {
   EXPECT_EQ(EncodeBinary(d), expected);
 }
 
+TEST(DataDictFormats, TextThatIsNotUtf8StillWritesAsJson) {
+  DataDict d;  // as a damaged or foreign binary file may hold
+  d.SetData("bad\xFF", std::string("a\x8D"));
+  auto decoded = DecodeJson(EncodeJson(d));
+  ASSERT_TRUE(decoded.dict) << decoded.error;
+  EXPECT_EQ(decoded.dict->GetData<std::string>("bad\xEF\xBF\xBD", ""), "a\xEF\xBF\xBD");
+}
+
 TEST(DataDictFormats, ObjectsSharedByTwoKeysStayOneObject) {
   DataDict d;
   auto scores = std::make_shared<IntMap>(IntMap{{"x", 1}});

@@ -134,7 +134,9 @@ std::string EncodeJson(const DataDict& dict) {
   json values = json::object();
   for (const auto& [key, value] : dict.Items()) values[key] = {{KindName(value), ValueJson(value)}};
   const json doc = {{"format", kFormat}, {"version", kVersion}, {"values", std::move(values)}};
-  return doc.dump(2, ' ', false, json::error_handler_t::strict) + "\n";
+  // Text that is not valid UTF-8 (only a damaged or foreign binary file holds such) is written with
+  // replacement characters, as .NET would read it, rather than failing the save.
+  return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 DataDictResult DecodeJson(std::string_view text) {

@@ -9,6 +9,7 @@
 //   "date": {"year": 2024, "month": 3, "day": 5, "hour": 0, "mins": 0, "seconds": 0}
 //   "intMap": {"<key>": 1, ...}        "stringMap": {"<key>": "text", ...}
 //   "sessions": [{"time": "2024-03-05T09:55:00.000", "lengthTicks": 3000000000}, ...]
+// Text that is not valid UTF-8 is written with U+FFFD replacement characters.
 // Floats that JSON cannot write (NaN, infinities) are the strings "NaN", "Infinity", "-Infinity".
 #pragma once
 
