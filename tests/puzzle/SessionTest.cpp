@@ -231,5 +231,18 @@ TEST_F(SessionTest, OpeningBeforeThePlayFieldRegistersDoesNothing) {
   EXPECT_FALSE(alone.isCanUndoStepDrew());
 }
 
+TEST_F(SessionTest, AutoPlayPlaysFiveLevelsFromThePacksFirst) {
+  Build({MakePack("p", 8)});
+  session.OpenLevel(Pack(0), Pack(0)->GetLevelData(3));
+  GameView& gv = *scene.gameView;
+  gv.PlayGameAuto();
+  EXPECT_EQ(Position(session.CurrentLevelData()), 0);
+  EXPECT_TRUE(gv.isPlayGameAUtoNow);
+  runner.RunFor(20);
+  EXPECT_FALSE(gv.isPlayGameAUtoNow);
+  EXPECT_EQ(stores.winCount.Value(), 5);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(stores.scores.GetLevelScore(fmt::format("p_L{}", i)), i < 5 ? 1 : 0) << i;
+}
+
 }  // namespace
 }  // namespace onestroke
