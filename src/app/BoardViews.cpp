@@ -130,7 +130,10 @@ void WayView::LateUpdate(float /*dt*/) {
   _badge->transform.localPosition = {_way->RepeatWayTF.position, 0};
   _badgeFace->color = _way->RepeatWaySpr.color;
   _badgeFace->sortingOrder = _way->RepeatWaySpr.order;
-  _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_way->numberWaySpr.image + 1) + ".png");
+  if (_shownNumber != _way->numberWaySpr.image) {
+    _shownNumber = _way->numberWaySpr.image;
+    _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_shownNumber + 1) + ".png");
+  }
   _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
   _badgeNumber->sortingOrder = _way->numberWaySpr.order;
   SyncDot(_way->startDot, _start, themes);

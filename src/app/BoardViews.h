@@ -65,6 +65,7 @@ class WayView : public ComponentOf<WayView> {
   Entity* _badge = nullptr;
   SpriteRenderer* _badgeFace = nullptr;
   SpriteRenderer* _badgeNumber = nullptr;
+  int _shownNumber = -1;  // the number picture on the badge
   DotPictures _start, _end;
 };
 

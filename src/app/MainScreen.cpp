@@ -34,6 +34,7 @@
 #include "puzzle/play/HintHandView.h"
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/SoundRecipes.h"
+#include "widgets/common/ScreenFitViews.h"
 #include "widgets/toast/ToastView.h"
 
 namespace onestroke {
@@ -128,7 +129,20 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
   scaler->referenceResolution = {1080, 1920};
   scaler->matchWidthOrHeight = 0.5f;
-  Entity& canvas = *canvasEntity;
+  canvasEntity->AddComponent<ResponsiveHandleCanvas>()->_canvasScaler = scaler;
+  // Above the safe area (a notch, a status bar) only a strip in the top bar's colour shows.
+  RectTransform* stripRect = Band(*canvasEntity, "TopStrip", true, 24);
+  stripRect->pivot = {0.5f, 0.5f};  // placed by its middle, half its height below the top
+  auto* strip = stripRect->entity().AddComponent<ui::Image>();
+  auto* stripView = canvasEntity->AddComponent<ViewTopSafeArea>();
+  stripView->imgTopBar = strip;
+  stripView->colorChange = &run.stores.colorBackgroundTopbar;
+  Entity& canvas = *canvasEntity->CreateChild("SafeArea");
+  auto* safeRect = canvas.AddComponent<RectTransform>();
+  safeRect->anchorMin = {0, 0};
+  safeRect->anchorMax = {1, 1};
+  safeRect->sizeDelta = {0, 0};
+  canvas.AddComponent<SafeAreaView>();
 
   auto* view = canvas.AddComponent<MainScreenView>();
   view->run = &run;
@@ -152,13 +166,14 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
   // Toasts appear above the bottom buttons.
-  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 0}, {0, 400}, {820, 110});
+  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 0}, {0, 410}, {900, 150});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
-  toastBack->sprite = RoundedPicture(820, 110, 55);
-  toastBack->color = Color(0.1f, 0.11f, 0.14f, 0.88f);
+  toastBack->sprite = RoundedPicture(900, 150, 60);
+  toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one
   toastBack->raycastTarget = false;
   auto* toastMessage = toastRect->entity().AddComponent<ToastMessageView>();
-  toastMessage->textView = Label(toastRect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {780, 100}, 40, false);
+  toastMessage->textView = Label(toastRect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {820, 120}, 36, false);
+  toastMessage->textView->wrap = true;  // up to two lines
   toastMessage->textView->color = Color::White();
   toastRect->entity().SetActive(false);
   auto* toasts = canvas.AddComponent<ToastView>();

@@ -18,13 +18,11 @@
 
 namespace onestroke {
 
-void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
+FeedbackFronts AddFeedbackManagers(Entity& root) {
   Engine& engine = *root.engine();
   PersistedValues& values = engine.Shared<PersistedValues>();
   SoundManagerEvent* soundFront = &engine.Shared<SoundManagerEvent>();
   VibrateManagerEvent* haptics = &engine.Shared<VibrateManagerEvent>();
-  Audio* audio = &engine.Shared<Audio>();
-
   Entity* managers = root.CreateChild("Feedback");
   auto* soundManager = managers->AddComponent<SoundManager>();
   soundManager->soundManagerEvent = soundFront;
@@ -33,6 +31,14 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
   auto* vibrateManager = managers->AddComponent<VibrateManager>();
   vibrateManager->vibrateManagerEvent = haptics;
   vibrateManager->vibrateOnSwitch = values.vibrateOnSwitch.get();
+  return {soundFront, haptics, &engine.Shared<Audio>()};
+}
+
+void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
+  const FeedbackFronts fronts = AddFeedbackManagers(root);
+  SoundManagerEvent* soundFront = fronts.sounds;
+  VibrateManagerEvent* haptics = fronts.haptics;
+  Audio* audio = fronts.audio;
 
   auto play = [soundFront, audio](std::string clip) {
     return [soundFront, audio, clip] { soundFront->PlayEffect(audio->Clip(clip)); };

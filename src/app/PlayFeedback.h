@@ -7,6 +7,20 @@ namespace onestroke {
 class Entity;
 class GameRun;
 struct MainScene;
+class SoundManagerEvent;
+class VibrateManagerEvent;
+class Audio;
+
+// The run's shared fronts a scene's reactions play through.
+struct FeedbackFronts {
+  SoundManagerEvent* sounds = nullptr;
+  VibrateManagerEvent* haptics = nullptr;
+  Audio* audio = nullptr;
+};
+
+// The scene's sound and vibration managers under `root` (following the player's switches), registered
+// with the shared fronts, which it returns.
+FeedbackFronts AddFeedbackManagers(Entity& root);
 
 void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main);
 

@@ -7,6 +7,8 @@
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "app/InterfaceParts.h"
+#include "app/PlayFeedback.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -20,6 +22,9 @@
 #include "tutorial/TutorialWellDoneView.h"
 #include "widgets/localization/TextLocalize.h"
 #include "widgets/localization/TextLocalizeStore.h"
+#include "widgets/sound/SoundManager.h"
+#include "widgets/sound/SoundRecipes.h"
+#include "widgets/sound/VibrateManager.h"
 
 namespace onestroke {
 
@@ -137,6 +142,28 @@ void BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialB
   view->handSprite->pivot = kFingertip;
   board.hand->hand.order = 1000;
 }
+// Sounds and haptics: which board event plays what.
+void AddTutorialFeedback(Entity& parent, const TutorialBoard& board) {
+  const FeedbackFronts f = AddFeedbackManagers(parent);
+  auto play = [f](const char* clip) { return [f, clip] { f.sounds->PlayEffect(f.audio->Clip(clip)); }; };
+  VibrateManagerEvent* haptics = f.haptics;
+  const PathManagerTutorial* paths = board.pathManager;
+  // Each connected way plays the next note of the scale, so the stroke climbs as it grows.
+  auto connectNote = [f, paths] {
+    int drawn = 0;
+    for (const WayTutorial* w : paths->ways) drawn += w->IsDrawed() ? 1 : 0;
+    f.sounds->PlayEffect(f.audio->Clip(sounds::ConnectNoteName(std::max(drawn - 1, 0))));
+  };
+  GameViewTutorial& gv = *board.gameView;
+  const std::pair<Event<>*, std::vector<std::function<void()>>> reactions[] = {
+      {&gv.onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
+      {&gv.onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
+      {&gv.onWinLevelEvent, {play(sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
+  };
+  for (const auto& [event, actions] : reactions)
+    for (const auto& action : actions) event->Subscribe(action);
+}
+
 }  // namespace
 
 TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
@@ -178,6 +205,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   TutorialScene s;
   s.board = BuildTutorialBoard(parent, b);
   BuildBoardViews(parent, s.board, b);
+  AddTutorialFeedback(parent, s.board);
   Entity* flow = parent.CreateChild("TutorialScreen");
   flow->SetActive(false);  // components wake once everything is bound
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();

@@ -96,7 +96,7 @@ struct Edge {
 
 RasterTexture RasterTexture::FromImage(const Image& image) {
   RasterTexture t;
-  Level level{image.width, image.height, std::vector<uint32_t>(static_cast<size_t>(image.width) * image.height)};
+  Level level = Level::Blank(image.width, image.height);
   const uint8_t* p = image.pixels.data();
   for (uint32_t& texel : level.texels) {
     const uint32_t a = p[3];
@@ -110,7 +110,7 @@ RasterTexture RasterTexture::FromImage(const Image& image) {
 
 RasterTexture RasterTexture::FromArgb(const uint32_t* pixels, int width, int height, int pitchPixels) {
   RasterTexture t;
-  Level level{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  Level level = Level::Blank(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const uint32_t px = pixels[static_cast<size_t>(y) * pitchPixels + x];
@@ -126,8 +126,7 @@ RasterTexture RasterTexture::FromArgb(const uint32_t* pixels, int width, int hei
 void RasterTexture::BuildLevels() {
   while (_levels.back().width > 1 || _levels.back().height > 1) {
     const Level& big = _levels.back();
-    Level half{std::max(1, big.width / 2), std::max(1, big.height / 2), {}};
-    half.texels.resize(static_cast<size_t>(half.width) * half.height);
+    Level half = Level::Blank(std::max(1, big.width / 2), std::max(1, big.height / 2));
     for (int y = 0; y < half.height; ++y)
       for (int x = 0; x < half.width; ++x) {
         const int sx = std::min(x * 2, big.width - 1), sy = std::min(y * 2, big.height - 1);
@@ -161,7 +160,7 @@ const RasterTexture::Level& RasterTexture::Sized(int width, int height) const {
     }
   const Level& from = LevelFor(std::max(static_cast<float>(this->width()) / static_cast<float>(width),
                                         static_cast<float>(this->height()) / static_cast<float>(height)));
-  Level sized{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+  Level sized = Level::Blank(width, height);
   constexpr float kOne = static_cast<float>(1 << kFixed);
   const float sx = static_cast<float>(from.width) / static_cast<float>(width);
   const float sy = static_cast<float>(from.height) / static_cast<float>(height);
@@ -234,23 +233,28 @@ bool SoftwareRaster::UprightQuad(const RasterTexture& texture, std::span<const V
 }
 
 void SoftwareRaster::BlitLevel(const RasterTexture::Level& level, int x, int y, Color tint) {
-  const uint32_t fa = static_cast<uint32_t>(std::clamp(tint.a, 0.f, 1.f) * 256);
-  const uint32_t fr = static_cast<uint32_t>(std::clamp(tint.r, 0.f, 1.f) * 256);
-  const uint32_t fg = static_cast<uint32_t>(std::clamp(tint.g, 0.f, 1.f) * 256);
-  const uint32_t fb = static_cast<uint32_t>(std::clamp(tint.b, 0.f, 1.f) * 256);
+  const auto factor = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.f, 1.f) * 256); };
+  const uint32_t fa = factor(tint.a), fr = factor(tint.r) * fa >> 8, fg = factor(tint.g) * fa >> 8,
+                 fb = factor(tint.b) * fa >> 8;
+  if (fa == 0) return;
+  const uint32_t* texels = level.texels.data();
+  if (!(fa == 256 && fr == 256 && fg == 256 && fb == 256)) {
+    const uint32_t key = (std::min(fa, 255u) << 24) | (std::min(fr, 255u) << 16) | (std::min(fg, 255u) << 8) |
+                         std::min(fb, 255u);
+    if (level.tintedWith != key || level.tinted.size() != level.texels.size()) {
+      level.tinted.resize(level.texels.size());
+      for (size_t i = 0; i < level.texels.size(); ++i) level.tinted[i] = Modulate(level.texels[i], fa, fr, fg, fb);
+      level.tintedWith = key;
+    }
+    texels = level.tinted.data();
+  }
   const int x0 = std::max(x, _clip.x), x1 = std::min(x + level.width, _clip.x + _clip.width);
   const int y0 = std::max(y, _clip.y), y1 = std::min(y + level.height, _clip.y + _clip.height);
-  const bool plain = fa == 256 && fr == 256 && fg == 256 && fb == 256;
   for (int row = y0; row < y1; ++row) {
-    const uint32_t* src = level.texels.data() + static_cast<size_t>(row - y) * level.width - x;
+    const uint32_t* src = texels + static_cast<size_t>(row - y) * level.width - x;
     uint32_t* dst = _pixels + static_cast<size_t>(row) * _pitch;
-    if (plain) {
-      for (int col = x0; col < x1; ++col)
-        if (src[col]) dst[col] = Over(dst[col], src[col]);
-      continue;
-    }
     for (int col = x0; col < x1; ++col)
-      if (src[col]) dst[col] = Over(dst[col], Modulate(src[col], fa, fr * fa >> 8, fg * fa >> 8, fb * fa >> 8));
+      if (src[col]) dst[col] = Over(dst[col], src[col]);
   }
 }
 

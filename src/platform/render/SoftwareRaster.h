@@ -30,6 +30,16 @@ class RasterTexture {
   struct Level {
     int width = 0, height = 0;
     std::vector<uint32_t> texels;
+    // The texels times the last tint they were blitted with (pictures of one colour repeat it).
+    mutable std::vector<uint32_t> tinted;
+    mutable uint32_t tintedWith = 0;  // premultiplied tint factors packed, 0: none yet
+    static Level Blank(int w, int h) {
+      Level level;
+      level.width = w;
+      level.height = h;
+      level.texels.resize(static_cast<size_t>(w) * h);
+      return level;
+    }
   };
   // The largest level no more than `texelsPerPixel` halvings away (at least the full size).
   const Level& LevelFor(float texelsPerPixel) const;

@@ -2,6 +2,7 @@
 #include "puzzle/board/Dot.h"
 
 #include "puzzle/colors/ThemeDotStore.h"
+#include "services/startup/GameConst.h"
 
 namespace onestroke {
 
@@ -56,24 +57,24 @@ void Dot::ChangeAnimBgDot(const std::string& animName) {
 void Dot::ChangeAnimCenterDot(const std::string& animName) {
   if (!hasAnimations) return;
   // The hiding state fades the picture; leaving it restores the colours.
-  if (currAnimCenterDot == dot_states::kHiding) RefreshThemDotUI();
+  if (currAnimCenterDot == GameConst::AnimDotHiding) RefreshThemDotUI();
   Request(CenterDotAnimator, currAnimCenterDot, animName);
 }
 
 void Dot::IdleDot() {
-  ChangeAnimBgDot(dot_states::kIdle);
-  ChangeAnimCenterDot(dot_states::kIdle);
+  ChangeAnimBgDot(GameConst::AnimIdle);
+  ChangeAnimCenterDot(GameConst::AnimIdle);
 }
 
-void Dot::RunAnimDotConnected() { ChangeAnimBgDot(dot_states::kConnected); }
+void Dot::RunAnimDotConnected() { ChangeAnimBgDot(GameConst::AnimConnect); }
 
-void Dot::RunAnimDotTouch(bool isLoop) { ChangeAnimCenterDot(isLoop ? dot_states::kTouchLoop : dot_states::kTouch); }
+void Dot::RunAnimDotTouch(bool isLoop) { ChangeAnimCenterDot(isLoop ? GameConst::AnimTouchLoop : GameConst::AnimTouch); }
 
-void Dot::RunAnimDotOpenLevel() { ChangeAnimCenterDot(dot_states::kOpenLevel); }
+void Dot::RunAnimDotOpenLevel() { ChangeAnimCenterDot(GameConst::AnimDotOpenLevel); }
 
 void Dot::RunAnimDotHiding() {
-  ChangeAnimBgDot(dot_states::kHiding);
-  ChangeAnimCenterDot(dot_states::kHiding);
+  ChangeAnimBgDot(GameConst::AnimDotHiding);
+  ChangeAnimCenterDot(GameConst::AnimDotHiding);
 }
 
 }  // namespace onestroke

@@ -10,15 +10,6 @@ namespace onestroke {
 
 class ThemeDotStore;
 
-namespace dot_states {
-inline constexpr const char* kIdle = "idle";
-inline constexpr const char* kConnected = "connected";
-inline constexpr const char* kTouch = "touch";
-inline constexpr const char* kTouchLoop = "touchLoop";
-inline constexpr const char* kOpenLevel = "openLevel";
-inline constexpr const char* kHiding = "hiding";
-}  // namespace dot_states
-
 class Dot {
  public:
   BoardPicture sprBgDot;          // outer picture, coloured with the dot colour

@@ -13,6 +13,7 @@
 #include "puzzle/PlayPorts.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/level/PackGroupStore.h"
+#include "services/startup/GameConst.h"
 
 namespace onestroke {
 
@@ -28,7 +29,7 @@ class LevelDataObject;
 class LevelColorStore;
 
 // Level units per board unit: a level dot (x, y) sits at (x / 130, y / 130) on the board.
-inline constexpr float kLevelUnitsPerGameUnit = 130.f;
+inline constexpr float kLevelUnitsPerGameUnit = GameConst::kLevelUnitsPerWorldUnit;
 
 class GameView : public ComponentOf<GameView> {
  public:
@@ -105,7 +106,7 @@ class GameView : public ComponentOf<GameView> {
   bool IsWon() const;
 
   static Vec2 LevelVerticesToWorldPoints(const LevelVertices& vertices);
-  static float pixelToGameCoord(float levelUnits) { return levelUnits / kLevelUnitsPerGameUnit; }
+  static float pixelToGameCoord(float levelUnits) { return GameConst::pixelLevelToWordGame(levelUnits); }
   // A finger's screen position as a point of the play field's own coordinates.
   Vec2 TouchToBoardPoint(const Touch& finger) const;
 
