@@ -169,7 +169,7 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 0}, {0, 410}, {900, 150});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(900, 150, 60);
-  toastBack->color = Color(0.1f, 0.11f, 0.14f, 0.88f);
+  toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one
   toastBack->raycastTarget = false;
   auto* toastMessage = toastRect->entity().AddComponent<ToastMessageView>();
   toastMessage->textView = Label(toastRect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {820, 120}, 36, false);

@@ -10,6 +10,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/board/PathManager.h"
+#include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/session/GameStatusUpdater.h"
 #include "puzzle/session/GameViewInstance.h"
@@ -242,6 +243,23 @@ TEST_F(SessionTest, AutoPlayPlaysFiveLevelsFromThePacksFirst) {
   EXPECT_FALSE(gv.isPlayGameAUtoNow);
   EXPECT_EQ(stores.winCount.Value(), 5);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(stores.scores.GetLevelScore(fmt::format("p_L{}", i)), i < 5 ? 1 : 0) << i;
+}
+
+TEST_F(SessionTest, OpeningFramesTheFigureALittleAboveTheMiddle) {
+  Build({MakePack("p", 2)});
+  session.OpenLevel(Pack(0), Pack(0)->GetLevelData(0));
+  const BoardCamera& camera = scene.camera->targetCamera;
+  // Dots at (0, 0) and (130, 0): centre (65, 0) level units, lowered by 50.
+  EXPECT_FLOAT_EQ(camera.position.x, 0.5f);
+  EXPECT_FLOAT_EQ(camera.position.y, -50.f / 130);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, GameViewCamera::kMinimumOrthographicSize);
+}
+
+TEST(TouchReach, ReachesExactly031BoardUnits) {
+  const LevelVertices dot{"a", 130, 260};  // board point (1, 2)
+  EXPECT_TRUE(GameView::TouchInVerticles(dot, {1.31f, 2}));
+  EXPECT_TRUE(GameView::TouchInVerticles(dot, {1, 1.69f}));
+  EXPECT_FALSE(GameView::TouchInVerticles(dot, {1.32f, 2}));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ int Run(Args& args) {
   }
   auto clock = std::make_unique<FixedClock>(now);
   FixedClock& clockRef = *clock;
-  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "preferences.json"), std::move(clock),
+  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "prefs.json"), std::move(clock),
                        std::make_unique<StubDevice>());
   Log::SetMinimumLevel(LogLevel::Error);
 
