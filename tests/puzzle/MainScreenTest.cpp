@@ -1,0 +1,99 @@
+// The main screen's wiring on the real scene, headless: keys, buttons enabled from the status values,
+// the hint button, the level counter, and the win counted once per win.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "app/GameRun.h"
+#include "app/MainScreen.h"
+#include "platform/core/Files.h"
+#include "platform/core/HeadlessRunner.h"
+#include "platform/core/Keyboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "puzzle/board/PathManager.h"
+#include "puzzle/play/GameView.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+class MainScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    pack = run.packs.normal.Packs().front();
+    run.session.OpenLevel(pack, pack->GetLevelData(1));
+    runner.Step();
+  }
+  ui::Button& Button(const char* path) {
+    return *runner.engine().CurrentScene()->FindByName(path)->GetComponent<ui::Button>();
+  }
+  std::string Label(const char* path) {
+    return runner.engine().CurrentScene()->FindByName(path)->GetComponent<ui::Text>()->text;
+  }
+  void Key(KeyCode key, bool ctrl = false) { runner.engine().Shared<Keyboard>().Press({key, ctrl}); }
+  // Draws the open level's solution as the player would, way by way.
+  void Solve() {
+    GameView& gv = *main.gameView;
+    const LevelPtr level = gv.LevelOnBoard();
+    for (const LevelEdge& e : level->edges) {
+      gv.verticesSelected = level->FindVertex(e.start);
+      gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(e.start, e.end, false), *level->FindVertex(e.end));
+    }
+  }
+
+  test::TestRuntime runtime;
+  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
+  HeadlessRunner runner;
+  GameRun run{test::ContentDir(), runner.engine().Shared<PersistedValues>()};
+  MainScene main;
+  PackPtr pack;
+};
+
+TEST_F(MainScreenTest, TopBarShowsThePackAndTheCounterWithPreviousAndNext) {
+  EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", pack->CountLevels()));
+  EXPECT_EQ(Label("Canvas/SafeArea/TopBar/PackName"), pack->GetPackName());
+  EXPECT_TRUE(Button("Canvas/SafeArea/TopBar/Previous").interactable);
+  EXPECT_TRUE(Button("Canvas/SafeArea/TopBar/Next").interactable);
+  EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").interactable);  // nothing drawn yet
+
+  Key(KeyCode::Left);
+  runner.Step();
+  EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("1/{}", pack->CountLevels()));
+  EXPECT_FALSE(Button("Canvas/SafeArea/TopBar/Previous").interactable);
+  Key(KeyCode::Left);  // no level before the first: nothing happens
+  Key(KeyCode::Right);
+  runner.Step();
+  EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", pack->CountLevels()));
+}
+
+TEST_F(MainScreenTest, KeysUndoAndHint) {
+  EXPECT_EQ(Label("Canvas/SafeArea/BottomBar/Hint/Count/Text"), "3");
+  Key(KeyCode::H);
+  runner.Step();
+  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(Label("Canvas/SafeArea/BottomBar/Hint/Count/Text"), "2");
+  Key(KeyCode::H);  // the second step redraws the first
+  runner.Step();
+  EXPECT_TRUE(main.gameView->isCanUndoStepDrew());
+  EXPECT_TRUE(Button("Canvas/SafeArea/BottomBar/Undo").interactable);
+  const size_t drawn = main.gameView->startEndVertsDrew.size();
+  Key(KeyCode::Z, true);
+  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn - 2);
+  Key(KeyCode::Z);  // without Ctrl: not undo
+  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn - 2);
+}
+
+TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
+  Solve();
+  runner.RunFor(1);
+  EXPECT_EQ(run.stores.winCount.Value(), 1);
+  EXPECT_EQ(run.session.CurrentLevelData()->GetId(), pack->GetLevelData(2)->GetId());
+  EXPECT_EQ(run.stores.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
+}
+
+}  // namespace
+}  // namespace onestroke
