@@ -82,10 +82,11 @@ int32_t ListCapacity(size_t size) {
 class Encoder {
  public:
   std::string Run(const DataDict& dict) {
-    _writer.Header(NextId());
+    const int32_t rootId = NextId();
+    _writer.Header(rootId);
     _library = NextId();
     _writer.Library(_library, names::kGameLibrary);
-    WriteClass(1, Layout(std::string(names::kDataDict), _library, {"_dict"},
+    WriteClass(rootId, Layout(std::string(names::kDataDict), _library, {"_dict"},
                          {SystemClass(DictionaryType("System.Object"))}),
                false);
     const int32_t dictId = NextId();
