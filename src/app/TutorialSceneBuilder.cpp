@@ -86,8 +86,8 @@ const Label kGuideLabels[] = {
 // The card shown at the win, and its button.
 constexpr Vec2 kCardSize{920, 560};
 const Label kWellDoneLabels[] = {
-    {"WellDone", "tutorial.wellDone", {0.5f, 0.5f}, {0, 150}, {840, 130}, 92, true, kCardAccent},
-    {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, 20}, {840, 120}, 40, false, kTextSoft},
+    {"WellDone", "tutorial.wellDone", {0.5f, 0.5f}, {0, 165}, {840, 130}, 92, true, kCardAccent},
+    {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, 15}, {840, 120}, 40, false, kTextSoft},
 };
 const Label kStartLabel = {"Label", "tutorial.startPlaying", {0.5f, 0.5f}, {0, 0}, {560, 120}, 44, true, kOnAccent};
 

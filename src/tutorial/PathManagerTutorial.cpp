@@ -27,9 +27,13 @@ void PathManagerTutorial::DrawPaths(Vec2 startPos, Vec2 endPos, const LevelEdge&
 WayTutorial* PathManagerTutorial::GetWayOf2Vertices(const std::string& idVertStart,
                                                     const std::string& idVertEnd) const {
   if (idVertStart == idVertEnd) return nullptr;
-  for (auto it = ways.rbegin(); it != ways.rend(); ++it)
-    if ((*it)->IsThisWay(idVertStart, idVertEnd)) return *it;
-  return nullptr;
+  WayTutorial* lastDrawn = nullptr;
+  for (auto it = ways.rbegin(); it != ways.rend(); ++it) {
+    if (!(*it)->IsThisWay(idVertStart, idVertEnd)) continue;
+    if (!(*it)->IsDrawed()) return *it;
+    if (!lastDrawn) lastDrawn = *it;
+  }
+  return lastDrawn;
 }
 
 void PathManagerTutorial::SetIsDrawStatusWay(WayTutorial& wayF, bool isDrawed) { wayF.SetIsDrawStatusWay(isDrawed); }

@@ -21,7 +21,8 @@ class PathManagerTutorial : public ComponentOf<PathManagerTutorial> {
   void HideAllWays();
   void DrawPaths(Vec2 startPos, Vec2 endPos, const LevelEdge& edge, Color colorDot, Color colorWayInActive,
                  Color colorWayActive);
-  // The last way joining the two dots (drawn or not); none for equal ids or when no way matches.
+  // The last undrawn way joining the two dots, else the last drawn one; none for equal ids or when no
+  // way matches. Preferring an undrawn copy keeps a level that lists a dot pair twice winnable.
   WayTutorial* GetWayOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd) const;
   void SetIsDrawStatusWay(WayTutorial& wayF, bool isDrawed);
   void SetAllWaysNotDraw();

@@ -114,6 +114,23 @@ TEST_F(OffscreenFixture, UnchangedTextIsNotRasterisedAgain) {
   EXPECT_LT(darkest, 0.3f);
 }
 
+TEST_F(OffscreenFixture, TheTextCacheDropsOnlyStringsNotDrawnThisFrame) {
+  const TextStyle style{10, false, Color::Black()};
+  backend->BeginFrame(Color::White());
+  for (int i = 0; i < 600; ++i) backend->MeasureText("label " + std::to_string(i), style);
+  backend->EndFrame();
+  EXPECT_EQ(backend->TextStats().entries, 600u);  // all in use this frame: none dropped
+  backend->BeginFrame(Color::White());
+  backend->DrawText("label 0", style, {0, 0});  // the oldest, but drawn again
+  backend->EndFrame();
+  EXPECT_EQ(backend->TextStats().entries, 512u);
+  const int64_t rasterised = backend->TextStats().rasterised;
+  backend->MeasureText("label 0", style);
+  EXPECT_EQ(backend->TextStats().rasterised, rasterised);
+  backend->MeasureText("label 1", style);  // among the dropped: unused, and first in key order
+  EXPECT_EQ(backend->TextStats().rasterised, rasterised + 1);
+}
+
 TEST_F(OffscreenFixture, JapaneseFallsBackToTheCjkFontInsideMixedText) {
   const TextStyle style{24, false, Color::Black()};
   // Full-width kana from the CJK font are about one em wide; a missing-glyph box would be narrower.

@@ -101,6 +101,14 @@ TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
   EXPECT_EQ(SceneIndex(run.runner), kMainSceneIndex);
 }
 
+TEST_F(GameFlowTest, TutorialWithoutItsLevelGoesOnToTheGame) {
+  GameStart run;
+  run.shared().packs.tutorial = nullptr;  // the shipped tutorial pack could not be read
+  run.runner.Step(4);
+  EXPECT_EQ(SceneIndex(run.runner), kMainSceneIndex);
+  EXPECT_FALSE(run.passedTutorial().Value());
+}
+
 TEST(TutorialWellDoneViewTest, MovesOnOnceByItsButtonOrAfterTheHold) {
   for (const bool pressed : {false, true}) {
     HeadlessRunner runner;

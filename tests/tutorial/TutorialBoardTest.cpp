@@ -160,6 +160,21 @@ TEST_F(TutorialBoardTest, OneWayEdgeIsDrawnOnlyFromItsStart) {
   EXPECT_EQ(Drawn(), "10");
 }
 
+TEST_F(TutorialBoardTest, DotPairListedTwiceNeedsAndGetsTwoStrokes) {
+  Open(R"({"hinh":{"width":260,"height":260},"canh":[{"id":1,"from":"a","to":"b"},{"id":2,"from":"b","to":"a"},)"
+       R"({"id":3,"from":"a","to":"c"}],"dinh":[{"id":"a","x":0,"y":0},{"id":"b","x":260,"y":0},)"
+       R"({"id":"c","x":0,"y":260}]})");
+  Drag({"a", "b"});
+  EXPECT_EQ(Drawn(), "010");  // the later copy first
+  Drag({"b", "a"});
+  EXPECT_EQ(Drawn(), "110");
+  Drag({"a", "b"});  // both copies drawn: nothing left between a and b
+  EXPECT_EQ(Drawn(), "110");
+  EXPECT_EQ(Selected(), "a");
+  Tap("c");
+  EXPECT_EQ(winEvents, 1);
+}
+
 TEST_F(TutorialBoardTest, ReachIsThreeTenthsOfABoardUnitAndTheFirstDotListedWins) {
   Open(kSquare);
   const struct {

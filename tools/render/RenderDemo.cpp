@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Tool.h"
+#include "app/InterfaceParts.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/LineRenderer.h"
@@ -134,18 +135,9 @@ void BuildBoard(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
   sparkles->Emit(36, kDots[1].at + Vec2{0, 0.4f});
 }
 
-ui::RectTransform* AddElement(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-  Entity* e = parent.CreateChild(name);
-  auto* rect = e->AddComponent<ui::RectTransform>();
-  rect->SetAnchors(anchor);
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  return rect;
-}
-
 ui::Text* AddLabel(Entity& parent, const char* text, Vec2 anchor, Vec2 position, Vec2 size, float fontSize, bool bold,
                    Color color) {
-  auto* label = AddElement(parent, "label", anchor, position, size)->entity().AddComponent<ui::Text>();
+  auto* label = AddRect(parent, "label", anchor, position, size)->entity().AddComponent<ui::Text>();
   label->text = text;
   label->fontSize = fontSize;
   label->bold = bold;
@@ -169,10 +161,10 @@ void BuildInterface(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
 
   // The month's cup, filled to two thirds.
   const Image disc = ShapeImage(snapshots, 256, 256, [](Mesh& m) { AppendDisc(m, {128, 128}, 124, Color::White()); });
-  auto* cupBack = AddElement(canvas, "cupBack", {1, 1}, {-130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
+  auto* cupBack = AddRect(canvas, "cupBack", {1, 1}, {-130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
   cupBack->sprite = Sprite::FromImage(disc);
   cupBack->color = Color::FromHex("#DCE1EC");
-  auto* cup = AddElement(canvas, "cup", {1, 1}, {-130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
+  auto* cup = AddRect(canvas, "cup", {1, 1}, {-130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
   cup->sprite = cupBack->sprite;
   cup->color = Color::FromHex("#FFC940");
   cup->type = ui::ImageType::Filled;
@@ -185,7 +177,7 @@ void BuildInterface(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
   const Image pill = ShapeImage(snapshots, 640, 160, [](Mesh& m) {
     AppendLine(m, {80, 80}, {560, 80}, 156, Color::White(), Color::White());
   });
-  auto* buttonRect = AddElement(canvas, "button", {0.5f, 0}, {0, 230}, {640, 160});
+  auto* buttonRect = AddRect(canvas, "button", {0.5f, 0}, {0, 230}, {640, 160});
   auto* face = buttonRect->entity().AddComponent<ui::Image>();
   face->sprite = Sprite::FromImage(pill);
   face->color = kAccent;
@@ -194,7 +186,7 @@ void BuildInterface(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
            Color::White());
 
   // A hint counter in the corner.
-  auto* hint = AddElement(canvas, "hint", {0, 1}, {130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
+  auto* hint = AddRect(canvas, "hint", {0, 1}, {130, -140}, {150, 150})->entity().AddComponent<ui::Image>();
   hint->sprite = cupBack->sprite;
   hint->color = kDot;
   AddLabel(hint->entity(), "3", {0.5f, 0.5f}, {0, 0}, {150, 150}, 64, true, Color::White());

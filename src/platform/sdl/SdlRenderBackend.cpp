@@ -244,7 +244,9 @@ void SdlRenderBackend::EvictUnusedText() {
   std::vector<std::pair<int64_t, const TextKey*>> byAge;
   for (const auto& [key, entry] : _text)
     if (entry.lastUsedFrame < _frame) byAge.emplace_back(entry.lastUsedFrame, &key);
-  std::sort(byAge.begin(), byAge.end());
+  // Oldest first; among equals, in key order (the same strings go on every run).
+  std::sort(byAge.begin(), byAge.end(),
+            [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : *a.second < *b.second; });
   const size_t excess = _text.size() - kMaxTextEntries;
   std::vector<TextKey> drop;
   for (size_t i = 0; i < std::min(excess, byAge.size()); ++i) drop.push_back(*byAge[i].second);

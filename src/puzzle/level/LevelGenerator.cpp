@@ -205,7 +205,8 @@ std::optional<LevelData> BuildLevel(const Figure& figure, const std::map<Segment
   for (size_t i = 0; i < used.size(); ++i) {
     const auto& p = figure.dots[static_cast<size_t>(used[i])];
     idOf[used[i]] = DotName(i);
-    level.vertices.push_back({DotName(i), (p.x - minX) * kLatticeStep * scale, (p.y - minY) * kLatticeStep * scale});
+    // The lattice runs downwards; level files, like the board, have y upwards.
+    level.vertices.push_back({DotName(i), (p.x - minX) * kLatticeStep * scale, (maxY - p.y) * kLatticeStep * scale});
   }
   level.graph.width = width * kLatticeStep * scale;
   level.graph.height = height * kLatticeStep * scale;
@@ -315,7 +316,7 @@ std::optional<Generated> TryLevel(const PackPlan& plan, const std::string& famil
 
 LevelData TutorialLevel() {
   LevelData level;
-  level.vertices = {{"a", 130, 0}, {"b", 0, 130}, {"c", 260, 130}, {"d", 0, 390}, {"e", 260, 390}};
+  level.vertices = {{"a", 130, 390}, {"b", 0, 260}, {"c", 260, 260}, {"d", 0, 0}, {"e", 260, 0}};  // a house, y upwards
   level.graph = {390, 260, 0, 0};
   const std::vector<std::pair<std::string, std::string>> stroke = {{"b", "a"}, {"a", "c"}, {"c", "b"},
                                                                    {"b", "d"}, {"d", "e"}, {"e", "c"}};

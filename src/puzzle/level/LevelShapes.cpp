@@ -1,4 +1,5 @@
-// The figures the level generator draws from. Coordinates are lattice steps, y downwards.
+// The figures the level generator draws from. Coordinates are lattice steps, y downwards (the
+// generator turns them upright when it writes level files).
 #include "puzzle/level/LevelShapes.h"
 
 #include <algorithm>
