@@ -200,27 +200,35 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   }
 }
 
-// Desktop keys: Ctrl+Z undo, H hint, the arrow keys for previous and next.
-void BindKeys(Entity& root, GameRun& run, MainScene& main) {
-  struct KeyBinding {
+// Desktop keys, heard while the main screen is active.
+class KeyBindings : public ComponentOf<KeyBindings> {
+ public:
+  struct Binding {
     KeyCode key;
     bool ctrl;
     std::function<void()> action;
   };
+  std::vector<Binding> bindings;
+
+  void OnEnable() override {
+    engine()->Shared<Keyboard>().onKeyDown.Subscribe(this, [this](KeyPress press) {
+      for (const Binding& b : bindings)
+        if (press.key == b.key && press.ctrl == b.ctrl) b.action();
+    });
+  }
+  void OnDisable() override { engine()->Shared<Keyboard>().onKeyDown.Unsubscribe(this); }
+};
+
+// Ctrl+Z undo, H hint, the arrow keys for previous and next.
+void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
   HintCaller* hintCaller = main.hintCaller;
-  auto keys = std::make_shared<std::vector<KeyBinding>>(std::vector<KeyBinding>{
+  root.CreateChild("Keys")->AddComponent<KeyBindings>()->bindings = {
       {KeyCode::Z, true, [session] { session->Undo(); }},
       {KeyCode::H, false, [hintCaller] { hintCaller->CallHint(); }},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
-  });
-  Keyboard& keyboard = root.engine()->Shared<Keyboard>();
-  keyboard.onKeyDown.Unsubscribe(&run);  // a reloaded scene replaces the keys of the one before
-  keyboard.onKeyDown.Subscribe(&run, [keys](KeyPress press) {
-    for (const KeyBinding& k : *keys)
-      if (press.key == k.key && press.ctrl == k.ctrl) k.action();
-  });
+  };
 }
 
 }  // namespace

@@ -156,9 +156,9 @@ TEST(DataDictFormats, ReadsStreamsOfOtherWriters) {
   nrbf::Writer w;
   using nrbf::BinaryType;
   using nrbf::PrimitiveType;
-  const nrbf::TypeSpec i32{BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
-  const nrbf::TypeSpec object{BinaryType::Object, PrimitiveType::Null, {}, 0};
-  const nrbf::TypeSpec text{BinaryType::String, PrimitiveType::Null, {}, 0};
+  const nrbf::MemberType i32{BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
+  const nrbf::MemberType object{BinaryType::Object, PrimitiveType::Null, {}, 0};
+  const nrbf::MemberType text{BinaryType::String, PrimitiveType::Null, {}, 0};
   w.Header(1);
   w.Library(7, game);
   w.ClassWithMembersAndTypes(1, {"Other.Namespace.DataDict", 7, {"_dict"}, {{BinaryType::SystemClass, PrimitiveType::Null, obj, 0}}});

@@ -153,7 +153,7 @@ TEST(NrbfDocumentExample, WriterProducesTheDocumentsBytes) {
   w.Header(1);
   w.Library(3, kLibraryName);
   nrbf::ClassLayout address{"DOJRemotingMetadata.Address", 3, {"Street", "City", "State", "Zip"}, {}};
-  address.memberTypes.assign(4, nrbf::TypeSpec{nrbf::BinaryType::String, PrimitiveType::Null, {}, 0});
+  address.memberTypes.assign(4, nrbf::MemberType{nrbf::BinaryType::String, PrimitiveType::Null, {}, 0});
   w.ClassWithMembersAndTypes(2, address);
   w.ObjectString(4, "One Microsoft Way");
   w.ObjectString(5, "Redmond");

@@ -95,5 +95,20 @@ TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   EXPECT_EQ(run.stores.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
+TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
+  runner.engine().LoadScene(0);  // the scene is built afresh
+  runner.Step();
+  EXPECT_EQ(run.session.Instance, main.gameView);
+  Key(KeyCode::H);  // heard once, by the new scene's keys
+  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+
+  runner.engine().RegisterScene(1, [](Scene&) {});
+  runner.engine().LoadScene(1);
+  runner.Step();
+  EXPECT_EQ(run.session.Instance, nullptr);
+  Key(KeyCode::H);
+  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+}
+
 }  // namespace
 }  // namespace onestroke

@@ -72,12 +72,12 @@ bool IsValidPrimitive(uint8_t code);
 const char* PrimitiveName(PrimitiveType type);
 
 // The declared type of a member or of an array's elements.
-struct TypeSpec {
+struct MemberType {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::Null;  // Primitive and PrimitiveArray
   std::string className;                          // SystemClass and Class
   int32_t libraryId = 0;                          // Class
-  bool operator==(const TypeSpec&) const = default;
+  bool operator==(const MemberType&) const = default;
 };
 
 // A class's name and member layout, shared by the ClassWithId records that reuse it.
@@ -85,7 +85,7 @@ struct ClassLayout {
   std::string name;
   int32_t libraryId = 0;  // 0 for system classes
   std::vector<std::string> memberNames;
-  std::vector<TypeSpec> memberTypes;  // all Object when the record carried no type information
+  std::vector<MemberType> memberTypes;  // all Object when the record carried no type information
   // Index of the member called `name`, or -1.
   int IndexOf(std::string_view member) const;
 };
@@ -114,7 +114,7 @@ struct ClassObject {
 
 struct ArrayObject {
   uint8_t arrayType = 0;  // 0 single, 1 jagged, 2 rectangular, 3-5 the same with lower bounds
-  TypeSpec elementType;
+  MemberType elementType;
   std::vector<int32_t> lengths;
   std::vector<int32_t> lowerBounds;  // empty unless the array type carries them
   std::vector<Value> elements;

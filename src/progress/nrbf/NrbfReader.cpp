@@ -150,20 +150,20 @@ class Parser {
     return id;
   }
 
-  TypeSpec AdditionalInfo(BinaryType type) {
-    TypeSpec spec;
-    spec.binaryType = type;
-    switch (type) {
+  MemberType AdditionalInfo(BinaryType kind) {
+    MemberType type;
+    type.binaryType = kind;
+    switch (kind) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: spec.primitive = PrimitiveCode(false); break;
-      case BinaryType::SystemClass: spec.className = String(); break;
+      case BinaryType::PrimitiveArray: type.primitive = PrimitiveCode(false); break;
+      case BinaryType::SystemClass: type.className = String(); break;
       case BinaryType::Class:
-        spec.className = String();
-        spec.libraryId = KnownLibrary();
+        type.className = String();
+        type.libraryId = KnownLibrary();
         break;
       default: break;
     }
-    return spec;
+    return type;
   }
 
   BinaryType BinaryTypeCode() {
@@ -222,7 +222,7 @@ class Parser {
     object.layout = layout;
     object.system = system;
     object.members.reserve(std::min(layout->memberTypes.size(), Left()));
-    for (const TypeSpec& spec : layout->memberTypes) object.members.push_back(Slot(spec, depth));
+    for (const MemberType& type : layout->memberTypes) object.members.push_back(Slot(type, depth));
     slot = std::move(object);
     return id;
   }
@@ -287,7 +287,7 @@ class Parser {
   }
 
   // One member or element value of the declared type.
-  Value Slot(const TypeSpec& declared, int depth) {
+  Value Slot(const MemberType& declared, int depth) {
     if (declared.binaryType == BinaryType::Primitive) return Primitive(declared.primitive);
     for (;;) {
       const size_t at = _pos;

@@ -70,7 +70,7 @@ void Writer::ClassWithId(int32_t objectId, int32_t metadataId) {
   Int32(metadataId);
 }
 
-void Writer::BinaryArraySingle(int32_t objectId, int32_t length, const TypeSpec& elementType) {
+void Writer::BinaryArraySingle(int32_t objectId, int32_t length, const MemberType& elementType) {
   Byte(static_cast<uint8_t>(RecordType::BinaryArray));
   Int32(objectId);
   Byte(0);  // single

@@ -20,7 +20,7 @@ class Writer {
   void SystemClassWithMembersAndTypes(int32_t objectId, const ClassLayout& layout);
   void ClassWithId(int32_t objectId, int32_t metadataId);
   // A one-dimensional, zero-based array of `elementType`; the elements follow.
-  void BinaryArraySingle(int32_t objectId, int32_t length, const TypeSpec& elementType);
+  void BinaryArraySingle(int32_t objectId, int32_t length, const MemberType& elementType);
   void ObjectString(int32_t objectId, std::string_view text);
   void MemberReference(int32_t idRef);
   void ObjectNull();

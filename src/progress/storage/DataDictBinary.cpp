@@ -24,7 +24,7 @@ namespace names = storage_names;
 using nrbf::BinaryType;
 using nrbf::ClassLayout;
 using nrbf::PrimitiveType;
-using nrbf::TypeSpec;
+using nrbf::MemberType;
 
 constexpr int64_t kTicksPerDay = 864'000'000'000;
 constexpr int64_t kDaysFrom0001To1970 = 719162;
@@ -48,14 +48,14 @@ std::string SessionListType() {
   return fmt::format("System.Collections.Generic.List`1[[{}]]", Qualified(names::kSessionData, names::kGameLibrary));
 }
 
-TypeSpec Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, 0}; }
-TypeSpec SystemClass(std::string name) { return {BinaryType::SystemClass, PrimitiveType::Null, std::move(name), 0}; }
-TypeSpec GameClass(std::string name, int32_t library) {
+MemberType Primitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, 0}; }
+MemberType SystemClass(std::string name) { return {BinaryType::SystemClass, PrimitiveType::Null, std::move(name), 0}; }
+MemberType GameClass(std::string name, int32_t library) {
   return {BinaryType::Class, PrimitiveType::Null, std::move(name), library};
 }
-TypeSpec Kind(BinaryType type) { return {type, PrimitiveType::Null, {}, 0}; }
+MemberType Kind(BinaryType type) { return {type, PrimitiveType::Null, {}, 0}; }
 
-ClassLayout Layout(std::string name, int32_t library, std::vector<std::string> members, std::vector<TypeSpec> types) {
+ClassLayout Layout(std::string name, int32_t library, std::vector<std::string> members, std::vector<MemberType> types) {
   return {std::move(name), library, std::move(members), std::move(types)};
 }
 
@@ -133,10 +133,10 @@ class Encoder {
 
   // Dictionary<string, TValue>: the head, then the pairs array, each pair written by `writeValue`.
   template <class Map, class WriteValue>
-  void WriteDictionary(int32_t id, const Map& map, std::string_view valueType, TypeSpec valueSpec,
+  void WriteDictionary(int32_t id, const Map& map, std::string_view valueType, MemberType valueMember,
                        WriteValue writeValue) {
     std::vector<std::string> members = {"Version", "Comparer", "HashSize"};
-    std::vector<TypeSpec> types = {Primitive(PrimitiveType::Int32), SystemClass(ComparerType()),
+    std::vector<MemberType> types = {Primitive(PrimitiveType::Int32), SystemClass(ComparerType()),
                                    Primitive(PrimitiveType::Int32)};
     if (!map.empty()) {
       members.push_back("KeyValuePairs");
@@ -158,9 +158,9 @@ class Encoder {
     _writer.RawInt32(HashSizeFor(map.size()));
     const int32_t pairsId = NextId();
     _writer.MemberReference(pairsId);
-    _queue.push_back([this, &map, pairsId, pairType = PairType(valueType), valueSpec, writeValue] {
+    _queue.push_back([this, &map, pairsId, pairType = PairType(valueType), valueMember, writeValue] {
       _writer.BinaryArraySingle(pairsId, static_cast<int32_t>(map.size()), SystemClass(pairType));
-      const ClassLayout pair = Layout(pairType, 0, {"key", "value"}, {Kind(BinaryType::String), valueSpec});
+      const ClassLayout pair = Layout(pairType, 0, {"key", "value"}, {Kind(BinaryType::String), valueMember});
       for (const auto& [key, value] : map) {
         WriteClass(-NextId(), pair, true);
         WriteString(key);
@@ -211,14 +211,14 @@ class Encoder {
   }
 
   void WriteColor(int32_t id, const SerializedColor& c) {
-    const TypeSpec single = Primitive(PrimitiveType::Single);
+    const MemberType single = Primitive(PrimitiveType::Single);
     WriteClass(id, Layout(std::string(names::kSerializedColor), _library, {"r", "g", "b", "a"}, {single, single, single, single}),
                false);
     for (float f : {c.r, c.g, c.b, c.a}) _writer.RawPrimitive(PrimitiveType::Single, nrbf::SingleToBits(f));
   }
 
   void WriteDate(int32_t id, const SerializedDate& d) {
-    const TypeSpec i32 = Primitive(PrimitiveType::Int32);
+    const MemberType i32 = Primitive(PrimitiveType::Int32);
     WriteClass(id,
                Layout(std::string(names::kSerializedDate), _library, {"year", "month", "day", "hour", "mins", "seconds"},
                       {i32, i32, i32, i32, i32, i32}),

@@ -53,6 +53,11 @@ void GameViewChangeEffect::OnEnable() {
   if (gameViewInstance) gameViewInstance->GameViewChangeEffectInstance = this;
 }
 
+void GameViewChangeEffect::OnDisable() {
+  if (gameViewInstance && gameViewInstance->GameViewChangeEffectInstance == this)
+    gameViewInstance->GameViewChangeEffectInstance = nullptr;
+}
+
 void GameViewChangeEffect::StartEffect(std::function<void()> /*actionWhenMiddleFlip*/) {
   StartRoutine(IeEffect());
 }

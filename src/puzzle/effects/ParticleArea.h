@@ -68,6 +68,7 @@ class GameViewChangeEffect : public ComponentOf<GameViewChangeEffect> {
   GameViewInstance* gameViewInstance = nullptr;
 
   void OnEnable() override;
+  void OnDisable() override;
   void StartEffect(std::function<void()> actionWhenMiddleFlip);
 
  private:

@@ -30,6 +30,10 @@ void GameView::OnEnable() {
   HideHandHintView();
 }
 
+void GameView::OnDisable() {
+  if (gameViewInstance && gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
+}
+
 const std::shared_ptr<LevelDataObject>& GameView::CurrentPack() const {
   static const std::shared_ptr<LevelDataObject> none;
   return gameViewInstance ? gameViewInstance->CurrentPack() : none;

@@ -68,6 +68,8 @@ class GameView : public ComponentOf<GameView> {
   const PackGroupStore& listPacksDailyChallenge() const { return packGroupDaily; }
 
   void OnEnable() override;
+  // Leaves the session, so that nothing reaches a play field that is gone.
+  void OnDisable() override;
 
   void OpenLevel(const std::shared_ptr<LevelDataObject>& pack, const std::shared_ptr<LevelData>& levelData);
   void OpenLevel(const std::shared_ptr<LevelData>& levelData);
