@@ -81,7 +81,8 @@ ui::Image* AddRounded(ui::RectTransform& rect, float corner, Color color) {
 const Label kGuideLabels[] = {
     {"Title", "tutorial.title", {0.5f, 1}, {0, -230}, {960, 130}, 76, true, kTextStrong},
     {"Goal", "tutorial.goal", {0.5f, 1}, {0, -340}, {960, 90}, 44, false, kTextSoft},
-    {"FollowHand", "tutorial.followHand", {0.5f, 0}, {0, 300}, {960, 140}, 42, false, kTextSoft},
+    {"HowToDraw", "tutorial.howToDraw", {0.5f, 0}, {0, 380}, {1000, 120}, 38, false, kTextSoft},
+    {"FollowHand", "tutorial.followHand", {0.5f, 0}, {0, 280}, {960, 80}, 40, true, kCardAccent},
 };
 // The card shown at the win, and its button.
 constexpr Vec2 kCardSize{920, 560};
