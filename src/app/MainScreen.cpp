@@ -117,6 +117,15 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   }
 };
 
+// The hint button's action: a won level (its win sequence running) takes no hint, so none is paid for.
+std::function<void()> PaidHint(const MainScene& main) {
+  HintCaller* hintCaller = main.hintCaller;
+  GameView* gameView = main.gameView;
+  return [hintCaller, gameView] {
+    if (!gameView->IsWon()) hintCaller->CallHint();
+  };
+}
+
 // What each control and key does.
 struct Control {
   const char* name;
@@ -184,13 +193,12 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
 
   // Buttons.
   GameViewInstance* session = &run.session;
-  HintCaller* hintCaller = main.hintCaller;
   const std::vector<std::pair<ui::Button*, Control>> buttons = {
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
       {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},
       {view->undo.button, {"undo", [session] { session->Undo(); }}},
-      {view->hint.button, {"hint", [hintCaller] { hintCaller->CallHint(); }}},
+      {view->hint.button, {"hint", PaidHint(main)}},
   };
   SoundManagerEvent* sounds = &root.engine()->Shared<SoundManagerEvent>();
   const AudioClip* click = root.engine()->Shared<Audio>().Clip(sounds::kButtonClick);
@@ -222,10 +230,9 @@ class KeyBindings : public ComponentOf<KeyBindings> {
 // Ctrl+Z undo, H hint, the arrow keys for previous and next.
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
-  HintCaller* hintCaller = main.hintCaller;
   root.CreateChild("Keys")->AddComponent<KeyBindings>()->bindings = {
       {KeyCode::Z, true, [session] { session->Undo(); }},
-      {KeyCode::H, false, [hintCaller] { hintCaller->CallHint(); }},
+      {KeyCode::H, false, PaidHint(main)},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
   };

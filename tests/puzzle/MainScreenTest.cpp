@@ -89,6 +89,8 @@ TEST_F(MainScreenTest, KeysUndoAndHint) {
 
 TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   Solve();
+  Key(KeyCode::H);  // during the win sequence: no hint is paid for
+  EXPECT_EQ(run.stores.hintCount.Value(), 3);
   runner.RunFor(1);
   EXPECT_EQ(run.stores.winCount.Value(), 1);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), pack->GetLevelData(2)->GetId());
