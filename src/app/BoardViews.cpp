@@ -1,11 +1,14 @@
 // Board views: the way, dot, live-line, hand and camera renderers follow the play field's state.
 #include "app/BoardViews.h"
 
+#include <algorithm>
+
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "puzzle/art/ArtCatalog.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -148,6 +151,45 @@ void PlayFieldView::LateUpdate(float /*dt*/) {
   }
 }
 
+void BoardCameraView::Start() {
+  _framed = boardCamera->targetCamera;
+  boardCamera->onChanged.Subscribe(this, [this] {
+    _framed = boardCamera->targetCamera;
+    KeepDotsInsideArea();
+  });
+}
+
+void BoardCameraView::OnDestroy() {
+  if (boardCamera) boardCamera->onChanged.Unsubscribe(this);
+}
+
+// The dots' rings (0.29 board units) and some room around them stay inside the area.
+void BoardCameraView::KeepDotsInsideArea() {
+  constexpr float kDotRoom = 0.45f;
+  BoardCamera& board = boardCamera->targetCamera;
+  board.position = _framed.position;
+  board.orthographicSize = _framed.orthographicSize;
+  const std::vector<Vec2> dots = dotPositions ? dotPositions() : std::vector<Vec2>{};
+  if (!boardArea || dots.empty()) return;
+  Vec2 low = dots.front(), high = dots.front();
+  for (const Vec2& p : dots) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  const Rect figure{low.x - kDotRoom, low.y - kDotRoom, high.x - low.x + 2 * kDotRoom, high.y - low.y + 2 * kDotRoom};
+  // The area as a share of the canvas, which covers the screen.
+  const Rect area = boardArea->WorldRect();
+  Entity* root = &boardArea->entity();
+  while (root->Parent() && ui::RectOf(*root->Parent())) root = root->Parent();
+  const Rect screen = ui::RectOf(*root)->WorldRect();
+  if (screen.width <= 0 || screen.height <= 0) return;
+  const Rect share{(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height, area.width / screen.width,
+                   area.height / screen.height};
+  const BoardCamera fitted = KeepFigureInside(board, figure, share);
+  board.position = fitted.position;
+  board.orthographicSize = fitted.orthographicSize;
+}
+
 void BoardCameraView::Update(float /*dt*/) {
   // The size the scene renderer last drew the camera at.
   const Vec2 screen{static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
@@ -158,6 +200,7 @@ void BoardCameraView::Update(float /*dt*/) {
 }
 
 void BoardCameraView::LateUpdate(float /*dt*/) {
+  KeepDotsInsideArea();  // the bars may have moved with the screen
   const BoardCamera& board = boardCamera->targetCamera;
   camera->entity().transform.localPosition = board.position;
   camera->orthographicSize = board.orthographicSize;

@@ -2,10 +2,13 @@
 // their animation players), the live line, the hint hand, and the board camera's framing.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "puzzle/camera/GameViewCamera.h"
 
 namespace onestroke {
 
@@ -14,13 +17,15 @@ class Way;
 class Dot;
 class GameView;
 class HintHandView;
-class GameViewCamera;
 class ThemeDotStore;
 class LineRenderer;
 class SpriteRenderer;
 class AnimationPlayer;
 class AnimationSet;
 class Camera;
+namespace ui {
+class RectTransform;
+}  // namespace ui
 struct BoardLine;
 struct BoardPicture;
 
@@ -85,15 +90,35 @@ class PlayFieldView : public ComponentOf<PlayFieldView> {
 };
 
 // On the world camera: follows the screen's size (reframing the board when it changes) and takes the
-// board camera's framing.
+// board camera's framing, moved and widened where needed so that every dot shows inside `boardArea`
+// (the interface's room between its bars) and can be touched there.
 class BoardCameraView : public ComponentOf<BoardCameraView> {
  public:
   GameViewCamera* boardCamera = nullptr;
   Camera* camera = nullptr;
+  ui::RectTransform* boardArea = nullptr;
+  std::function<std::vector<Vec2>()> dotPositions;  // the board's dots, in board units
 
+  void Start() override;
   void Update(float dt) override;
   void LateUpdate(float dt) override;
+  void OnDestroy() override;
+
+ private:
+  void KeepDotsInsideArea();
+  BoardCamera _framed;  // the board camera's own framing, before the dots were kept inside the area
 };
+
+// The positions of the dot views of `ways` (each way's two ends), for BoardCameraView::dotPositions.
+template <class WayList>
+std::vector<Vec2> DotPositionsOf(const WayList& ways) {
+  std::vector<Vec2> points;
+  for (const auto* way : ways) {
+    points.push_back(way->startDot.position());
+    points.push_back(way->endDot.position());
+  }
+  return points;
+}
 
 // Copies a board line or picture onto a renderer.
 void ApplyLine(const BoardLine& state, LineRenderer& line);

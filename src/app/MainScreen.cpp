@@ -132,7 +132,8 @@ struct Control {
   std::function<void()> action;
 };
 
-void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
+// Builds the interface; returns the room left to the board between the top and the bottom bar.
+RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
   Entity* canvasEntity = root.CreateChild("Canvas");
   canvasEntity->AddComponent<ui::Canvas>();
   auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
@@ -157,14 +158,18 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
   view->run = &run;
   view->camera = camera;
 
-  RectTransform* bar = Band(canvas, "TopBar", true, 250);
+  constexpr float kTopBarHeight = 250, kBottomBarHeight = 300;
+  RectTransform* boardArea = AddRect(canvas, "BoardArea", {0.5f, 0.5f}, {0, (kBottomBarHeight - kTopBarHeight) / 2}, {0, -(kTopBarHeight + kBottomBarHeight)});
+  boardArea->anchorMin = {0, 0};
+  boardArea->anchorMax = {1, 1};
+  RectTransform* bar = Band(canvas, "TopBar", true, kTopBarHeight);
   view->topBar = bar->entity().AddComponent<ui::Image>();
   view->packName = Label(bar->entity(), "PackName", {0.5f, 1}, {0, -82}, {600, 60}, 38, false);
   view->counter = Label(bar->entity(), "Counter", {0.5f, 1}, {0, -160}, {600, 90}, 72, true);
   view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {120, -125}, 150);
   view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-120, -125}, 150);
 
-  RectTransform* bottom = Band(canvas, "BottomBar", false, 300);
+  RectTransform* bottom = Band(canvas, "BottomBar", false, kBottomBarHeight);
   view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
   view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {0, 150}, 170);
   view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {280, 150}, 170);
@@ -206,6 +211,7 @@ void BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera)
     button->onClick.Subscribe(control.action);
     button->onClick.Subscribe([sounds, click] { sounds->PlayEffect(click); });
   }
+  return boardArea;
 }
 
 // Desktop keys, heard while the main screen is active.
@@ -269,7 +275,9 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
 
   AddWinCelebration(root, run, main);
   AddPlayFeedback(root, run, main);
-  BuildInterface(root, run, main, camera);
+  cameraView->boardArea = BuildInterface(root, run, main, camera);
+  const PathManager* paths = main.pathManager;
+  cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
   return main;
 }

@@ -92,12 +92,20 @@ const Label kWellDoneLabels[] = {
 };
 const Label kStartLabel = {"Label", "tutorial.startPlaying", {0.5f, 0.5f}, {0, 0}, {560, 120}, 44, true, kOnAccent};
 
-Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
+// The room between the texts above the board and the texts below it, in canvas units from the edges.
+constexpr float kTextAbove = 385, kTextBelow = 440;
+
+Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCameraView& cameraView) {
   Entity* canvasEntity = parent.CreateChild("Interface");
   canvasEntity->AddComponent<ui::Canvas>();
   auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
   scaler->referenceResolution = {1080, 1920};
   for (const Label& l : kGuideLabels) AddLabel(*canvasEntity, l);
+  ui::RectTransform* boardArea =
+      AddRect(*canvasEntity, "BoardArea", {0.5f, 0.5f}, {0, (kTextBelow - kTextAbove) / 2}, {0, -(kTextAbove + kTextBelow)});
+  boardArea->anchorMin = {0, 0};
+  boardArea->anchorMax = {1, 1};
+  cameraView.boardArea = boardArea;
 
   // The veil also keeps touches off the board while the card shows.
   ui::RectTransform* veil = AddRect(*canvasEntity, "WellDonePanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -119,14 +127,16 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone) {
   return canvasEntity;
 }
 
-// The world camera, the renderers of the ways, the live line and the hand.
-void BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialBindings& b) {
+// The world camera, the renderers of the ways, the live line and the hand; returns the camera's view.
+BoardCameraView* BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialBindings& b) {
   Entity* cameraEntity = parent.CreateChild("WorldCamera");
   auto* camera = cameraEntity->AddComponent<Camera>();
   camera->backgroundColor = kBackground;
   auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
   cameraView->boardCamera = board.camera;
   cameraView->camera = camera;
+  const PathManagerTutorial* paths = board.pathManager;
+  cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
 
   const BoardLook look;
   AddTutorialWayViewParts(board.pathManager->way->entity(), b.themes, look, AnimationSet::Shipped("dot"));
@@ -142,6 +152,7 @@ void BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialB
   view->handSprite->size = {look.hand, look.hand};
   view->handSprite->pivot = kFingertip;
   board.hand->hand.order = 1000;
+  return cameraView;
 }
 // Sounds and haptics: which board event plays what.
 void AddTutorialFeedback(Entity& parent, const TutorialBoard& board) {
@@ -205,12 +216,12 @@ TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
 TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int gameplaySceneIndex) {
   TutorialScene s;
   s.board = BuildTutorialBoard(parent, b);
-  BuildBoardViews(parent, s.board, b);
+  BoardCameraView* cameraView = BuildBoardViews(parent, s.board, b);
   AddTutorialFeedback(parent, s.board);
   Entity* flow = parent.CreateChild("TutorialScreen");
   flow->SetActive(false);  // components wake once everything is bound
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();
-  s.interface = BuildInterface(*flow, *s.wellDone);
+  s.interface = BuildInterface(*flow, *s.wellDone, *cameraView);
   s.screen = flow->AddComponent<TutorialScreenView>();
   s.screen->_gameViewTutorial = s.board.gameView;
   s.screen->gameplaySceneIndex = gameplaySceneIndex;

@@ -58,6 +58,41 @@ TEST(GameViewCamera, OverrideAppliesToOneLevelIdExactly) {
   }
 }
 
+TEST(KeepFigureInside, MovesAndWidensTheFramingOnlyAsFarAsTheFreeAreaNeeds) {
+  BoardCamera framed;  // 100 pixels per unit on a 1000 x 1000 screen, centred on the origin
+  framed.screenPixels = {1000, 1000};
+  framed.orthographicSize = 5;
+  const Rect betweenBars{0, 0.2f, 1, 0.6f};  // pixels 200..800 upwards are free
+  const struct {
+    const char* what;
+    Rect figure;
+    Rect area;
+    Vec2 center;
+    float size;
+  } cases[] = {
+      {"fits already", {-2, -2, 4, 4}, betweenBars, {0, 0}, 5},
+      {"under the top bar: slides down", {-1, 0, 2, 4}, betweenBars, {0, 1}, 5},
+      {"over the bottom bar: slides up", {-1, -4, 2, 4}, betweenBars, {0, -1}, 5},
+      {"too tall: widened, still centred", {-2, -4, 4, 8}, betweenBars, {0, 0}, 1000.f / 150},
+      {"too wide for a narrow area", {-5, -1, 10, 2}, {0.1f, 0, 0.8f, 1}, {0, 0}, 5 * 1.25f},
+      {"no area: kept", {-1, 0, 2, 4}, {0, 0, 0, 0}, {0, 0}, 5},
+  };
+  for (const auto& c : cases) {
+    const BoardCamera fitted = KeepFigureInside(framed, c.figure, c.area);
+    EXPECT_NEAR(fitted.position.x, c.center.x, 1e-4) << c.what;
+    EXPECT_NEAR(fitted.position.y, c.center.y, 1e-4) << c.what;
+    EXPECT_EQ(fitted.position.z, framed.position.z) << c.what;
+    EXPECT_NEAR(fitted.orthographicSize, c.size, 1e-4) << c.what;
+    if (c.area.width <= 0) continue;
+    const Vec2 low = fitted.WorldToScreen({c.figure.x, c.figure.y});
+    const Vec2 high = fitted.WorldToScreen({c.figure.x + c.figure.width, c.figure.y + c.figure.height});
+    EXPECT_GE(low.y, c.area.y * 1000 - 0.01f) << c.what;
+    EXPECT_LE(high.y, (c.area.y + c.area.height) * 1000 + 0.01f) << c.what;
+    EXPECT_GE(low.x, c.area.x * 1000 - 0.01f) << c.what;
+    EXPECT_LE(high.x, (c.area.x + c.area.width) * 1000 + 0.01f) << c.what;
+  }
+}
+
 TEST(BoardCamera, ScreenAndWorldRoundTrip) {
   BoardCamera camera;
   camera.position = {3, -1, -10};

@@ -9,9 +9,13 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Keyboard.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "puzzle/board/PathManager.h"
+#include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "support/TestSupport.h"
 
@@ -95,6 +99,40 @@ TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   EXPECT_EQ(run.stores.winCount.Value(), 1);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), pack->GetLevelData(2)->GetId());
   EXPECT_EQ(run.stores.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
+}
+
+// A landscape window leaves little height between the bars: a tall figure is framed smaller so every
+// dot shows between them and the finger reaches it there (a dot under a bar would be out of reach).
+TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) {
+  const ScreenFacts saved = Screen::Facts();
+  Screen::Set({1700, 1000, 160, 1, {0, 0, 1700, 1000}});
+  Scene& scene = *runner.engine().CurrentScene();
+  scene.FindByName("WorldCamera")->GetComponent<Camera>()->SetTargetSize(1700, 1000);
+  run.session.OpenLevel(pack, pack->GetLevelData(2));  // a kite, taller than wide
+  runner.Step(2);
+  const LevelPtr level = main.gameView->LevelOnBoard();
+  const Rect area = scene.FindByName("Canvas/SafeArea/BoardArea")->GetComponent<ui::RectTransform>()->WorldRect();
+  const Rect top = scene.FindByName("Canvas/SafeArea/TopBar")->GetComponent<ui::RectTransform>()->WorldRect();
+  EXPECT_NEAR(area.y + area.height, top.y, 0.5f);
+  const BoardCamera& camera = main.camera->targetCamera;
+  auto screenOf = [&](const std::string& id) {
+    const LevelVertices& v = *level->FindVertex(id);
+    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+  };
+  for (const LevelVertices& v : level->vertices) {
+    const Vec2 at = screenOf(v.id);
+    EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;
+  }
+  for (const LevelEdge& e : level->edges) {  // the solution, dragged
+    runner.Press(screenOf(e.start));
+    runner.Step();
+    runner.Move(screenOf(e.end));
+    runner.Step();
+    runner.Release(screenOf(e.end));
+    runner.Step();
+  }
+  EXPECT_TRUE(main.gameView->IsWon());
+  Screen::Set(saved);
 }
 
 TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {

@@ -21,6 +21,31 @@ Vec2 BoardCamera::WorldToScreen(Vec2 world) const {
           ((world.y - position.y) / (2 * halfHeight) + 0.5f) * screenPixels.y};
 }
 
+// Design: the scale (pixels per unit) shrinks until the figure fits the area on both axes; the figure
+// keeps its place on screen scaled about the screen's centre, then slides the least distance that
+// brings each side inside the area.
+BoardCamera KeepFigureInside(const BoardCamera& framed, Rect figure, Rect area) {
+  const Vec2 screen = framed.screenPixels;
+  const Rect free{area.x * screen.x, area.y * screen.y, area.width * screen.x, area.height * screen.y};
+  if (free.width <= 0 || free.height <= 0 || figure.width <= 0 || figure.height <= 0) return framed;
+  const float scale =
+      std::min({framed.PixelsPerUnit(), free.width / figure.width, free.height / figure.height});
+  const Vec2 center = framed.position.xy();
+  const auto slide = [](float low, float size, float freeLow, float freeSize) {
+    if (low < freeLow) return freeLow - low;
+    if (low + size > freeLow + freeSize) return freeLow + freeSize - (low + size);
+    return 0.f;
+  };
+  const Vec2 low = (Vec2{figure.x, figure.y} - center) * scale + screen / 2;
+  const Vec2 shift{slide(low.x, figure.width * scale, free.x, free.width),
+                   slide(low.y, figure.height * scale, free.y, free.height)};
+  BoardCamera fitted = framed;
+  fitted.orthographicSize = screen.y / (2 * scale);
+  const Vec2 moved = center - shift / scale;
+  fitted.position = {moved.x, moved.y, framed.position.z};
+  return fitted;
+}
+
 void GameViewCamera::Setup(Vec2 center, Vec2 boardSizePixel) {
   _loadedCenter = center;
   _boardSizePixel = boardSizePixel;
@@ -40,6 +65,7 @@ void GameViewCamera::AdjustIfLevelGraphError(const std::string& levelId) {
   if (levelId != "pack_8_0vc0") return;
   targetCamera.position = {1.96f, 11.58f, targetCamera.position.z};
   targetCamera.orthographicSize = 4.75f;
+  onChanged.Raise();
 }
 
 }  // namespace onestroke

@@ -25,6 +25,11 @@ struct BoardCamera {
   float PixelsPerUnit() const { return orthographicSize > 0 ? screenPixels.y / (2 * orthographicSize) : 1.f; }
 };
 
+// The framing `framed` moved and widened just enough that `figure` (board units) shows inside `area`
+// (0..1 of the screen, origin at the bottom-left: the part no bar covers). Never zooms in; a figure
+// that already shows inside the area keeps the framing as it is.
+BoardCamera KeepFigureInside(const BoardCamera& framed, Rect figure, Rect area);
+
 class IGameViewCamera {
  public:
   virtual ~IGameViewCamera() = default;
