@@ -12,6 +12,7 @@
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/session/GameStatusUpdater.h"
 #include "widgets/localization/TextLocalizeStore.h"
+#include "widgets/sound/BackgroundMusic.h"
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/SoundRecipes.h"
 #include "widgets/sound/VibrateManager.h"
@@ -31,6 +32,9 @@ FeedbackFronts AddFeedbackManagers(Entity& root) {
   auto* vibrateManager = managers->AddComponent<VibrateManager>();
   vibrateManager->vibrateManagerEvent = haptics;
   vibrateManager->vibrateOnSwitch = values.vibrateOnSwitch.get();
+  auto* music = managers->AddComponent<BackgroundMusic>();
+  music->soundManagerEvent = soundFront;
+  music->clip = engine.Shared<Audio>().Clip(sounds::kMusicLoop);
   return {soundFront, haptics, &engine.Shared<Audio>()};
 }
 

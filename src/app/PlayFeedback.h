@@ -19,7 +19,7 @@ struct FeedbackFronts {
 };
 
 // The scene's sound and vibration managers under `root` (following the player's switches), registered
-// with the shared fronts, which it returns.
+// with the shared fronts, which it returns, and the scene's music loop.
 FeedbackFronts AddFeedbackManagers(Entity& root);
 
 void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main);

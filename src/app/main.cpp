@@ -6,7 +6,10 @@
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
+#include "platform/core/Runtime.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
 
 int main(int argc, char** argv) {
   using namespace onestroke;
@@ -22,7 +25,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  // The device's own facts, clock and preference file; sound and vibration through SDL, silent
+  // and still when the machine has neither.
+  const auto device = sdl::CreateDevice();
+  const SystemClock clock;
+  Preferences prefs(AppPaths::DataDir() / "prefs.json");
+  Runtime::Install(&prefs, &clock, device.get());
   Engine engine;
+  sdl::InstallAudioAndHaptics(engine);
   StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;

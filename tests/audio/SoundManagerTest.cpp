@@ -10,6 +10,7 @@
 #include "platform/core/HeadlessRunner.h"
 #include "progress/storage/JsonDataStorage.h"
 #include "support/TestSupport.h"
+#include "widgets/sound/BackgroundMusic.h"
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/VibrateManager.h"
 
@@ -99,6 +100,26 @@ TEST_F(ManagersTest, TheMusicSwitchMutesLoopsWithoutStoppingThem) {
   musicOn.SetValue(true);
   for (const auto& voice : silent().Playing()) EXPECT_FLOAT_EQ(voice.volume, 1.0f) << voice.clip->name();
   EXPECT_FLOAT_EQ(sound()->MusicVolume(), 1.0f);
+}
+
+TEST_F(ManagersTest, BackgroundMusicLoopsFromTheScenesStartAndEndsWithTheScene) {
+  runner.engine().RegisterScene(1, [](Scene&) {});
+  runner.engine().RegisterScene(2, [this](Scene& scene) {
+    Entity* managers = scene.Root().CreateChild("managers");
+    auto* sound = managers->AddComponent<SoundManager>();
+    sound->soundManagerEvent = &soundFront();
+    sound->soundOnSwitch = &soundOn;
+    sound->musicOnSwitch = &musicOn;
+    auto* music = managers->AddComponent<BackgroundMusic>();
+    music->soundManagerEvent = &soundFront();
+    music->clip = &this->music;
+  });
+  Open(2);
+  ASSERT_EQ(silent().Playing().size(), 1u);
+  EXPECT_EQ(silent().Playing()[0].clip, &music);
+  EXPECT_TRUE(sound()->GetLoopingSource(&music)->loop);
+  Open(1);
+  EXPECT_TRUE(silent().Playing().empty());
 }
 
 TEST_F(ManagersTest, SwitchesOffAtStartSetTheVolumesToZero) {

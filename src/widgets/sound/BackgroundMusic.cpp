@@ -1,0 +1,17 @@
+// Starts a scene's looping music.
+#include "widgets/sound/BackgroundMusic.h"
+
+#include "platform/core/Log.h"
+#include "widgets/sound/SoundManager.h"
+
+namespace onestroke {
+
+void BackgroundMusic::Start() {
+  if (!soundManagerEvent || !clip) {
+    Log::Warning("no music to play", this);
+    return;
+  }
+  soundManagerEvent->PlayLoop(clip);
+}
+
+}  // namespace onestroke
