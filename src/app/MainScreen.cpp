@@ -1,6 +1,7 @@
 // Main screen assembly: world camera and board renderers, the interface, the celebration and the wiring
 // tables of buttons, keys and play-field events.
 #include "app/MainScreen.h"
+#include "app/PackProgression.h"
 
 #include <cmath>
 #include <functional>
@@ -271,6 +272,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddPlayFeedback(root, run, main);
   BuildInterface(root, run, main, camera);
   BindKeys(root, run, main);
+  root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>()->run = &run;
   return main;
 }
 

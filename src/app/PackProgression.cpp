@@ -1,0 +1,56 @@
+// What follows a pack's last unwon level.
+#include "app/PackProgression.h"
+
+#include "app/GameRun.h"
+#include "platform/core/Log.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+void ContinueAfterPackComplete(GameRun& run) {
+  GameViewInstance& session = run.session;
+  const PackPtr done = session.CurrentPack();
+  if (!done) return;
+  std::string message = TextLocalizeStore::Shared().GetText("popups.packCompleteMessage");
+  ReplaceAll(message, "{0}", done->GetPackName());
+  run.toasts.InvokeEventShowToast(message);
+
+  const auto& packs = session.listPacks().Packs();
+  size_t index = 0;
+  while (index < packs.size() && packs[index] != done) ++index;
+  if (index + 1 >= packs.size()) {
+    Log::Info("Every pack is complete");
+    return;
+  }
+  const PackPtr& next = packs[index + 1];
+  LevelPtr open;
+  for (int i = 0; i < next->CountLevels() && !open; ++i) {
+    LevelPtr level = next->GetLevelData(i);
+    if (level && run.stores.scores.GetLevelScore(level->GetId()) <= 0) open = level;
+  }
+  if (!open) open = next->GetLevelData(0);
+  if (open) session.OpenLevel(next, open);
+}
+
+void PackCompleteListener::OnEnable() {
+  if (!run) {
+    Log::Warning("PackCompleteListener has no game run", this);
+    return;
+  }
+  GameRun* r = run;
+  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r] { ContinueAfterPackComplete(*r); });
+}
+
+void PackCompleteListener::OnDisable() {
+  if (run) run->session.onTriggerNextButPassedAllLevelInPack.Unsubscribe(this);
+}
+
+}  // namespace onestroke
