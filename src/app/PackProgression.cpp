@@ -1,6 +1,8 @@
 // What follows a pack's last unwon level.
 #include "app/PackProgression.h"
 
+#include <algorithm>
+
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -18,19 +20,18 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 void ContinueAfterPackComplete(GameRun& run) {
   GameViewInstance& session = run.session;
   const PackPtr done = session.CurrentPack();
-  if (!done) return;
+  const auto& packs = session.listPacks().Packs();
+  const auto at = std::find(packs.begin(), packs.end(), done);
+  if (!done || at == packs.end()) return;  // a level opened on its own (tools) is no pack to finish
   std::string message = TextLocalizeStore::Shared().GetText("popups.packCompleteMessage");
   ReplaceAll(message, "{0}", done->GetPackName());
   run.toasts.InvokeEventShowToast(message);
 
-  const auto& packs = session.listPacks().Packs();
-  size_t index = 0;
-  while (index < packs.size() && packs[index] != done) ++index;
-  if (index + 1 >= packs.size()) {
+  if (at + 1 == packs.end()) {
     Log::Info("Every pack is complete");
     return;
   }
-  const PackPtr& next = packs[index + 1];
+  const PackPtr& next = *(at + 1);
   LevelPtr open;
   for (int i = 0; i < next->CountLevels() && !open; ++i) {
     LevelPtr level = next->GetLevelData(i);
