@@ -5,27 +5,18 @@
 
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
+#include "widgets/common/TextFormatView.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-}
-
-}  // namespace
-
 void ContinueAfterPackComplete(GameRun& run) {
   GameViewInstance& session = run.session;
   const PackPtr done = session.CurrentPack();
   const auto& packs = session.listPacks().Packs();
   const auto at = std::find(packs.begin(), packs.end(), done);
   if (!done || at == packs.end()) return;  // a level opened on its own (tools) is no pack to finish
-  std::string message = TextLocalizeStore::Shared().GetText("popups.packCompleteMessage");
-  ReplaceAll(message, "{0}", done->GetPackName());
-  run.toasts.InvokeEventShowToast(message);
+  run.toasts.InvokeEventShowToast(
+      FillPlaceholders(TextLocalizeStore::Shared().GetText("popups.packCompleteMessage"), {done->GetPackName()}));
 
   if (at + 1 == packs.end()) {
     Log::Info("Every pack is complete");
