@@ -8,6 +8,7 @@
 #include "app/MainScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneRenderer.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -41,16 +42,24 @@ PackPtr FortyEdgePack() {
   return pack;
 }
 
+// Keeps the benchmark's saves out of the player's folder and its start-up lines off the output.
+struct BenchData {
+  BenchData() {
+    AppPaths::SetDataDir(std::filesystem::temp_directory_path() / "onestroke-bench");
+    Log::SetMinimumLevel(LogLevel::Warning);
+  }
+};
+
 // The main screen, headless, with the 40-edge level open.
 struct Board {
   Board() {
-    AppPaths::SetDataDir(std::filesystem::temp_directory_path() / "onestroke-bench");
     runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
     runner.engine().LoadScene(0);
     runner.Step();
     run.session.OpenLevel(pack, pack->GetLevelData(0));
     runner.Step(90);  // the fade-in is over
   }
+  BenchData data;  // first: the storages take their folder when they are made
   HeadlessRunner runner;
   GameRun run{AppPaths::ContentDir(), runner.engine().Shared<PersistedValues>()};
   MainScene main;

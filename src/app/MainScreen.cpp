@@ -1,6 +1,7 @@
 // Main screen assembly: world camera and board renderers, the interface, the celebration and the wiring
 // tables of buttons, keys and play-field events.
 #include "app/MainScreen.h"
+#include "app/PackProgression.h"
 
 #include <cmath>
 #include <functional>
@@ -279,6 +280,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
+  root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>()->run = &run;
   return main;
 }
 

@@ -135,6 +135,34 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   Screen::Set(saved);
 }
 
+TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
+  std::vector<std::string> toasts;
+  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
+  const PackPtr second = run.packs.normal.Packs()[1];
+  for (int i = 0; i < pack->CountLevels(); ++i)
+    if (i != 1) run.stores.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
+  run.stores.scores.SetLevelScore(second->GetLevelData(0)->GetId(), second->GetId(), 1);
+  Solve();
+  runner.RunFor(1);
+  EXPECT_EQ(run.session.CurrentPack(), second);
+  EXPECT_EQ(run.session.CurrentLevelData()->GetId(), second->GetLevelData(1)->GetId());  // its first unwon
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_NE(toasts.back().find(pack->GetPackName()), std::string::npos);
+  EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
+}
+
+TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
+  const PackPtr last = run.packs.normal.Packs().back();
+  for (int i = 1; i < last->CountLevels(); ++i)
+    run.stores.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
+  run.session.OpenLevel(last, last->GetLevelData(0));
+  runner.Step();
+  Solve();
+  runner.RunFor(1);
+  EXPECT_EQ(run.session.CurrentPack(), last);
+  EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
+}
+
 TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.engine().LoadScene(0);  // the scene is built afresh
   runner.Step();

@@ -116,6 +116,29 @@ TEST_F(ShellFixture, FocusLossPausesOnlyWhenTheGameMustNotRunInTheBackground) {
   EXPECT_FALSE(app->isPaused());
 }
 
+TEST(WindowSurface, TheRasteriserDrawsIntoTheWindowAndFollowsItsSize) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("surface", 0, 0, 64, 32, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr);
+  {
+    auto backend = sdl::SdlRenderBackend::ForWindowSurface(window);
+    ASSERT_TRUE(backend);
+    EXPECT_TRUE(backend->DrawsOnTheCpu());
+    EXPECT_FALSE(backend->IsOffscreen());
+    backend->BeginFrame(Color(1, 0, 0, 1));
+    backend->EndFrame();
+    EXPECT_EQ(backend->ReadPixels().At(10, 10), Color(1, 0, 0, 1));
+    SDL_SetWindowSize(window, 40, 20);
+    backend->WindowResized();
+    EXPECT_EQ(backend->Width(), 40);
+    backend->BeginFrame(Color(0, 1, 0, 1));
+    backend->EndFrame();
+    EXPECT_EQ(backend->ReadPixels().At(39, 19), Color(0, 1, 0, 1));
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(AppOptions, CommandLine) {
   struct Case {
     std::vector<std::string> words;

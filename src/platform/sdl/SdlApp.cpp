@@ -278,6 +278,7 @@ void SdlApp::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
+      _backend->WindowResized();
       UpdateSizes();
       _forceRedraw = true;
       break;

@@ -75,7 +75,6 @@ class SdlApp {
   void Quit() { _quit = true; }
 
   IRenderBackend& backend() { return *_backend; }
-  SdlRenderBackend& sdlBackend() { return *_backend; }
   SDL_Window* window() const { return _window; }
   // Drawable pixels per logical window unit (2 on a double-density display, 1 headless).
   float pixelsPerPoint() const { return _pixelsPerPoint; }

@@ -35,16 +35,54 @@ std::vector<uint32_t> ToArgb(const Image& image) {
 
 }  // namespace
 
+namespace {
+// OpenGL drawn by the CPU (Mesa's llvmpipe under Xvfb or in a VM) costs more than our rasteriser.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+         text.find("Software Rasterizer") != std::string::npos;
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, FontChainFiles fonts) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer && IsSoftwareOpenGl(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, std::move(fonts)));
+  }
+  auto surface = ForWindowSurface(window, fonts);
+  if (surface) return surface;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, std::move(fonts)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindowSurface(SDL_Window* window, FontChainFiles fonts) {
+  // The system's own framebuffer (X shared memory), not one SDL would present through OpenGL again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface || surface->format->BytesPerPixel != 4 ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return nullptr;
+  auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(nullptr, surface, std::move(fonts)));
+  backend->_surfaceWindow = window;
+  return backend;
 }
 
 namespace {
@@ -64,16 +102,26 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int hei
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts)
     : _renderer(renderer), _surface(surface), _fonts(std::move(fonts)) {
-  if (_surface)
-    _raster = std::make_unique<SoftwareRaster>(static_cast<uint32_t*>(_surface->pixels), _surface->w, _surface->h,
-                                               _surface->pitch / 4);
+  AttachRaster();
   if (!_fonts.Usable()) Log::Error("No font of the fallback chain could be opened: text will not show");
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
   ReleaseTextures();
   if (_renderer) SDL_DestroyRenderer(_renderer);
-  if (_surface) SDL_FreeSurface(_surface);
+  if (_surface && !_surfaceWindow) SDL_FreeSurface(_surface);  // a window's surface goes with the window
+}
+
+void SdlRenderBackend::AttachRaster() {
+  _raster = _surface ? std::make_unique<SoftwareRaster>(static_cast<uint32_t*>(_surface->pixels), _surface->w,
+                                                        _surface->h, _surface->pitch / 4)
+                     : nullptr;
+}
+
+void SdlRenderBackend::WindowResized() {
+  if (!_surfaceWindow) return;
+  _surface = SDL_GetWindowSurface(_surfaceWindow);
+  AttachRaster();
 }
 
 SdlRenderBackend::DeviceTexture SdlRenderBackend::Upload(const Image& image) {
@@ -338,6 +386,7 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
 
 void SdlRenderBackend::EndFrame() {
   if (_renderer) SDL_RenderPresent(_renderer);
+  if (_surfaceWindow) SDL_UpdateWindowSurface(_surfaceWindow);
   EvictUnusedText();
   constexpr int kPictureSweepFrames = 60;
   if (_frame % kPictureSweepFrames == 0) ReleaseUnusedPictures();
@@ -372,13 +421,12 @@ Image SdlRenderBackend::ReadPixels() {
 }
 
 void SdlRenderBackend::ResizeOffscreen(int width, int height) {
-  if (!_surface || (width == _surface->w && height == _surface->h)) return;
+  if (!IsOffscreen() || (width == _surface->w && height == _surface->h)) return;
   SDL_Surface* surface = NewTargetSurface(width, height);
   if (!surface) return;
   SDL_FreeSurface(_surface);
   _surface = surface;
-  _raster = std::make_unique<SoftwareRaster>(static_cast<uint32_t*>(_surface->pixels), _surface->w, _surface->h,
-                                             _surface->pitch / 4);
+  AttachRaster();
 }
 
 void SdlRenderBackend::RebuildTextures() {

@@ -29,8 +29,13 @@ struct TextCacheStats {
 
 class SdlRenderBackend final : public IRenderBackend {
  public:
-  // Draws into the window (drawable pixels); null when no renderer can be made.
+  // Draws into the window (drawable pixels) through SDL's renderer on a graphics card; without one
+  // (or on a software OpenGL) through the scanline rasteriser into the window's surface. Null when
+  // neither can be made.
   static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, FontChainFiles fonts = FontChainFiles::Debian());
+  // The rasteriser into the window's surface; null when the surface is not 32-bit RGB.
+  static std::unique_ptr<SdlRenderBackend> ForWindowSurface(SDL_Window* window,
+                                                            FontChainFiles fonts = FontChainFiles::Debian());
   // Draws into an offscreen ARGB surface on the CPU.
   static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height,
                                                      FontChainFiles fonts = FontChainFiles::Debian());
@@ -60,11 +65,14 @@ class SdlRenderBackend final : public IRenderBackend {
 
   // Offscreen only: a new target size (the picture starts empty; pictures and text are kept).
   void ResizeOffscreen(int width, int height);
+  // After the window changed size: a window surface is fetched again.
+  void WindowResized();
   // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: uploads every texture again and
   // drops the rasterised text.
   void RebuildTextures();
   const TextCacheStats& TextStats() const { return _textStats; }
-  bool IsOffscreen() const { return _surface != nullptr; }
+  bool IsOffscreen() const { return _surface != nullptr && _surfaceWindow == nullptr; }
+  bool DrawsOnTheCpu() const { return _raster != nullptr; }
 
  private:
   // A picture as the target draws it: an SDL texture for the window, a raster texture offscreen.
@@ -90,6 +98,7 @@ class SdlRenderBackend final : public IRenderBackend {
   using TextKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
 
   SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts);
+  void AttachRaster();
   DeviceTexture Upload(const Image& image);
   DeviceTexture UploadText(SDL_Surface* whiteText);
   static void Release(DeviceTexture& texture);
@@ -101,7 +110,8 @@ class SdlRenderBackend final : public IRenderBackend {
   void ReleaseTextures();  // every device texture, text included
 
   SDL_Renderer* _renderer;  // window only
-  SDL_Surface* _surface;    // offscreen only
+  SDL_Surface* _surface;    // offscreen, or the window's surface
+  SDL_Window* _surfaceWindow = nullptr;  // owner of _surface when it is the window's
   std::unique_ptr<SoftwareRaster> _raster;  // draws into _surface
   FontChain _fonts;
   std::vector<TextureSlot> _textures;  // id - 1

@@ -18,16 +18,19 @@ std::string FormatOneDecimal(double value) {
   return text;
 }
 
-void TextFormatView::SetString(const std::vector<std::string>& inputs) {
-  _lastInputs = inputs;
-  _hasInputs = true;
-  std::string text = format;
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& inputs) {
   for (size_t i = 0; i < inputs.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";
     for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + inputs[i].size()))
       text.replace(at, placeholder.size(), inputs[i]);
   }
-  Show(text);
+  return text;
+}
+
+void TextFormatView::SetString(const std::vector<std::string>& inputs) {
+  _lastInputs = inputs;
+  _hasInputs = true;
+  Show(FillPlaceholders(format, inputs));
 }
 
 void TextFormatView::SetDouble(double input) { SetString({FormatOneDecimal(input)}); }

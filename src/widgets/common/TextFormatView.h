@@ -12,6 +12,9 @@ namespace ui {
 class Text;
 }
 
+// Replaces each placeholder "{i}" in turn (on the text produced so far) by input i.
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& inputs);
+
 class TextFormatView : public ComponentOf<TextFormatView> {
  public:
   std::string format;
