@@ -1,6 +1,8 @@
 // Board views: the way, dot, live-line, hand and camera renderers follow the play field's state.
 #include "app/BoardViews.h"
 
+#include "app/InterfaceParts.h"
+
 #include <algorithm>
 
 #include "platform/core/Entity.h"
@@ -58,17 +60,23 @@ void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
   Entity* dot = parent.CreateChild(name);
   SpriteRenderer* ring = AddPicture(*dot, "Ring", ArtSprite(art_names::kDotRing), look.dotRing);
   SpriteRenderer* center = AddPicture(*dot, "Center", Sprite{}, look.dotCenter);
+  // A child of the ring, so it grows and shrinks with the ring's animations.
+  AddPicture(ring->entity(), "Backing", RoundedPicture(128, 128, 64), look.dotBacking);
   ring->entity().AddComponent<AnimationPlayer>(animations);
   center->entity().AddComponent<AnimationPlayer>(animations);
 }
 
 DotPictures FindDotParts(Entity& parent, const char* name) {
   Entity* dot = parent.FindChild(name);
-  return {dot->FindChild("Ring"), dot->FindChild("Center")};
+  Entity* ring = dot->FindChild("Ring");
+  return {ring, dot->FindChild("Center"), ring->FindChild("Backing")->GetComponent<SpriteRenderer>()};
 }
 
-void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes) {
+void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes, const Camera* backdrop) {
   PlaceDotPicture(dot.sprBgDot, *parts.ring);
+  const SpriteRenderer& ring = *parts.ring->GetComponent<SpriteRenderer>();
+  parts.backing->color = (backdrop ? backdrop->backgroundColor : Color::White()).WithAlpha(ring.color.a);
+  parts.backing->sortingOrder = ring.sortingOrder - 1;
   PlaceDotPicture(dot.sprCenterBgDot, *parts.center);
   auto* center = parts.center->GetComponent<SpriteRenderer>();
   if (themes) {
@@ -98,7 +106,7 @@ void ApplyPicture(const BoardPicture& state, Entity& entity, SpriteRenderer& spr
   entity.SetActive(state.shown);
 }
 
-void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const BoardLook& look,
+void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                      std::shared_ptr<const AnimationSet> dotAnimations) {
   wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
   AddPicture(wayTemplate, "Arrow", ArtSprite(art_names::kArrow), look.arrow);
@@ -109,7 +117,9 @@ void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Boa
   AddPicture(*badge, "Number", ArtSprite(art_names::Number(2)), look.badge)->sortingOrder = 7;
   AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
   AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
-  wayTemplate.AddComponent<WayView>()->themes = themes;
+  auto* view = wayTemplate.AddComponent<WayView>();
+  view->themes = themes;
+  view->backdrop = backdrop;
 }
 
 void WayView::Awake() {
@@ -139,8 +149,8 @@ void WayView::LateUpdate(float /*dt*/) {
   }
   _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
   _badgeNumber->sortingOrder = _way->numberWaySpr.order;
-  SyncDot(_way->startDot, _start, themes);
-  SyncDot(_way->endDot, _end, themes);
+  SyncDot(_way->startDot, _start, themes, backdrop);
+  SyncDot(_way->endDot, _end, themes, backdrop);
 }
 
 void PlayFieldView::LateUpdate(float /*dt*/) {

@@ -32,17 +32,20 @@ struct BoardPicture;
 // Sizes of the board's pictures, in board units.
 struct BoardLook {
   float dotRing = 0.58f;
+  float dotBacking = 0.5f;  // the disc under the ring reaches into the ring's band, not past it
   float dotCenter = 0.40f;
   float arrow = 0.34f;
   float badge = 0.42f;
   float hand = 0.9f;
 };
 
-// The two pictures of one dot view (ring and theme picture, each with an animation player) and the
-// animation requests they have played so far.
+// The two pictures of one dot view (ring and theme picture, each with an animation player), the opaque
+// disc under the ring that keeps the lines from showing through its light inside, and the animation
+// requests they have played so far.
 struct DotPictures {
   Entity* ring = nullptr;
   Entity* center = nullptr;
+  SpriteRenderer* backing = nullptr;
   int bgRequests = -1;
   int centerRequests = -1;
 };
@@ -52,13 +55,15 @@ void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
                  const std::shared_ptr<const AnimationSet>& animations);
 // The pictures built by AddDotParts under `parent`.
 DotPictures FindDotParts(Entity& parent, const char* name);
-// Copies a dot's state onto its pictures: places, colours, theme picture, new animation requests.
-void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes);
+// Copies a dot's state onto its pictures: places, colours, theme picture, new animation requests; the
+// backing takes the background colour of the camera `backdrop` (white without one).
+void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes, const Camera* backdrop);
 
 // On the way template (and so on every clone): copies the way's state to its renderers each frame.
 class WayView : public ComponentOf<WayView> {
  public:
   const ThemeDotStore* themes = nullptr;
+  const Camera* backdrop = nullptr;  // the camera whose background shows behind the board
 
   void Awake() override;
   void LateUpdate(float dt) override;
@@ -75,7 +80,7 @@ class WayView : public ComponentOf<WayView> {
 };
 
 // Builds the render children of the way template; every clone carries its own copy.
-void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const BoardLook& look,
+void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                      std::shared_ptr<const AnimationSet> dotAnimations);
 
 // On the play field: the live line and the hint hand.

@@ -10,12 +10,14 @@
 
 namespace onestroke {
 
-void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const BoardLook& look,
+void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                              const std::shared_ptr<const AnimationSet>& dotAnimations) {
   wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
   AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
   AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
-  wayTemplate.AddComponent<TutorialWayView>()->themes = themes;
+  auto* view = wayTemplate.AddComponent<TutorialWayView>();
+  view->themes = themes;
+  view->backdrop = backdrop;
 }
 
 void TutorialWayView::Awake() {
@@ -29,8 +31,8 @@ void TutorialWayView::Awake() {
 void TutorialWayView::LateUpdate(float /*dt*/) {
   if (!_way) return;
   ApplyLine(_way->lineRenderer, *_line);
-  SyncDot(_way->startDot, _start, themes);
-  SyncDot(_way->endDot, _end, themes);
+  SyncDot(_way->startDot, _start, themes, backdrop);
+  SyncDot(_way->endDot, _end, themes, backdrop);
 }
 
 void TutorialFieldView::LateUpdate(float /*dt*/) {

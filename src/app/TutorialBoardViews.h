@@ -17,6 +17,7 @@ class TutorialHandView;
 class TutorialWayView : public ComponentOf<TutorialWayView> {
  public:
   const ThemeDotStore* themes = nullptr;
+  const Camera* backdrop = nullptr;  // the camera whose background shows behind the board
 
   void Awake() override;
   void LateUpdate(float dt) override;
@@ -28,7 +29,7 @@ class TutorialWayView : public ComponentOf<TutorialWayView> {
 };
 
 // Builds the render children of the tutorial's way template.
-void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const BoardLook& look,
+void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                              const std::shared_ptr<const AnimationSet>& dotAnimations);
 
 // On the tutorial board: the live line and the hand picture.

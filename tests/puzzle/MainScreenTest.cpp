@@ -11,6 +11,8 @@
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -161,6 +163,32 @@ TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
   runner.RunFor(1);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
+}
+
+// A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines
+// that meet at the dot from showing through, drawn or not.
+TEST_F(MainScreenTest, LinesDoNotShowThroughTheDots) {
+  runner.RunFor(1);  // the opening animations are over
+  GameView& gv = *main.gameView;
+  const LevelEdge& first = gv.LevelOnBoard()->edges.front();
+  gv.verticesSelected = gv.LevelOnBoard()->FindVertex(first.start);
+  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
+                             *gv.LevelOnBoard()->FindVertex(first.end));
+  runner.Step();
+  const Color background = runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>()->backgroundColor;
+  int topLine = 0;
+  for (const Way* way : main.pathManager->ways)
+    topLine = std::max(topLine, way->entity().FindChild("Line")->GetComponent<LineRenderer>()->sortingOrder);
+  for (const Way* way : main.pathManager->ways)
+    for (const char* end : {"StartDot/Ring", "EndDot/Ring"}) {
+      const Entity* ring = way->entity().FindChild(end);
+      const auto* ringPicture = ring->GetComponent<SpriteRenderer>();
+      const auto* backing = ring->FindChild("Backing")->GetComponent<SpriteRenderer>();
+      EXPECT_GT(backing->sortingOrder, topLine) << end;
+      EXPECT_LT(backing->sortingOrder, ringPicture->sortingOrder) << end;
+      EXPECT_EQ(backing->color, background.WithAlpha(ringPicture->color.a)) << end;
+      EXPECT_EQ(backing->color.a, 1) << end;
+    }
 }
 
 TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
