@@ -78,6 +78,7 @@ RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, 
   b.disc->sprite = RoundedPicture(160, 160, 80);
   b.button = rect->entity().AddComponent<ui::Button>();
   b.button->pressedScale = 0.92f;
+  b.button->disabledColor = Color::White().WithAlpha(0.5f);  // an unavailable button fades, never darkens
   b.icon = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
   b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
   b.icon->preserveAspect = true;

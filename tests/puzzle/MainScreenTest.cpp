@@ -14,6 +14,7 @@
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "puzzle/board/PathManager.h"
@@ -74,6 +75,30 @@ TEST_F(MainScreenTest, TopBarShowsThePackAndTheCounterWithPreviousAndNext) {
   Key(KeyCode::Right);
   runner.Step();
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", pack->CountLevels()));
+}
+
+// An unavailable button reads as faded: on screen its disc comes closer to the background than an
+// available one, it does not turn heavier.
+TEST_F(MainScreenTest, AnUnavailableButtonFadesTowardTheBackground) {
+  run.session.OpenLevel(pack, pack->GetLevelData(0));
+  runner.Step(2);
+  const Color background = runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>()->backgroundColor;
+  auto onScreen = [&](const char* path) {
+    const auto* disc = runner.engine().CurrentScene()->FindByName(path)->GetComponent<ui::Image>();
+    const Color c{disc->color.r * disc->tint.r, disc->color.g * disc->tint.g, disc->color.b * disc->tint.b,
+                  disc->color.a * disc->tint.a};
+    return Color(c.r * c.a + background.r * (1 - c.a), c.g * c.a + background.g * (1 - c.a),
+                 c.b * c.a + background.b * (1 - c.a));
+  };
+  auto distance = [&](Color c) {
+    return std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b);
+  };
+  ASSERT_FALSE(Button("Canvas/SafeArea/TopBar/Previous").IsInteractable());
+  ASSERT_TRUE(Button("Canvas/SafeArea/TopBar/Next").IsInteractable());
+  EXPECT_LT(distance(onScreen("Canvas/SafeArea/TopBar/Previous")), distance(onScreen("Canvas/SafeArea/TopBar/Next")));
+  const Color faded = onScreen("Canvas/SafeArea/BottomBar/Undo");  // nothing drawn: undo is unavailable
+  const Color shown = onScreen("Canvas/SafeArea/BottomBar/Reload");
+  EXPECT_GE(faded.r + faded.g + faded.b, shown.r + shown.g + shown.b - 1e-4f);  // on a light screen: lighter
 }
 
 TEST_F(MainScreenTest, KeysUndoAndHint) {
