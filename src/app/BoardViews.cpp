@@ -187,7 +187,9 @@ void BoardCameraView::KeepDotsInsideArea() {
     high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
   const Rect figure{low.x - kDotRoom, low.y - kDotRoom, high.x - low.x + 2 * kDotRoom, high.y - low.y + 2 * kDotRoom};
-  // The area as a share of the canvas, which covers the screen.
+  // The area as a share of the canvas, which covers the screen; an area squeezed to nothing (the
+  // interface takes the whole height) leaves the framing alone.
+  if (boardArea->rect().width <= 0 || boardArea->rect().height <= 0) return;
   const Rect area = boardArea->WorldRect();
   Entity* root = &boardArea->entity();
   while (root->Parent() && ui::RectOf(*root->Parent())) root = root->Parent();

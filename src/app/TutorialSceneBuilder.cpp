@@ -31,7 +31,7 @@ namespace onestroke {
 namespace {
 constexpr float kWayWidth = 0.16f;  // board units: the tutorial's lines are a little bolder than the game's
 
-// The tutorial's interface, on a 1080 x 1920 design canvas that follows the screen's width.
+// The tutorial's interface, on a 1080 x 1920 design canvas that follows the screen's width and height.
 const Color kTextStrong = Color::FromHex("#263238");
 const Color kTextSoft = Color::FromHex("#607D8B");
 const Color kVeil = Color::FromHex("#F4F7FBF0");
@@ -100,6 +100,7 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCame
   canvasEntity->AddComponent<ui::Canvas>();
   auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
   scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.5f;  // as the main screen: a landscape window keeps room for the board
   for (const Label& l : kGuideLabels) AddLabel(*canvasEntity, l);
   ui::RectTransform* boardArea =
       AddRect(*canvasEntity, "BoardArea", {0.5f, 0.5f}, {0, (kTextBelow - kTextAbove) / 2}, {0, -(kTextAbove + kTextBelow)});

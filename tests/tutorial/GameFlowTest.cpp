@@ -6,6 +6,9 @@
 #include "app/GameRun.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "puzzle/play/GameView.h"
 #include "services/startup/StartupConfig.h"
 #include "services/startup/StartupScene.h"
@@ -86,6 +89,44 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
   GameView* playField = Find<GameView>(again.runner);
   ASSERT_NE(playField->LevelOnBoard(), nullptr);
   EXPECT_EQ(playField->LevelOnBoard()->GetId(), levelPlayed);
+}
+
+// In a landscape window the tutorial's texts keep to their own rows and the board fits between them:
+// every dot shows in the room left to it, clear of the texts, and the finger draws the level there.
+TEST_F(GameFlowTest, TutorialInALandscapeWindowKeepsTheBoardBetweenItsTexts) {
+  const ScreenFacts saved = Screen::Facts();
+  Screen::Set({1760, 1120, 160, 1, {0, 0, 1760, 1120}});
+  GameStart run;
+  run.runner.Step(3);
+  ASSERT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);
+  Find<Camera>(run.runner)->SetTargetSize(1760, 1120);
+  run.runner.Step();
+  Scene& scene = *run.runner.engine().CurrentScene();
+  auto rectOf = [&](const char* path) { return scene.FindByName(path)->GetComponent<ui::RectTransform>()->WorldRect(); };
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const char* texts[] = {"TutorialScreen/Interface/Title", "TutorialScreen/Interface/Goal",
+                         "TutorialScreen/Interface/HowToDraw", "TutorialScreen/Interface/FollowHand"};
+  for (const char* a : texts) {
+    const Rect r = rectOf(a);
+    EXPECT_TRUE(r.y >= 0 && r.y + r.height <= 1120) << a << " is off the screen";
+    for (const char* b : texts)
+      if (a != b) {
+        EXPECT_FALSE(overlap(r, rectOf(b))) << a << " overlaps " << b;
+      }
+  }
+  GameViewTutorial& board = *Find<GameViewTutorial>(run.runner);
+  test::TutorialFinger finger(run.runner, board);
+  const Rect area = rectOf("TutorialScreen/Interface/BoardArea");
+  for (const LevelVertices& v : board.level->vertices) {
+    const Vec2 at = finger.Screen(v.id);
+    EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;
+    for (const char* t : texts) EXPECT_FALSE(rectOf(t).Contains(at)) << v.id << " under " << t;
+  }
+  finger.Drag({"b", "a", "c", "b", "d", "e", "c"});
+  EXPECT_TRUE(board.isPassedTutorial);
+  Screen::Set(saved);
 }
 
 TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
