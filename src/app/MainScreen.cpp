@@ -35,6 +35,7 @@
 #include "puzzle/play/HintHandView.h"
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/SoundRecipes.h"
+#include "widgets/common/ColorContrast.h"
 #include "widgets/common/ScreenFitViews.h"
 #include "widgets/toast/ToastView.h"
 
@@ -116,6 +117,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
     const int hints = s.hintCount.Value();
     hintCount->text = hints > 0 ? std::to_string(hints) : "+";
     hintBadge->color = s.colors.colorDot();
+    hintCount->color = ReadableOn(hintBadge->color);  // the level's colour may be light (dark mode)
   }
 };
 

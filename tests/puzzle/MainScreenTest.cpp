@@ -19,8 +19,10 @@
 #include "platform/ui/Text.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/play/GameView.h"
 #include "support/TestSupport.h"
+#include "widgets/common/ColorContrast.h"
 
 namespace onestroke {
 namespace {
@@ -99,6 +101,19 @@ TEST_F(MainScreenTest, AnUnavailableButtonFadesTowardTheBackground) {
   const Color faded = onScreen("Canvas/SafeArea/BottomBar/Undo");  // nothing drawn: undo is unavailable
   const Color shown = onScreen("Canvas/SafeArea/BottomBar/Reload");
   EXPECT_GE(faded.r + faded.g + faded.b, shown.r + shown.g + shown.b - 1e-4f);  // on a light screen: lighter
+}
+
+// The hint count sits on a badge in the level's colour: it stays legible on every colour of both
+// palettes, the light yellows and greens of the dark mode included (3:1, as for large bold text).
+TEST_F(MainScreenTest, TheHintCountReadsOnEveryLevelColour) {
+  for (bool dark : {false, true})
+    for (const Color& dot : dark ? run.stores.colors.colorDotsDark : run.stores.colors.colorDots) {
+      run.stores.colors.SetLevelColorsTheme(dot, Color::White());
+      runner.Step();
+      const auto* badge = runner.engine().CurrentScene()->FindByName("Canvas/SafeArea/BottomBar/Hint/Count")->GetComponent<ui::Image>();
+      const auto* count = runner.engine().CurrentScene()->FindByName("Canvas/SafeArea/BottomBar/Hint/Count/Text")->GetComponent<ui::Text>();
+      EXPECT_GE(ContrastRatio(count->color, badge->color), 3.f) << dot.r << ", " << dot.g << ", " << dot.b;
+    }
 }
 
 TEST_F(MainScreenTest, KeysUndoAndHint) {
