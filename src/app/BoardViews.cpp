@@ -1,10 +1,9 @@
 // Board views: the way, dot, live-line, hand and camera renderers follow the play field's state.
 #include "app/BoardViews.h"
 
-#include "app/InterfaceParts.h"
-
 #include <algorithm>
 
+#include "app/InterfaceParts.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"
