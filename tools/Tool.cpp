@@ -18,7 +18,13 @@ bool Args::Flag(const std::string& name) {
 std::optional<std::string> Args::Option(const std::string& name) {
   const std::string flag = "--" + name;
   for (size_t i = 0; i < _words.size(); ++i) {
-    if (_words[i] == flag && i + 1 < _words.size()) {
+    if (_words[i] == flag && (i + 1 == _words.size() || _words[i + 1].rfind("--", 0) == 0)) {
+      // "--name" last or followed by another option: the value is missing, not an unknown option.
+      _words.erase(_words.begin() + static_cast<long>(i));
+      if (!_valueMissing) _valueMissing = flag;
+      return std::nullopt;
+    }
+    if (_words[i] == flag) {
       std::string value = _words[i + 1];
       _words.erase(_words.begin() + static_cast<long>(i), _words.begin() + static_cast<long>(i) + 2);
       return value;
@@ -32,9 +38,10 @@ std::optional<std::string> Args::Option(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<std::string> Args::UnknownOption() const {
+std::optional<std::string> Args::OptionProblem() const {
+  if (_valueMissing) return *_valueMissing + " needs a value";
   for (const auto& word : _words)
-    if (word.size() > 2 && word.rfind("--", 0) == 0) return word;
+    if (word.size() > 2 && word.rfind("--", 0) == 0) return "unknown option " + word;
   return std::nullopt;
 }
 

@@ -19,12 +19,14 @@ class Args {
 
   bool Flag(const std::string& name);                          // "--name"; removes it
   std::optional<std::string> Option(const std::string& name);  // "--name V" or "--name=V"; removes it
-  // The words left once options are taken; an unknown "--x" left among them is a usage error.
+  // The words left once options are taken.
   const std::vector<std::string>& Positional() const { return _words; }
-  std::optional<std::string> UnknownOption() const;
+  // Once every option is taken: what is wrong with them ("--x needs a value", "unknown option --x"), if anything.
+  std::optional<std::string> OptionProblem() const;
 
  private:
   std::vector<std::string> _words;
+  std::optional<std::string> _valueMissing;  // the first option given without its value
 };
 
 // A subcommand: its name, a one-line summary, its usage text and the function that runs it.

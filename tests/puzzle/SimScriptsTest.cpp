@@ -36,7 +36,7 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
     const fs::path script = dir / "bad.sim";
     std::ofstream(script) << "# a level first\nopen " << (test::FixturesDir() / "sim/levels/triangle.json").string()
                           << "\n" << c.line << "\nstate\n";
-    const test::SimRun run = test::RunSim(script, dir / "err.txt");
+    const test::ToolRun run = test::RunSim(script, dir / "err.txt");
     EXPECT_EQ(run.exitCode, 2) << c.line;
     const std::string err = test::ReadText(dir / "err.txt");
     EXPECT_NE(err.find("bad.sim:3: "), std::string::npos) << err;

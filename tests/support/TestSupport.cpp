@@ -44,13 +44,12 @@ std::string ReadText(const fs::path& path) {
   return s.str();
 }
 
-SimRun RunSim(const fs::path& script, const fs::path& errFile) {
+ToolRun RunTool(const std::string& arguments, const fs::path& errFile) {
   const char* tool = std::getenv("ONESTROKE_TOOL");
   EXPECT_NE(tool, nullptr) << "ONESTROKE_TOOL is not set";
-  SimRun run;
+  ToolRun run;
   if (!tool) return run;
-  const std::string command =
-      std::string("'") + tool + "' sim '" + script.string() + "' 2>'" + errFile.string() + "'";
+  const std::string command = std::string("'") + tool + "' " + arguments + " 2>'" + errFile.string() + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -58,6 +57,10 @@ SimRun RunSim(const fs::path& script, const fs::path& errFile) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+ToolRun RunSim(const fs::path& script, const fs::path& errFile) {
+  return RunTool("sim '" + script.string() + "'", errFile);
 }
 
 std::vector<fs::path> SimScripts(const fs::path& folder) {
@@ -78,7 +81,7 @@ std::string SimScriptTestName(const fs::path& script) {
 void ExpectSimOutput(const fs::path& script) {
   fs::path expectedFile = script;
   expectedFile.replace_extension(".out");
-  const SimRun run = RunSim(script);
+  const ToolRun run = RunSim(script);
   ASSERT_EQ(run.exitCode, 0) << script.filename();
   if (const char* update = std::getenv("ONESTROKE_UPDATE_SIM"); update && std::string(update) == "1") {
     std::ofstream(expectedFile) << run.out;

@@ -45,13 +45,15 @@ std::filesystem::path ContentDir();
 std::filesystem::path FixturesDir();
 std::string ReadText(const std::filesystem::path& path);
 
-// One run of `onestroke-tool sim SCRIPT` (the tool named by ONESTROKE_TOOL) on a fresh data folder:
-// its exit code (-1 when it could not run) and what it printed; stderr goes to `errFile`.
-struct SimRun {
+// One run of the tool named by ONESTROKE_TOOL: its exit code (-1 when it could not run) and what it printed.
+struct ToolRun {
   int exitCode = -1;
   std::string out;
 };
-SimRun RunSim(const std::filesystem::path& script, const std::filesystem::path& errFile = "/dev/null");
+// `onestroke-tool ARGUMENTS` (already quoted for the shell); stderr goes to `errFile`.
+ToolRun RunTool(const std::string& arguments, const std::filesystem::path& errFile = "/dev/null");
+// `onestroke-tool sim SCRIPT` on a fresh data folder.
+ToolRun RunSim(const std::filesystem::path& script, const std::filesystem::path& errFile = "/dev/null");
 
 // The .sim scripts of a folder, sorted by name.
 std::vector<std::filesystem::path> SimScripts(const std::filesystem::path& folder);

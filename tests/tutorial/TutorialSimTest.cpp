@@ -31,7 +31,7 @@ TEST(TutorialScriptErrors, BadTutorialLineStopsWithExitCode2) {
   for (const auto& c : cases) {
     const std::filesystem::path script = dir / "bad.sim";
     std::ofstream(script) << c.line << "\nstate\n";
-    const test::SimRun run = test::RunSim(script, dir / "err.txt");
+    const test::ToolRun run = test::RunSim(script, dir / "err.txt");
     EXPECT_EQ(run.exitCode, 2) << c.line;
     const std::string err = test::ReadText(dir / "err.txt");
     EXPECT_NE(err.find("bad.sim:1: " + std::string(c.message)), std::string::npos) << err;

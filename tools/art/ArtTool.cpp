@@ -48,7 +48,7 @@ int Generate(Args& args) {
   const fs::path out = args.Option("out").value_or(AppPaths::ContentDir().string());
   const auto seed = SeedOption(args, kGenerate);
   if (!seed) return kUsage;
-  if (auto unknown = args.UnknownOption()) return UsageError(kGenerate, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(kGenerate, *problem);
   if (!args.Positional().empty()) return UsageError(kGenerate, "unexpected argument " + args.Positional()[0]);
 
   const art::ArtSet set = art::GenerateArt(*seed);
@@ -68,20 +68,24 @@ int Generate(Args& args) {
       return kFinding;
     }
   }
-  std::printf("wrote %zu pictures and 2 manifests under %s\n", set.pictures.size(), out.c_str());
+  const nlohmann::json report = {{"out", out.string()},
+                                 {"pictures", set.pictures.size()},
+                                 {"manifests", {manifests[0].first.string(), manifests[1].first.string()}}};
+  std::printf("%s\n", report.dump(2).c_str());
   return kOk;
 }
 
 int Sheet(Args& args) {
   const auto seed = SeedOption(args, kSheet);
   if (!seed) return kUsage;
-  if (auto unknown = args.UnknownOption()) return UsageError(kSheet, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(kSheet, *problem);
   if (args.Positional().size() != 1) return UsageError(kSheet, "name one output file");
   const std::string error = sdl::SavePng(ContactSheet(art::GenerateArt(*seed)), args.Positional()[0]);
   if (!error.empty()) {
     std::fprintf(stderr, "cannot write %s: %s\n", args.Positional()[0].c_str(), error.c_str());
     return kFinding;
   }
+  std::printf("%s\n", nlohmann::json{{"file", args.Positional()[0]}}.dump().c_str());
   return kOk;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "Tool.h"
 #include "platform/audio/Wav.h"
 #include "platform/core/Files.h"
@@ -24,12 +26,12 @@ const Command kGenerate = {
 
 int Generate(Args& args) {
   const auto out = args.Option("out");
-  if (const auto unknown = args.UnknownOption()) return UsageError(kGenerate, "unknown option " + *unknown);
+  if (const auto problem = args.OptionProblem()) return UsageError(kGenerate, *problem);
   if (!args.Positional().empty()) return UsageError(kGenerate, "unexpected argument " + args.Positional()[0]);
   const std::filesystem::path dir = out ? std::filesystem::path(*out) : AppPaths::ContentDir() / "audio";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  size_t totalBytes = 0;
+  nlohmann::json sounds = nlohmann::json::array();
   for (const auto& recipe : sounds::GameSoundRecipes()) {
     const synth::Buffer buffer = recipe.render();
     const std::string bytes = EncodeWav(buffer.samples, buffer.sampleRate);
@@ -38,12 +40,12 @@ int Generate(Args& args) {
       std::fprintf(stderr, "cannot write %s: %s\n", path.string().c_str(), error.c_str());
       return kFinding;
     }
-    totalBytes += bytes.size();
-    std::printf("%-14s %6.2f s  %5d Hz  %7zu bytes\n", recipe.name.c_str(), buffer.Seconds(), buffer.sampleRate,
-                bytes.size());
+    sounds.push_back({{"file", path.string()},
+                      {"seconds", buffer.Seconds()},
+                      {"sampleRate", buffer.sampleRate},
+                      {"bytes", bytes.size()}});
   }
-  std::printf("wrote %zu sounds (%zu bytes) to %s\n", sounds::GameSoundRecipes().size(), totalBytes,
-              dir.string().c_str());
+  std::printf("%s\n", nlohmann::json{{"out", dir.string()}, {"sounds", sounds}}.dump(2).c_str());
   return kOk;
 }
 

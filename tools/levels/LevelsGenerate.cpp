@@ -1,6 +1,8 @@
 // `levels generate`: writes the shipped packs from a seed.
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelsCommands.h"
 #include "puzzle/level/LevelGenerator.h"
 
@@ -10,7 +12,7 @@ int LevelsGenerate(Args& args) {
   const auto& command = LevelsCommand("generate");
   const auto out = args.Option("out");
   const std::string seedText = args.Option("seed").value_or("1");
-  if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (!out) return UsageError(command, "--out DIR is required");
   if (!args.Positional().empty()) return UsageError(command, "unexpected argument " + args.Positional().front());
   uint64_t seed = 0;
@@ -26,7 +28,7 @@ int LevelsGenerate(Args& args) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return kFinding;
   }
-  std::printf("{\"files\": %zu, \"out\": \"%s\"}\n", files.size(), out->c_str());
+  std::printf("%s\n", nlohmann::json{{"files", files.size()}, {"out", *out}}.dump().c_str());
   return kOk;
 }
 

@@ -106,7 +106,7 @@ std::vector<fs::path> LevelFilesUnder(const fs::path& path, bool& unreadable) {
 int LevelsInfo(Args& args) {
   const auto& command = LevelsCommand("info");
   const std::string packId = args.Option("pack").value_or("test");
-  if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (args.Positional().empty()) return UsageError(command, "no level file given");
   std::vector<Json> items;
   bool bad = false;
@@ -121,7 +121,7 @@ int LevelsInfo(Args& args) {
 int LevelsValidate(Args& args) {
   const auto& command = LevelsCommand("validate");
   const bool asJson = args.Flag("json");
-  if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (args.Positional().empty()) return UsageError(command, "no path given");
   std::vector<Finding> findings;
   for (const auto& path : args.Positional()) {
@@ -141,7 +141,7 @@ int LevelsValidate(Args& args) {
 
 int LevelsSolve(Args& args) {
   const auto& command = LevelsCommand("solve");
-  if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (args.Positional().empty()) return UsageError(command, "no level file given");
   std::vector<fs::path> files;
   bool bad = false;

@@ -32,7 +32,7 @@ int Run(Args& args, const char* name, bool scramble) {
   const auto& command = LevelsCommand(name);
   const std::string key = args.Option("key").value_or(MyDecodeData::KEY_DECODE_GAME());
   const bool inPlace = args.Flag("in-place");
-  if (auto unknown = args.UnknownOption()) return UsageError(command, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (key.empty()) return UsageError(command, "the key must not be empty");
   const auto& words = args.Positional();
   if (inPlace ? words.empty() : words.size() != 2)

@@ -223,7 +223,7 @@ int RunRenderDemo(std::vector<std::string> words) {
         height > 8192)
       return UsageError(kRenderDemo, "--size needs WIDTHxHEIGHT, e.g. 1080x1920");
   }
-  if (auto unknown = args.UnknownOption()) return UsageError(kRenderDemo, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(kRenderDemo, *problem);
   if (args.Positional().size() != 1) return UsageError(kRenderDemo, "give one output file");
 
   sdl::SdlSnapshotCamera snapshots;

@@ -32,7 +32,7 @@ const char* const kDumpUsage =
 
 int Dump(Args& args) {
   const Command self{"dump", "", kDumpUsage, nullptr};
-  if (auto unknown = args.UnknownOption()) return UsageError(self, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one FILE");
   const std::string path = args.Positional()[0];
   const auto bytes = ReadFile(path);
@@ -61,7 +61,7 @@ const char* const kConvertUsage =
 int Convert(Args& args) {
   const Command self{"convert", "", kConvertUsage, nullptr};
   const auto to = args.Option("to");
-  if (auto unknown = args.UnknownOption()) return UsageError(self, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (!to || (*to != "json" && *to != "binary")) return UsageError(self, "--to must be json or binary");
   if (args.Positional().size() != 2) return UsageError(self, "give IN and OUT");
   const std::string in = args.Positional()[0], out = args.Positional()[1];

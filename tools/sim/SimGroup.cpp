@@ -19,7 +19,7 @@ constexpr const char* kSimUsage =
     "onestroke-tool sim SCRIPT [--data-dir DIR] [--content DIR] [--today YYYY-MM-DD]\n"
     "Runs SCRIPT on the play field, headless at 60 frames per second. One command a line, '#' starts a comment:\n"
     "  open FILE            the level file (relative to the script) as the only level of pack \"test\"\n"
-    "  open-pack P L        level L of normal pack P\n"
+    "  open-pack P L        level L of normal pack P (both counted from 0)\n"
     "  daily YYYY-MM-DD     the daily challenge of that day (daily-challenge mode)\n"
     "  today YYYY-MM-DD     set the device's date\n"
     "  down X Y | move X Y | up X Y   one finger at (X, Y) in level units\n"
@@ -36,7 +36,7 @@ constexpr const char* kSimUsage =
 int Run(Args& args) {
   const Command self{"sim", "", kSimUsage, nullptr};
   auto today = args.Option("today");
-  if (auto unknown = args.UnknownOption()) return UsageError(self, "unknown option " + *unknown);
+  if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one script file");
   const std::string scriptPath = args.Positional()[0];
   std::ifstream script(scriptPath);

@@ -1,0 +1,64 @@
+// onestroke-tool's shared command line: option errors name the problem, data commands print JSON.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"texts show play.levelCounter --language", "usage error: --language needs a value"},
+      {"levels info --pack", "usage error: --pack needs a value"},
+      {"levels scramble --key --in-place x.json", "usage error: --key needs a value"},
+      {"sim x.sim --today --data-dir y", "usage error: --today needs a value"},
+      {"levels info --bogus x.json", "usage error: unknown option --bogus"},
+  };
+  test::TempDir dir;
+  for (const Case& c : cases) {
+    const auto run = test::RunTool(c.arguments, dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 2) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_EQ(test::ReadText(dir / "err.txt").rfind(c.message, 0), 0u)
+        << c.arguments << ": " << test::ReadText(dir / "err.txt");
+  }
+}
+
+TEST(ToolCommandLine, DataCommandsPrintJson) {
+  test::TempDir dir;
+  const auto odd = dir / "a \"b\" \\c";  // a folder name JSON must escape
+  const auto shown = test::RunTool("texts show play.levelCounter --language Vietnamese");
+  ASSERT_EQ(shown.exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(shown.out),
+            nlohmann::json({{"key", "play.levelCounter"}, {"language", "Vietnamese"}, {"text", "{0}/{1}"}}));
+
+  const auto audio = test::RunTool("audio generate --out " + Quoted(odd / "audio"));
+  ASSERT_EQ(audio.exitCode, 0);
+  const auto sounds = nlohmann::json::parse(audio.out);
+  EXPECT_EQ(sounds["out"], (odd / "audio").string());
+  ASSERT_FALSE(sounds["sounds"].empty());
+  EXPECT_TRUE(std::filesystem::exists(sounds["sounds"][0]["file"].get<std::string>()));
+
+  const auto art = test::RunTool("art generate --out " + Quoted(odd / "art"));
+  ASSERT_EQ(art.exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(art.out)["out"], (odd / "art").string());
+
+  const auto sheet = test::RunTool("art sheet " + Quoted(odd / "sheet.png"));
+  ASSERT_EQ(sheet.exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(sheet.out)["file"], (odd / "sheet.png").string());
+
+  const auto packs = test::RunTool("levels generate --out " + Quoted(odd / "packs"));
+  ASSERT_EQ(packs.exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(packs.out)["out"], (odd / "packs").string());
+}
+
+}  // namespace
+}  // namespace onestroke
