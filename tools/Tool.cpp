@@ -1,7 +1,10 @@
 // Shared plumbing of the onestroke-tool subcommands.
 #include "Tool.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <stdexcept>
 
 namespace onestroke::tool {
 
@@ -45,6 +48,16 @@ std::optional<std::string> Args::OptionProblem() const {
   return std::nullopt;
 }
 
+std::optional<uint64_t> ParseWholeNumber(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return std::nullopt;
+  try {
+    return std::stoull(text);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 int UsageError(const Command& command, const std::string& message) {
   std::fprintf(stderr, "usage error: %s\n%s\n", message.c_str(), command.usage);
   return kUsage;
@@ -62,7 +75,7 @@ int Dispatch(const char* group, const std::vector<Command>& commands, std::vecto
   for (const auto& command : commands) {
     if (words[0] != command.name) continue;
     Args args(std::vector<std::string>(words.begin() + 1, words.end()));
-    if (args.Flag("help") || args.Flag("h")) {
+    if (args.Flag("help") || std::find(words.begin() + 1, words.end(), "-h") != words.end()) {
       std::printf("%s\n", command.usage);
       return kOk;
     }

@@ -1,6 +1,7 @@
 // Shared plumbing of the onestroke-tool subcommands: arguments, exit codes, help text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct Command {
 
 // Runs one of `commands` from `words` (the first word names it); handles --help and unknown names.
 int Dispatch(const char* group, const std::vector<Command>& commands, std::vector<std::string> words);
+// A number written with digits only (no sign, no spaces) that fits 64 bits, as seeds are given.
+std::optional<uint64_t> ParseWholeNumber(const std::string& text);
 // Prints "usage error: <message>" and the usage text; returns kUsage.
 int UsageError(const Command& command, const std::string& message);
 

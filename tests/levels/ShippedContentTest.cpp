@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -19,24 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-// Runs onestroke-tool with `arguments` (already quoted where needed), capturing stdout.
-ToolRun RunTool(const std::string& arguments) {
-  const char* tool = std::getenv("ONESTROKE_TOOL");
-  EXPECT_NE(tool, nullptr) << "ONESTROKE_TOOL is not set";
-  if (!tool) return {-1, {}};
-  test::TempDir dir;
-  const std::string command = std::string("'") + tool + "' " + arguments + " > '" + (dir / "out").string() + "' 2> '" +
-                              (dir / "err").string() + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadText(dir / "out")};
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+using test::Quoted;
+using test::RunTool;
 
 TEST(ShippedContent, LoadsIntoTheTwoGroupsAndTheTutorial) {
   const auto content = LoadContentPacks(test::ContentDir());

@@ -1,11 +1,8 @@
 // onestroke-tool save: dump and convert on real files, as support runs them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "ProgressTestSupport.h"
 #include "progress/storage/DataDictBinary.h"
@@ -14,21 +11,7 @@
 namespace onestroke {
 namespace {
 
-struct ToolRun {
-  int code;
-  std::string out;
-};
-
-ToolRun Tool(const std::string& args) {
-  const char* tool = std::getenv("ONESTROKE_TOOL");
-  if (!tool) return {-1, "ONESTROKE_TOOL not set"};
-  std::FILE* pipe = ::popen((std::string(tool) + " save " + args + " 2>/dev/null").c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+test::ToolRun Tool(const std::string& arguments) { return test::RunTool("save " + arguments); }
 
 class SaveToolTest : public ::testing::Test {
  protected:
@@ -44,15 +27,15 @@ TEST_F(SaveToolTest, ConvertsBothWaysLosslesslyAndDumpsEither) {
   const std::string binary = EncodeBinary(d);
   std::ofstream(Path("GameData.dat"), std::ios::binary) << binary;
 
-  ToolRun toJson = Tool("convert --to json " + Path("GameData.dat") + " " + Path("GameData.json"));
-  ASSERT_EQ(toJson.code, 0) << toJson.out;
+  test::ToolRun toJson = Tool("convert --to json " + Path("GameData.dat") + " " + Path("GameData.json"));
+  ASSERT_EQ(toJson.exitCode, 0) << toJson.out;
   EXPECT_EQ(nlohmann::json::parse(toJson.out)["keys"], 3);
-  ASSERT_EQ(Tool("convert --to binary " + Path("GameData.json") + " " + Path("back.dat")).code, 0);
+  ASSERT_EQ(Tool("convert --to binary " + Path("GameData.json") + " " + Path("back.dat")).exitCode, 0);
   EXPECT_EQ(test::ReadText(dir / "back.dat"), binary);
 
   for (const char* name : {"GameData.dat", "GameData.json"}) {
-    ToolRun dump = Tool("dump " + Path(name));
-    ASSERT_EQ(dump.code, 0) << name;
+    test::ToolRun dump = Tool("dump " + Path(name));
+    ASSERT_EQ(dump.exitCode, 0) << name;
     const auto json = nlohmann::json::parse(dump.out);
     EXPECT_EQ(json["values"]["hintCount"], nlohmann::json({{"int", 4}})) << name;
     EXPECT_EQ(json["values"]["lastTimeShowInterstitial"], nlohmann::json({{"float", 4.0}})) << name;
@@ -60,8 +43,8 @@ TEST_F(SaveToolTest, ConvertsBothWaysLosslesslyAndDumpsEither) {
 }
 
 TEST_F(SaveToolTest, DumpsAnyDotNetGraph) {
-  ToolRun dump = Tool("dump " + (test::FixturesDir() / "nrbf/tvarney_game_data.dat").string());
-  ASSERT_EQ(dump.code, 0);
+  test::ToolRun dump = Tool("dump " + (test::FixturesDir() / "nrbf/tvarney_game_data.dat").string());
+  ASSERT_EQ(dump.exitCode, 0);
   const auto json = nlohmann::json::parse(dump.out);
   EXPECT_EQ(json["root"]["$class"], "TestData.GameData");
   EXPECT_EQ(json["root"]["map"]["width"], 10);
@@ -71,13 +54,13 @@ TEST_F(SaveToolTest, DumpsAnyDotNetGraph) {
 TEST_F(SaveToolTest, ReportsDamageAndBadUsage) {
   std::ofstream(Path("bad.dat"), std::ios::binary) << test::Hex("00 01000000 FFFFFFFF 01000000 00000000 06");
   std::ofstream(Path("bad.json")) << "{\"format\":";
-  EXPECT_EQ(Tool("dump " + Path("bad.dat")).code, 1);
-  EXPECT_EQ(Tool("dump " + Path("bad.json")).code, 1);
-  EXPECT_EQ(Tool("convert --to json " + Path("bad.dat") + " " + Path("out.json")).code, 1);
+  EXPECT_EQ(Tool("dump " + Path("bad.dat")).exitCode, 1);
+  EXPECT_EQ(Tool("dump " + Path("bad.json")).exitCode, 1);
+  EXPECT_EQ(Tool("convert --to json " + Path("bad.dat") + " " + Path("out.json")).exitCode, 1);
   EXPECT_FALSE(std::filesystem::exists(dir / "out.json"));
-  EXPECT_EQ(Tool("convert --to xml " + Path("bad.dat") + " " + Path("out")).code, 2);
-  EXPECT_EQ(Tool("dump").code, 2);
-  EXPECT_EQ(Tool("dump --help").code, 0);
+  EXPECT_EQ(Tool("convert --to xml " + Path("bad.dat") + " " + Path("out")).exitCode, 2);
+  EXPECT_EQ(Tool("dump").exitCode, 2);
+  EXPECT_EQ(Tool("dump --help").exitCode, 0);
 }
 
 }  // namespace

@@ -44,12 +44,18 @@ std::string ReadText(const fs::path& path) {
   return s.str();
 }
 
+std::string Quoted(const fs::path& path) {
+  std::string word = "'";
+  for (char c : path.string()) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
 ToolRun RunTool(const std::string& arguments, const fs::path& errFile) {
   const char* tool = std::getenv("ONESTROKE_TOOL");
   EXPECT_NE(tool, nullptr) << "ONESTROKE_TOOL is not set";
   ToolRun run;
   if (!tool) return run;
-  const std::string command = std::string("'") + tool + "' " + arguments + " 2>'" + errFile.string() + "'";
+  const std::string command = Quoted(tool) + " " + arguments + " 2>" + Quoted(errFile);
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -60,7 +66,7 @@ ToolRun RunTool(const std::string& arguments, const fs::path& errFile) {
 }
 
 ToolRun RunSim(const fs::path& script, const fs::path& errFile) {
-  return RunTool("sim '" + script.string() + "'", errFile);
+  return RunTool("sim " + Quoted(script), errFile);
 }
 
 std::vector<fs::path> SimScripts(const fs::path& folder) {

@@ -50,6 +50,8 @@ struct ToolRun {
   int exitCode = -1;
   std::string out;
 };
+// `path` as one shell word.
+std::string Quoted(const std::filesystem::path& path);
 // `onestroke-tool ARGUMENTS` (already quoted for the shell); stderr goes to `errFile`.
 ToolRun RunTool(const std::string& arguments, const std::filesystem::path& errFile = "/dev/null");
 // `onestroke-tool sim SCRIPT` on a fresh data folder.

@@ -1,6 +1,8 @@
 // onestroke-tool's shared command line: option errors name the problem, data commands print JSON.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "support/TestSupport.h"
@@ -8,7 +10,7 @@
 namespace onestroke {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+using test::Quoted;
 
 TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
   struct Case {
@@ -21,6 +23,8 @@ TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
       {"levels scramble --key --in-place x.json", "usage error: --key needs a value"},
       {"sim x.sim --today --data-dir y", "usage error: --today needs a value"},
       {"levels info --bogus x.json", "usage error: unknown option --bogus"},
+      {"levels generate --out x --seed -1", "usage error: --seed must be a whole number"},
+      {"art generate --out x --seed 99999999999999999999", "usage error: --seed needs a whole number"},
   };
   test::TempDir dir;
   for (const Case& c : cases) {
@@ -30,6 +34,27 @@ TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
     EXPECT_EQ(test::ReadText(dir / "err.txt").rfind(c.message, 0), 0u)
         << c.arguments << ": " << test::ReadText(dir / "err.txt");
   }
+}
+
+TEST(ToolCommandLine, ShortHelpPrintsTheCommandsUsage) {
+  for (const std::string command : {"levels info", "save dump", "texts show", "art sheet"}) {
+    const auto run = test::RunTool(command + " -h");
+    EXPECT_EQ(run.exitCode, 0) << command;
+    EXPECT_EQ(run.out.rfind("onestroke-tool " + command, 0), 0u) << command << ": " << run.out;
+  }
+}
+
+TEST(ToolCommandLine, SimWithABadDateLeavesNoDataFolderBehind) {
+  test::TempDir scratch;
+  test::TempDir dir;
+  std::ofstream(dir / "a.sim") << "state\n";
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string savedTmp = oldTmp ? oldTmp : "";
+  ::setenv("TMPDIR", scratch.path().c_str(), 1);
+  const auto run = test::RunTool("sim " + Quoted(dir / "a.sim") + " --today 2024-13-01");
+  oldTmp ? ::setenv("TMPDIR", savedTmp.c_str(), 1) : ::unsetenv("TMPDIR");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
 }
 
 TEST(ToolCommandLine, DataCommandsPrintJson) {

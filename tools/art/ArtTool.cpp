@@ -34,12 +34,7 @@ const Command kSheet = {
 std::optional<uint64_t> SeedOption(Args& args, const Command& command) {
   const auto text = args.Option("seed");
   if (!text) return art::kDefaultArtSeed;
-  try {
-    size_t used = 0;
-    const uint64_t seed = std::stoull(*text, &used);
-    if (used == text->size()) return seed;
-  } catch (const std::exception&) {
-  }
+  if (const auto seed = ParseWholeNumber(*text)) return seed;
   UsageError(command, "--seed needs a whole number, got '" + *text + "'");
   return std::nullopt;
 }

@@ -15,15 +15,9 @@ int LevelsGenerate(Args& args) {
   if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (!out) return UsageError(command, "--out DIR is required");
   if (!args.Positional().empty()) return UsageError(command, "unexpected argument " + args.Positional().front());
-  uint64_t seed = 0;
-  try {
-    size_t used = 0;
-    seed = std::stoull(seedText, &used);
-    if (used != seedText.size()) throw std::invalid_argument(seedText);
-  } catch (const std::exception&) {
-    return UsageError(command, "--seed must be a whole number");
-  }
-  const auto files = GenerateContentPacks(seed);
+  const auto seed = ParseWholeNumber(seedText);
+  if (!seed) return UsageError(command, "--seed must be a whole number");
+  const auto files = GenerateContentPacks(*seed);
   if (auto error = WriteGeneratedFiles(*out, files); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return kFinding;

@@ -42,18 +42,18 @@ int Run(Args& args) {
   std::ifstream script(scriptPath);
   if (!script) return UsageError(self, "cannot read " + scriptPath);
 
-  const bool freshData = !AppPaths::DataDirChosen();
-  const std::filesystem::path dataDir =
-      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
-                : AppPaths::DataDir();
-  std::filesystem::create_directories(dataDir);
-  AppPaths::SetDataDir(dataDir);
   DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
   if (today) {
     auto day = DateTime::ParseIso(*today + "T12:00:00");
     if (!day) return UsageError(self, "--today must be a date YYYY-MM-DD");
     now = *day;
   }
+  const bool freshData = !AppPaths::DataDirChosen();
+  const std::filesystem::path dataDir =
+      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
+                : AppPaths::DataDir();
+  std::filesystem::create_directories(dataDir);
+  AppPaths::SetDataDir(dataDir);
   auto clock = std::make_unique<FixedClock>(now);
   FixedClock& clockRef = *clock;
   RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "prefs.json"), std::move(clock),
