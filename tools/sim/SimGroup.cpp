@@ -26,7 +26,7 @@ constexpr const char* kSimUsage =
     "  tap ID | drag ID1 ID2 ...      touches on dots\n"
     "  undo | hint | set-hints N | next | previous | reload | open-last | auto\n"
     "  wait SECONDS         run frames of 1/60 s\n"
-    "  screenshot FILE      draw the screen (1080 x 1920) into a PNG file\n"
+    "  screenshot FILE      draw the screen (1080 x 1920) into a PNG file (relative to the current folder)\n"
     "  tutorial [FILE]      the tutorial board instead of the play field, with the tutorial pack's level or\n"
     "                       the level in FILE (pack \"test\"); the same finger commands and state drive it,\n"
     "                       and its win brings the play field back after the \"well done\" moment\n"
