@@ -103,7 +103,12 @@ TEST(ShippedContent, PassesTheToolsValidationAndEveryLevelSolves) {
   EXPECT_EQ(solve.exitCode, 0);
   const auto results = nlohmann::json::parse(solve.out);
   EXPECT_GE(results.size(), 1500u + 12 * 31 + 1);
-  for (const auto& r : results) ASSERT_TRUE(r["solvable"].get<bool>()) << r["file"];
+  for (const auto& r : results) {
+    ASSERT_TRUE(r["solvable"].get<bool>()) << r["file"];
+    // Levels are named by their pack, as in the game: "<pack folder>_<file name>".
+    const fs::path file = r["file"].get<std::string>();
+    ASSERT_EQ(r["id"], file.parent_path().filename().string() + "_" + file.stem().string());
+  }
 }
 
 TEST(ShippedContent, IsWhatTheGeneratorWritesForSeedOne) {

@@ -20,9 +20,14 @@ int LevelsScramble(Args& args);
 int LevelsUnscramble(Args& args);
 int LevelsGenerate(Args& args);
 
+// A level file and the id of the pack it belongs to ("test" for a file outside a pack).
+struct PackLevelFile {
+  std::filesystem::path file;
+  std::string packId;
+};
 // The level files a path stands for: the file itself, a pack folder's files, or every pack of a
 // packs (or content) folder, in pack order. A pack or group file that cannot be read is reported on
 // stderr and sets `unreadable`.
-std::vector<std::filesystem::path> LevelFilesUnder(const std::filesystem::path& path, bool& unreadable);
+std::vector<PackLevelFile> LevelFilesUnder(const std::filesystem::path& path, bool& unreadable);
 
 }  // namespace onestroke::tool

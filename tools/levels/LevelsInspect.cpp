@@ -72,17 +72,17 @@ void PrintJsonList(const std::vector<Json>& items, bool single) {
 
 }  // namespace
 
-std::vector<fs::path> LevelFilesUnder(const fs::path& path, bool& unreadable) {
-  const auto packFiles = [&](const fs::path& folder, std::vector<fs::path>& out) {
+std::vector<PackLevelFile> LevelFilesUnder(const fs::path& path, bool& unreadable) {
+  const auto packFiles = [&](const fs::path& folder, std::vector<PackLevelFile>& out) {
     const auto read = ReadPackFolder(folder);
     if (!read.pack) {
       std::fprintf(stderr, "%s\n", read.error.c_str());
       unreadable = true;
       return;
     }
-    for (const auto& asset : read.pack->txtLevelAssets) out.push_back(asset.path);
+    for (const auto& asset : read.pack->txtLevelAssets) out.push_back({asset.path, read.pack->GetId()});
   };
-  std::vector<fs::path> files;
+  std::vector<PackLevelFile> files;
   fs::path packsDir;
   if (fs::exists(path / "packs" / kPackGroupsFile)) packsDir = path / "packs";
   else if (fs::exists(path / kPackGroupsFile)) packsDir = path;
@@ -98,7 +98,7 @@ std::vector<fs::path> LevelFilesUnder(const fs::path& path, bool& unreadable) {
   } else if (fs::exists(path / kPackFile)) {
     packFiles(path, files);
   } else {
-    files.push_back(path);
+    files.push_back({path, "test"});
   }
   return files;
 }
@@ -143,15 +143,15 @@ int LevelsSolve(Args& args) {
   const auto& command = LevelsCommand("solve");
   if (auto problem = args.OptionProblem()) return UsageError(command, *problem);
   if (args.Positional().empty()) return UsageError(command, "no level file given");
-  std::vector<fs::path> files;
+  std::vector<PackLevelFile> files;
   bool bad = false;
   for (const auto& path : args.Positional()) {
     auto under = LevelFilesUnder(path, bad);
     files.insert(files.end(), under.begin(), under.end());
   }
   std::vector<Json> items;
-  for (const auto& file : files) {
-    const auto level = ReadLevelOrReport(file, "test");
+  for (const auto& [file, packId] : files) {
+    const auto level = ReadLevelOrReport(file, packId);
     if (!level) {
       bad = true;
       continue;
