@@ -18,6 +18,10 @@ bool Args::Flag(const std::string& name) {
   return false;
 }
 
+bool Args::HelpAsked() const {
+  return std::any_of(_words.begin(), _words.end(), [](const std::string& w) { return w == "--help" || w == "-h"; });
+}
+
 std::optional<std::string> Args::Option(const std::string& name) {
   const std::string flag = "--" + name;
   for (size_t i = 0; i < _words.size(); ++i) {
@@ -75,7 +79,7 @@ int Dispatch(const char* group, const std::vector<Command>& commands, std::vecto
   for (const auto& command : commands) {
     if (words[0] != command.name) continue;
     Args args(std::vector<std::string>(words.begin() + 1, words.end()));
-    if (args.Flag("help") || std::find(words.begin() + 1, words.end(), "-h") != words.end()) {
+    if (args.HelpAsked()) {
       std::printf("%s\n", command.usage);
       return kOk;
     }

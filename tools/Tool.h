@@ -19,6 +19,7 @@ class Args {
   explicit Args(std::vector<std::string> words) : _words(std::move(words)) {}
 
   bool Flag(const std::string& name);                          // "--name"; removes it
+  bool HelpAsked() const;                                      // "--help" or "-h" anywhere
   std::optional<std::string> Option(const std::string& name);  // "--name V" or "--name=V"; removes it
   // The words left once options are taken.
   const std::vector<std::string>& Positional() const { return _words; }

@@ -25,6 +25,7 @@ TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
       {"levels info --bogus x.json", "usage error: unknown option --bogus"},
       {"levels generate --out x --seed -1", "usage error: --seed must be a whole number"},
       {"art generate --out x --seed 99999999999999999999", "usage error: --seed needs a whole number"},
+      {"render-demo x.png --size 100x200junk", "usage error: --size needs WIDTHxHEIGHT"},
   };
   test::TempDir dir;
   for (const Case& c : cases) {
@@ -37,7 +38,7 @@ TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
 }
 
 TEST(ToolCommandLine, ShortHelpPrintsTheCommandsUsage) {
-  for (const std::string command : {"levels info", "save dump", "texts show", "art sheet"}) {
+  for (const std::string command : {"levels info", "save dump", "texts show", "art sheet", "render-demo", "sim"}) {
     const auto run = test::RunTool(command + " -h");
     EXPECT_EQ(run.exitCode, 0) << command;
     EXPECT_EQ(run.out.rfind("onestroke-tool " + command, 0), 0u) << command << ": " << run.out;

@@ -204,24 +204,25 @@ void BuildScene(Scene& scene, sdl::SdlSnapshotCamera& snapshots) {
 
 const Command kRenderDemo = {
     "render-demo", "render a sample board and interface into a PNG",
-    "usage: onestroke-tool render-demo OUT.png [--size WIDTHxHEIGHT]\n"
+    "onestroke-tool render-demo OUT.png [--size WIDTHxHEIGHT]\n"
     "  Draws lines, dots, text in Latin, Vietnamese and Japanese, a button and a filled picture\n"
-    "  headless (no display needed) and saves the picture; default size 1080x1920.\n",
+    "  headless (no display needed) and saves the picture; default size 1080x1920, each side 16 to 8192.",
     nullptr};
 
 }  // namespace
 
 int RunRenderDemo(std::vector<std::string> words) {
   Args args(std::move(words));
-  if (args.Flag("help")) {
-    std::printf("%s", kRenderDemo.usage);
+  if (args.HelpAsked()) {
+    std::printf("%s\n", kRenderDemo.usage);
     return kOk;
   }
   int width = 1080, height = 1920;
   if (auto size = args.Option("size")) {
-    if (std::sscanf(size->c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 || width > 8192 ||
-        height > 8192)
-      return UsageError(kRenderDemo, "--size needs WIDTHxHEIGHT, e.g. 1080x1920");
+    char rest = 0;
+    if (std::sscanf(size->c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 16 || height < 16 ||
+        width > 8192 || height > 8192)
+      return UsageError(kRenderDemo, "--size needs WIDTHxHEIGHT, each side 16 to 8192, e.g. 1080x1920");
   }
   if (auto problem = args.OptionProblem()) return UsageError(kRenderDemo, *problem);
   if (args.Positional().size() != 1) return UsageError(kRenderDemo, "give one output file");

@@ -84,11 +84,11 @@ int Run(Args& args) {
 }  // namespace
 
 int RunSimGroup(std::vector<std::string> words) {
-  if (!words.empty() && (words[0] == "--help" || words[0] == "-h")) {
+  Args args(std::move(words));
+  if (args.HelpAsked()) {
     std::printf("%s\n", kSimUsage);
     return kOk;
   }
-  Args args(std::move(words));
   return Run(args);
 }
 
