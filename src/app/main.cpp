@@ -11,18 +11,30 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 
+namespace {
+constexpr const char* kUsage =
+    "usage: onestroke [--data-dir DIR] [--content DIR] [--size WxH] [--headless] [--frames N]\n"
+    "                 [--version] [--help]";
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace onestroke;
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("%s\n", GameVersionLine().c_str());
       return 0;
     }
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf("%s\n", kUsage);
+      return 0;
+    }
+  }
   AppPaths::ApplyCommandLine(argc, argv);
   sdl::AppOptions options;
-  const std::string error = sdl::AppOptions::FromCommandLine(argc, argv, options);
+  std::string error = sdl::AppOptions::FromCommandLine(argc, argv, options);
+  if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
   if (!error.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
     return 2;
   }
   // The device's own facts, clock and preference file; sound and vibration through SDL, silent
