@@ -26,7 +26,7 @@ void ContinueAfterPackComplete(GameRun& run) {
   LevelPtr open;
   for (int i = 0; i < next->CountLevels() && !open; ++i) {
     LevelPtr level = next->GetLevelData(i);
-    if (level && run.stores.scores.GetLevelScore(level->GetId()) <= 0) open = level;
+    if (level && !session.IsWon(*level)) open = level;
   }
   if (!open) open = next->GetLevelData(0);
   if (open) session.OpenLevel(next, open);

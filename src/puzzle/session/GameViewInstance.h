@@ -76,8 +76,10 @@ class GameViewInstance {
   void Undo();
   void UpdateThemeLevelGameByChangeMode();
 
- private:
+  // A level counts as won once it has a score.
   bool IsWon(const LevelData& level) const;
+
+ private:
   int CurrentPosition() const;
 
   PackPtr _currentPack;
