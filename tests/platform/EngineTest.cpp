@@ -301,5 +301,31 @@ TEST(TouchSource, FingerLandsHoldsAndLifts) {
   EXPECT_EQ(phases(), "DHU");
 }
 
+TEST(TouchSource, AFingerIsHeldAtEveryPlaceItMovedToSinceTheLastFrame) {
+  TouchSource touches;
+  auto held = [&] {
+    std::vector<float> xs;
+    for (const Touch& t : touches.Touches())
+      if (t.phase == TouchPhase::Held) xs.push_back(t.screenPosition.x);
+    return xs;
+  };
+  touches.Press(0, {0, 0});
+  touches.Move(0, {40, 0});
+  touches.Move(0, {100, 0});
+  touches.BeginFrame();
+  EXPECT_EQ(touches.Touches().front().phase, TouchPhase::Down);
+  EXPECT_EQ(touches.Touches().front().screenPosition, (Vec2{0, 0}));  // where it landed
+  EXPECT_EQ(held(), (std::vector<float>{0, 40, 100}));
+  touches.BeginFrame();
+  EXPECT_EQ(held(), (std::vector<float>{100}));  // resting: once a frame, where it is
+
+  // With a step set, a long move is filled in evenly; a short one is left alone.
+  touches.SetMaxStepPixels(30);
+  touches.Move(0, {200, 0});
+  touches.Move(0, {210, 0});
+  touches.BeginFrame();
+  EXPECT_EQ(held(), (std::vector<float>{125, 150, 175, 200, 210}));
+}
+
 }  // namespace
 }  // namespace onestroke

@@ -177,6 +177,21 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   Screen::Set(saved);
 }
 
+TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
+  const LevelPtr level = main.gameView->LevelOnBoard();
+  const BoardCamera& camera = main.camera->targetCamera;
+  auto screenOf = [&](const std::string& id) {
+    const LevelVertices& v = *level->FindVertex(id);
+    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+  };
+  runner.Press(screenOf(level->edges.front().start));
+  for (const LevelEdge& e : level->edges) runner.Move(screenOf(e.end));  // all before one frame
+  runner.Step();
+  runner.Release(screenOf(level->edges.back().end));
+  runner.Step();
+  EXPECT_TRUE(main.gameView->IsWon());
+}
+
 TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   std::vector<std::string> toasts;
   run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });

@@ -120,9 +120,10 @@ TEST_F(SdlInputTest, FingersGetSmallIdsThatComeBackAfterLifting) {
   input.Handle(Finger(SDL_FINGERDOWN, 7, 200, 0.2f, 0.2f));
   input.Handle(Finger(SDL_FINGERMOTION, 7, 200, 0.5f, 0.5f));
   std::vector<Touch> frame = Frame();
-  ASSERT_EQ(frame.size(), 4u);
+  ASSERT_EQ(frame.size(), 5u);  // the second finger is held where it landed and where it moved
   EXPECT_EQ(frame[2].fingerId, 1);
-  EXPECT_EQ(frame[2].screenPosition, Vec2(270, 480));
+  EXPECT_EQ(frame.back().fingerId, 1);
+  EXPECT_EQ(frame.back().screenPosition, Vec2(270, 480));
   input.Handle(Finger(SDL_FINGERUP, 7, 100, 0.1f, 0.1f));
   input.Handle(Finger(SDL_FINGERDOWN, 7, 300, 0.3f, 0.3f));
   frame = Frame();

@@ -26,11 +26,17 @@ class TouchSource {
   void Release(int fingerId, Vec2 screenPosition);
 
   // The frame's touches: per finger Down (the frame it lands), Held (every frame while down, the
-  // landing frame too) and Up (the frame it lifts), in that order.
+  // landing frame too) and Up (the frame it lifts), in that order. A finger that moved several
+  // times since the last frame is held once at each place it moved to, in order, so a quick swipe
+  // still passes over everything under its path.
   const std::vector<Touch>& Touches() const { return _frame; }
   bool IsDown(int fingerId) const { return _fingers.count(fingerId) && _fingers.at(fingerId).down; }
 
   void SetInterfaceHitTest(std::function<bool(Vec2 screenPosition)> hitTest) { _hitTest = std::move(hitTest); }
+
+  // A move longer than this many pixels is filled in with places at most this far apart (devices
+  // report a fast finger far apart between two samples). 0, the default, takes moves as they come.
+  void SetMaxStepPixels(float pixels) { _maxStep = pixels; }
 
   // The engine calls these around each frame.
   void BeginFrame();
@@ -39,6 +45,7 @@ class TouchSource {
  private:
   struct Finger {
     Vec2 position;
+    std::vector<Vec2> path;     // where it moved since the last frame, in order
     bool down = false;          // held now
     bool landed = false;        // pressed since the last frame
     bool lifted = false;        // released since the last frame
@@ -49,6 +56,7 @@ class TouchSource {
   std::map<int, Finger> _fingers;
   std::vector<Touch> _frame;
   std::function<bool(Vec2)> _hitTest;
+  float _maxStep = 0;
 };
 
 }  // namespace onestroke

@@ -208,6 +208,8 @@ void SdlApp::UpdateSizes() {
   }
   _pixelsPerPoint = facts.pixelsPerPoint;
   Screen::Set(facts);
+  // Fine enough that a swipe never jumps over a dot, whatever the board's scale.
+  _engine.Touches().SetMaxStepPixels(std::max(2.f, static_cast<float>(std::min(facts.width, facts.height)) / 64.f));
 }
 
 void SdlApp::SetPauseReason(PauseReason reason, bool on) {
