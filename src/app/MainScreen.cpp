@@ -183,14 +183,14 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->hintBadge->raycastTarget = false;
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
-  // Toasts appear above the bottom buttons.
-  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 0}, {0, 410}, {900, 150});
+  // Toasts appear over the top bar, where they never hide a dot or a play button.
+  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
-  toastBack->sprite = RoundedPicture(900, 150, 60);
+  toastBack->sprite = RoundedPicture(1010, 170, 70);
   toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one
   toastBack->raycastTarget = false;
   auto* toastMessage = toastRect->entity().AddComponent<ToastMessageView>();
-  toastMessage->textView = Label(toastRect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {820, 120}, 36, false);
+  toastMessage->textView = Label(toastRect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {920, 130}, 38, false);
   toastMessage->textView->wrap = true;  // up to two lines
   toastMessage->textView->color = Color::White();
   toastRect->entity().SetActive(false);

@@ -177,6 +177,18 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   Screen::Set(saved);
 }
 
+TEST_F(MainScreenTest, AToastHidesNeitherTheBoardNorTheBottomButtons) {
+  Scene& scene = *runner.engine().CurrentScene();
+  auto rectOf = [&](const char* path) {
+    return scene.FindByName(path)->GetComponent<ui::RectTransform>()->WorldRect();
+  };
+  const Rect toast = rectOf("Canvas/SafeArea/Toast");
+  const Rect board = rectOf("Canvas/SafeArea/BoardArea");
+  const Rect bottom = rectOf("Canvas/SafeArea/BottomBar");
+  EXPECT_GE(toast.y, board.y + board.height - 0.5f);
+  EXPECT_GT(toast.y, bottom.y + bottom.height);
+}
+
 TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
   const LevelPtr level = main.gameView->LevelOnBoard();
   const BoardCamera& camera = main.camera->targetCamera;
