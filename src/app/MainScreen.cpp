@@ -237,14 +237,33 @@ class KeyBindings : public ComponentOf<KeyBindings> {
   void OnDisable() override { engine()->Shared<Keyboard>().onKeyDown.Unsubscribe(this); }
 };
 
-// Ctrl+Z undo, H hint, the arrow keys for previous and next.
+// Light and dark: the interface first (it flips the mode), then the level's colours, then the board.
+void SwitchScreenMode(GameRun& run) {
+  run.stores.uiMode.SwitchUiScreenMode();
+  run.stores.colors.RefreshLevelColorThemeByChangeModeStyle();
+  run.session.UpdateThemeLevelGameByChangeMode();
+}
+
+// The dot theme after the one in use, in the store's order; the board's dots follow the saved choice.
+void NextDotTheme(ThemeDotStore& themes) {
+  const std::vector<ThemeDotDataObject>& list = themes.ThemeDots();
+  const ThemeDotDataObject* current = themes.themeDot();
+  if (!current) return;
+  const size_t at = static_cast<size_t>(current - list.data());
+  themes.currentBgThemeDotIndex.SetValue(themes.IdOfTheme(list[(at + 1) % list.size()]));
+}
+
+// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme.
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
   root.CreateChild("Keys")->AddComponent<KeyBindings>()->bindings = {
       {KeyCode::Z, true, [session] { session->Undo(); }},
       {KeyCode::H, false, PaidHint(main)},
+      {KeyCode::R, false, [session] { session->ReloadLevel(); }},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
+      {KeyCode::D, false, [&run] { SwitchScreenMode(run); }},
+      {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }},
   };
 }
 

@@ -133,6 +133,34 @@ TEST_F(MainScreenTest, KeysUndoAndHint) {
   EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn - 2);
 }
 
+TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStroke) {
+  Key(KeyCode::H);
+  runner.Step();
+  const size_t drawn = main.gameView->startEndVertsDrew.size();
+  Camera& camera = *runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>();
+  const Color light = camera.backgroundColor, lightDot = run.stores.colors.colorDot();
+
+  Key(KeyCode::D);
+  runner.Step();
+  EXPECT_TRUE(run.stores.isDarkMode.Value());
+  EXPECT_LT(camera.backgroundColor.r + camera.backgroundColor.g + camera.backgroundColor.b, 1.5f);
+  EXPECT_NE(run.stores.colors.colorDot(), lightDot);
+  EXPECT_EQ(main.pathManager->ways.front()->startDot.colorDot, run.stores.colors.colorDot());
+  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn);
+  Key(KeyCode::D);
+  runner.Step();
+  EXPECT_EQ(camera.backgroundColor, light);
+  EXPECT_EQ(run.stores.colors.colorDot(), lightDot);  // the same hue family, back again
+
+  const auto& themes = run.stores.themes.ThemeDots();
+  ASSERT_GE(themes.size(), 2u);
+  for (size_t i = 1; i <= themes.size(); ++i) {
+    Key(KeyCode::T);
+    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), themes[i % themes.size()].id);
+  }
+  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn);
+}
+
 TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   Solve();
   Key(KeyCode::H);  // during the win sequence: no hint is paid for

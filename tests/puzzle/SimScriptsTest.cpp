@@ -31,6 +31,7 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"down 1", "down takes X and Y in level units"},
       {"wait soon", "seconds must be a number"},
       {"open missing.json", "cannot read missing.json"},
+      {"key ctrl+Banana", "no key named 'ctrl+Banana'"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

@@ -1,14 +1,17 @@
 // Scenario commands, the printed events and the state object.
 #include "sim/Scenario.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/MainScreen.h"
 #include "platform/core/Files.h"
+#include "platform/core/Keyboard.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -24,6 +27,31 @@
 namespace onestroke::tool {
 
 namespace {
+
+// "D", "7", "Left", "ctrl+Z": a key as the desktop game takes it; none for a name it does not know.
+std::optional<KeyPress> KeyNamed(std::string name) {
+  KeyPress press;
+  if (name.rfind("ctrl+", 0) == 0) {
+    press.ctrl = true;
+    name.erase(0, 5);
+  }
+  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    press.key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'));
+    return press;
+  }
+  if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) {
+    press.key = static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (name[0] - '0'));
+    return press;
+  }
+  static const std::map<std::string, KeyCode> named = {
+      {"Left", KeyCode::Left},       {"Right", KeyCode::Right}, {"Up", KeyCode::Up},       {"Down", KeyCode::Down},
+      {"Escape", KeyCode::Escape},   {"Enter", KeyCode::Enter}, {"Space", KeyCode::Space},
+  };
+  auto it = named.find(name);
+  if (it == named.end()) return std::nullopt;
+  press.key = it->second;
+  return press;
+}
 constexpr float kFramesPerSecond = 60.f;
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
@@ -159,6 +187,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
   if (c == "state") return noArgs([&] { _out(State().dump()); });
   if (c == "screenshot") return Screenshot(w);
+  if (c == "key") return Key(w);
   if (c == "tutorial") return Tutorial(w);
   return "unknown command '" + c + "'";
 }
@@ -263,6 +292,15 @@ std::optional<std::string> Scenario::Screenshot(const Words& w) {
   renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
   const std::string error = sdl::SavePng(_screen->ReadPixels(), w[1]);
   if (!error.empty()) return "cannot write " + w[1] + ": " + error;
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Key(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "one key, such as D, Left or ctrl+Z");
+  const std::optional<KeyPress> press = KeyNamed(w[1]);
+  if (!press) return "no key named '" + w[1] + "'";
+  _runner.engine().Shared<Keyboard>().Press(*press);
+  Frame();
   return std::nullopt;
 }
 

@@ -48,6 +48,7 @@ class Scenario {
   std::optional<std::string> Daily(const Words& w);
   std::optional<std::string> Today(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
+  std::optional<std::string> Key(const Words& w);
 
   void PrintEvent(const char* name, const LevelPtr& level = nullptr);
   void SubscribeSessionEvents();
