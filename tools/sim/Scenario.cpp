@@ -52,6 +52,7 @@ std::optional<KeyPress> KeyNamed(std::string name) {
   press.key = it->second;
   return press;
 }
+
 constexpr float kFramesPerSecond = 60.f;
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
