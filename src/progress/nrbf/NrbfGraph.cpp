@@ -1,7 +1,7 @@
 // Lookups on a decoded MS-NRBF object graph and the raw forms of its primitives.
 #include "progress/nrbf/NrbfGraph.h"
 
-#include <cstring>
+#include <bit>
 
 namespace onestroke::nrbf {
 
@@ -88,30 +88,13 @@ std::string Graph::LibraryName(int32_t id) const {
   return it == libraries.end() ? std::string() : it->second;
 }
 
-float BitsToSingle(uint64_t bits) {
-  const auto raw = static_cast<uint32_t>(bits);
-  float value;
-  std::memcpy(&value, &raw, sizeof value);
-  return value;
-}
+float BitsToSingle(uint64_t bits) { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
 
-double BitsToDouble(uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+double BitsToDouble(uint64_t bits) { return std::bit_cast<double>(bits); }
 
-uint64_t SingleToBits(float value) {
-  uint32_t raw;
-  std::memcpy(&raw, &value, sizeof raw);
-  return raw;
-}
+uint64_t SingleToBits(float value) { return std::bit_cast<uint32_t>(value); }
 
-uint64_t DoubleToBits(double value) {
-  uint64_t raw;
-  std::memcpy(&raw, &value, sizeof raw);
-  return raw;
-}
+uint64_t DoubleToBits(double value) { return std::bit_cast<uint64_t>(value); }
 
 int64_t SignedBits(uint64_t bits, int size) {
   if (size >= 8) return static_cast<int64_t>(bits);
