@@ -10,17 +10,6 @@ GameRun::GameRun(const std::filesystem::path& contentDir, PersistedValues& value
   BindSession(session, stores.Values(), stores.scores);
 }
 
-PlayBindings GameRun::Bindings() {
-  PlayBindings b;
-  b.session = &session;
-  b.values = stores.Values();
-  b.scores = &stores.scores;
-  b.colors = &stores.colors;
-  b.themes = &stores.themes;
-  b.toasts = &toasts;
-  b.normalPacks = packs.normal;
-  b.dailyPacks = packs.daily;
-  return b;
-}
+PlayBindings GameRun::Bindings() { return stores.Bindings(session, toasts, packs.normal, packs.daily); }
 
 }  // namespace onestroke

@@ -1,6 +1,8 @@
 // The run's stores and saved values.
 #include "app/PlayStores.h"
 
+#include <utility>
+
 #include "puzzle/colors/PaletteLoader.h"
 #include "puzzle/colors/ThemeLoader.h"
 
@@ -63,6 +65,20 @@ PlayValues PlayStores::Values() {
   v.IsOpenedGuidleDrawFollowDirection = &IsOpenedGuidleDrawFollowDirection;
   v.IsOpenedGuidleDrawRepeat = &IsOpenedGuidleDrawRepeat;
   return v;
+}
+
+PlayBindings PlayStores::Bindings(GameViewInstance& session, ToastEvent& toasts, PackGroupStore normalPacks,
+                                  PackGroupStore dailyPacks) {
+  PlayBindings b;
+  b.session = &session;
+  b.values = Values();
+  b.scores = &scores;
+  b.colors = &colors;
+  b.themes = &themes;
+  b.toasts = &toasts;
+  b.normalPacks = std::move(normalPacks);
+  b.dailyPacks = std::move(dailyPacks);
+  return b;
 }
 
 }  // namespace onestroke

@@ -19,6 +19,9 @@ class PlayStores {
   // Palettes and dot themes come from the content folder; the values from `values`, which outlives this.
   PlayStores(const std::filesystem::path& contentDir, PersistedValues& values);
   PlayValues Values();
+  // What a play field on these stores is bound to, with the session, the toast channel and the packs.
+  PlayBindings Bindings(GameViewInstance& session, ToastEvent& toasts, PackGroupStore normalPacks,
+                        PackGroupStore dailyPacks);
 
   IntPort hintCount;
   IntPort winCount;

@@ -39,15 +39,7 @@ class SessionTest : public ::testing::Test {
  protected:
   void Build(std::vector<PackPtr> normal, std::vector<PackPtr> daily = {}, bool openLastLevel = false) {
     BindSession(session, stores.Values(), stores.scores);
-    PlayBindings b;
-    b.session = &session;
-    b.values = stores.Values();
-    b.scores = &stores.scores;
-    b.colors = &stores.colors;
-    b.themes = &stores.themes;
-    b.toasts = &toasts;
-    b.normalPacks.listPacks = std::move(normal);
-    b.dailyPacks.listPacks = std::move(daily);
+    const PlayBindings b = stores.Bindings(session, toasts, {std::move(normal)}, {std::move(daily)});
     runner.engine().RegisterScene(0, [this, b](Scene& s) { scene = BuildMainScene(s.Root(), b, openLastLevel_); });
     openLastLevel_ = openLastLevel;
     runner.engine().LoadScene(0);
