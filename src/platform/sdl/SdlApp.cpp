@@ -160,9 +160,11 @@ bool SdlApp::Step() {
   _recorded = false;
   _engine.Frame(dt);
   if (!_recorded) RecordFrame(nullptr);
+  const int64_t drawnBefore = _stats.drawn;
   Present();
+  if (_presentedHook) _presentedHook(_stats.drawn != drawnBefore);
   ++_stats.frames;
-  if (_options.frames && _stats.frames >= *_options.frames) return false;
+  if (_quit || (_options.frames && _stats.frames >= *_options.frames)) return false;
   const int rate = _engine.settings().targetFrameRate;
   if (rate > 0) _stepper->WaitUntil(now + 1.0 / rate);
   return true;
