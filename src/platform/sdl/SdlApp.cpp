@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -148,6 +149,7 @@ bool SdlApp::Step() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (_quit) return false;
+  _engine.Shared<Audio>().backend().Rest();
   if (isPaused()) {
     // Nothing runs in the background: wait for the event that brings the game back.
     if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
