@@ -25,6 +25,7 @@
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "support/TestSupport.h"
+#include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
 
 namespace onestroke {
@@ -257,16 +258,30 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
-TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
+// The end of the game: the message says so, and the level just won is back on the board, whole and
+// undrawn (no blank board with undo still on).
+TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheBoardWhole) {
+  std::vector<std::string> toasts;
+  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr last = run.packs.normal.Packs().back();
   for (int i = 1; i < last->CountLevels(); ++i)
     run.stores.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
-  runner.RunFor(1);
+  runner.RunFor(2);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+  EXPECT_FALSE(main.gameView->IsWon());
+  EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
+  ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());
+  for (const Way* way : main.pathManager->ways) {
+    EXPECT_FALSE(way->IsDrawed());
+    EXPECT_TRUE(way->entity().activeSelf());
+    EXPECT_FLOAT_EQ(way->lineRenderer.startColor.a, 1);  // faded in again
+  }
 }
 
 // The four pictures of a repeat badge come in late with the fade-in, rise with their way when it is
