@@ -12,6 +12,7 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -320,6 +321,52 @@ TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
   way.RunAnimationHideLevel();
   runner.RunFor(0.3);
   for (const char* name : pictures) EXPECT_NEAR(picture(name)->color.a, 0.7f, 0.05f) << name;
+}
+
+// While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off
+// a short red ripple there and a failure haptic, and nothing is drawn.
+TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
+  GameView& gv = *main.gameView;
+  const LevelPtr level = gv.LevelOnBoard();
+  Entity& field = gv.entity();
+  Entity& glow = *field.FindChild("StrokeEnd");
+  Entity& ripple = *field.FindChild("Refusal");
+  runner.Step();
+  EXPECT_FALSE(glow.activeSelf());  // no stroke yet
+
+  const LevelEdge& first = level->edges.front();
+  gv.verticesSelected = level->FindVertex(first.start);
+  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
+                             *level->FindVertex(first.end));
+  runner.Step();
+  ASSERT_TRUE(glow.activeSelf());
+  EXPECT_EQ(glow.transform.localPosition.xy(), GameView::LevelVerticesToWorldPoints(*level->FindVertex(first.end)));
+  EXPECT_FALSE(ripple.activeSelf());
+
+  // A dot no undrawn way joins to the stroke's end.
+  const LevelVertices* refused = nullptr;
+  for (const LevelVertices& v : level->vertices) {
+    const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
+    if (v.id != first.end && (!w || w->IsDrawed())) refused = &v;
+  }
+  ASSERT_NE(refused, nullptr);
+  auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
+  const size_t played = haptics.Played().size();
+  const size_t drawn = gv.startEndVertsDrew.size();
+  const Vec2 at = main.camera->targetCamera.WorldToScreen(GameView::LevelVerticesToWorldPoints(*refused));
+  runner.Step(2);  // the glow stays put while the finger is on the refused dot
+  runner.Press(at);
+  runner.Step();
+  runner.Release(at);
+  runner.Step();
+  EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
+  ASSERT_TRUE(ripple.activeSelf());
+  EXPECT_EQ(ripple.transform.localPosition.xy(), GameView::LevelVerticesToWorldPoints(*refused));
+  ASSERT_GT(haptics.Played().size(), played);
+  EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
+  runner.RunFor(0.5);
+  EXPECT_FALSE(ripple.activeSelf());
+  EXPECT_TRUE(glow.activeSelf());
 }
 
 // A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines
