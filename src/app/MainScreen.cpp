@@ -19,6 +19,7 @@
 #include "app/WinCelebration.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
+#include "platform/core/StartupTimeline.h"
 #include "platform/scene/AnimationSet.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
@@ -307,7 +308,10 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
 }
 
 void RegisterMainScene(Engine& engine) {
-  engine.RegisterScene(kMainSceneIndex, [&engine](Scene& scene) { BuildMainScreen(scene, engine.Shared<GameRun>()); });
+  engine.RegisterScene(kMainSceneIndex, [&engine](Scene& scene) {
+    BuildMainScreen(scene, engine.Shared<GameRun>());
+    StartupTimeline::Mark("scene");
+  });
 }
 
 }  // namespace onestroke

@@ -32,6 +32,10 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"wait soon", "seconds must be a number"},
       {"open missing.json", "cannot read missing.json"},
       {"key ctrl+Banana", "no key named 'ctrl+Banana'"},
+      {"now 2026-06-15", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
+      {"now 2026-02-30T10:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
+      {"now 2026-06-15T24:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
+      {"set-wins -1", "the win count must be an integer of 0 or more"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

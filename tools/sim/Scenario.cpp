@@ -90,6 +90,15 @@ std::optional<DateTime> ParseDay(const std::string& text) {
   return DateTime::Make(*y, *m, *d);
 }
 
+// "YYYY-MM-DDTHH:MM".
+std::optional<DateTime> ParseMinute(const std::string& text) {
+  if (text.size() != 16 || text[10] != 'T' || text[13] != ':') return std::nullopt;
+  auto day = ParseDay(text.substr(0, 10));
+  auto h = ParseInt(text.substr(11, 2)), m = ParseInt(text.substr(14, 2));
+  if (!day || !h || !m) return std::nullopt;
+  return DateTime::Make(day->Year(), day->Month(), day->Day(), *h, *m);
+}
+
 std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
@@ -180,6 +189,8 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "set-hints") return SetHints(w);
   if (c == "daily") return Daily(w);
   if (c == "today") return Today(w);
+  if (c == "now") return Now(w);
+  if (c == "set-wins") return SetWins(w);
   if (c == "undo") return noArgs([&] { _session.Undo(); });
   if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
   if (c == "next") return noArgs([&] { _session.NextLevel(); });
@@ -322,6 +333,14 @@ std::optional<std::string> Scenario::SetHints(const Words& w) {
   return std::nullopt;
 }
 
+std::optional<std::string> Scenario::SetWins(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a count");
+  auto n = ParseInt(w[1]);
+  if (!n || *n < 0) return "the win count must be an integer of 0 or more";
+  _stores.winCount.SetValue(*n);
+  return std::nullopt;
+}
+
 std::optional<std::string> Scenario::Daily(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
   auto day = ParseDay(w[1]);
@@ -337,6 +356,14 @@ std::optional<std::string> Scenario::Today(const Words& w) {
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
   _clock.Set(day->AddSeconds(12 * 3600));
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Now(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a local date and time YYYY-MM-DDTHH:MM");
+  auto moment = ParseMinute(w[1]);
+  if (!moment) return "the time must be a local date and time YYYY-MM-DDTHH:MM";
+  _clock.Set(*moment);
   return std::nullopt;
 }
 
