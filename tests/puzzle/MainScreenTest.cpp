@@ -338,6 +338,10 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.engine().LoadScene(0);  // the scene is built afresh
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
+  Key(KeyCode::H);  // no level on the new board yet: nothing is spent
+  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  run.session.OpenLevel(pack, pack->GetLevelData(1));
+  runner.Step();
   Key(KeyCode::H);  // heard once, by the new scene's keys
   EXPECT_EQ(run.stores.hintCount.Value(), 2);
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/MainScreen.h"
@@ -55,6 +56,7 @@ std::optional<KeyPress> KeyNamed(std::string name) {
 }
 
 constexpr float kFramesPerSecond = 60.f;
+constexpr double kMaxWaitSeconds = 3600;  // an hour of frames; longer waits are a slip of the keyboard
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
 constexpr int kScreenHeight = 1920;
@@ -320,7 +322,8 @@ std::optional<std::string> Scenario::Key(const Words& w) {
 std::optional<std::string> Scenario::Wait(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "seconds");
   auto seconds = ParseNumber(w[1]);
-  if (!seconds || *seconds < 0) return "seconds must be a number of 0 or more";
+  if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
+    return fmt::format("seconds must be a number from 0 to {}", kMaxWaitSeconds);
   _runner.Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
   return std::nullopt;
 }
