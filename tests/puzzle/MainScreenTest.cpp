@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
@@ -198,7 +199,7 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   for (const LevelVertices& v : level->vertices) {
     const Vec2 at = screenOf(v.id);
@@ -233,7 +234,7 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   runner.Press(screenOf(level->edges.front().start));
   for (const LevelEdge& e : level->edges) runner.Move(screenOf(e.end));  // all before one frame
