@@ -12,6 +12,7 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
@@ -181,7 +182,7 @@ void PlayFieldView::OnEnable() {
   if (!gameView) return;
   gameView->onRefusedMoveEvent.Subscribe(this, [this](const LevelVertices& dot) {
     if (!refusal) return;
-    refusal->entity().transform.localPosition = {GameView::LevelVerticesToWorldPoints(dot), 0};
+    refusal->entity().transform.localPosition = {GameConst::LevelToBoard(dot), 0};
     _refusalAge = 0;
   });
 }
@@ -213,7 +214,7 @@ void PlayFieldView::ShowStrokeEnd(float dt) {
   constexpr float kBreath = 1.2f;  // seconds
   _pulse = std::fmod(_pulse + dt, kBreath);
   const float wave = 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
-  strokeEnd->entity().transform.localPosition = {GameView::LevelVerticesToWorldPoints(*end), 0};
+  strokeEnd->entity().transform.localPosition = {GameConst::LevelToBoard(*end), 0};
   strokeEnd->size = Vec2(1, 1) * markSize * (0.9f + 0.1f * wave);
   strokeEnd->color = gameView->levelColorStore->colorWayActive().WithAlpha(0.35f + 0.2f * wave);
 }

@@ -341,7 +341,7 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
                              *level->FindVertex(first.end));
   runner.Step();
   ASSERT_TRUE(glow.activeSelf());
-  EXPECT_EQ(glow.transform.localPosition.xy(), GameView::LevelVerticesToWorldPoints(*level->FindVertex(first.end)));
+  EXPECT_EQ(glow.transform.localPosition.xy(), GameConst::LevelToBoard(*level->FindVertex(first.end)));
   EXPECT_FALSE(ripple.activeSelf());
 
   // A dot no undrawn way joins to the stroke's end.
@@ -354,7 +354,7 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
   const size_t played = haptics.Played().size();
   const size_t drawn = gv.startEndVertsDrew.size();
-  const Vec2 at = main.camera->targetCamera.WorldToScreen(GameView::LevelVerticesToWorldPoints(*refused));
+  const Vec2 at = main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*refused));
   runner.Step(2);  // the glow stays put while the finger is on the refused dot
   runner.Press(at);
   runner.Step();
@@ -362,7 +362,7 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   runner.Step();
   EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
   ASSERT_TRUE(ripple.activeSelf());
-  EXPECT_EQ(ripple.transform.localPosition.xy(), GameView::LevelVerticesToWorldPoints(*refused));
+  EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
   ASSERT_GT(haptics.Played().size(), played);
   EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
   runner.RunFor(0.5);
