@@ -65,6 +65,7 @@ void BindPlayField(MainScene& s, const PlayBindings& b) {
   st.IsOpenedGuidleDrawRepeat = b.values.IsOpenedGuidleDrawRepeat;
 
   s.hintCaller->hintCount = b.values.hintCount;
+  s.hintCaller->gameView = s.gameView;
   s.openLastLevel->gameViewInstance = b.session;
   s.openLastLevel->IsAlreadyWinTodayChallenge = b.values.IsAlreadyWinTodayChallenge;
 }

@@ -122,13 +122,9 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   }
 };
 
-// The hint button's action: a won level (its win sequence running) takes no hint, so none is paid for.
 std::function<void()> PaidHint(const MainScene& main) {
   HintCaller* hintCaller = main.hintCaller;
-  GameView* gameView = main.gameView;
-  return [hintCaller, gameView] {
-    if (!gameView->IsWon()) hintCaller->CallHint();
-  };
+  return [hintCaller] { hintCaller->CallHint(); };
 }
 
 // What each control and key does.

@@ -247,7 +247,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   s.screen->passedTutorial = b.passedTutorial;
 
   // The end of the tutorial: passed for good, a short "well done", then game play.
-  ISavedValue<bool>* passed = b.passedTutorial;
+  IValueRef<bool>* passed = b.passedTutorial;
   TutorialWellDoneView* wellDone = s.wellDone;
   TutorialScreenView* screen = s.screen;
   s.board.gameView->onWinLevelEvent.Subscribe([passed, wellDone] {

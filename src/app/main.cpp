@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  AppPaths::ApplyCommandLine(argc, argv);
+  std::string error = AppPaths::ApplyCommandLine(argc, argv);
   const bool measureStartup = TakeMeasureStartup(argc, argv);
   sdl::AppOptions options;
-  std::string error = sdl::AppOptions::FromCommandLine(argc, argv, options);
+  if (error.empty()) error = sdl::AppOptions::FromCommandLine(argc, argv, options);
   if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);

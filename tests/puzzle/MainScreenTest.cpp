@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
@@ -196,7 +197,7 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   for (const LevelVertices& v : level->vertices) {
     const Vec2 at = screenOf(v.id);
@@ -231,7 +232,7 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   runner.Press(screenOf(level->edges.front().start));
   for (const LevelEdge& e : level->edges) runner.Move(screenOf(e.end));  // all before one frame
@@ -337,6 +338,10 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.engine().LoadScene(0);  // the scene is built afresh
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
+  Key(KeyCode::H);  // no level on the new board yet: nothing is spent
+  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  run.session.OpenLevel(pack, pack->GetLevelData(1));
+  runner.Step();
   Key(KeyCode::H);  // heard once, by the new scene's keys
   EXPECT_EQ(run.stores.hintCount.Value(), 2);
 
