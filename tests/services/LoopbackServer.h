@@ -10,7 +10,8 @@ namespace onestroke::test {
 
 class LoopbackServer {
  public:
-  LoopbackServer() = default;
+  // One request per connection, so stopping never waits out an idle kept-alive connection.
+  LoopbackServer() { server.set_keep_alive_max_count(1); }
   // Binds a free port and starts answering; add the routes first.
   void Start() {
     _port = server.bind_to_any_port("127.0.0.1");

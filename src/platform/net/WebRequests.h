@@ -5,12 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 
 namespace onestroke {
 
@@ -57,15 +55,6 @@ class IWebRequests {
   // Moves transfers on without blocking and delivers the finished ones.
   virtual void Update() = 0;
   virtual size_t PendingCount() const = 0;
-};
-
-// Advances the shared web requests once a frame; put it on the persistent root.
-class WebRequestsPump final : public ComponentOf<WebRequestsPump> {
- public:
-  std::shared_ptr<IWebRequests> requests;
-  void Update(float) override {
-    if (requests) requests->Update();
-  }
 };
 
 // Turns a request refused before it starts into its answer, delivered at the next Update.
