@@ -47,7 +47,8 @@ void HttpRemoteConfig::FetchAsync(double /*cacheLifetimeSeconds*/, std::function
     if (done) done(RemoteFetchOutcome::Faulted);
     return;
   }
-  if (!_requests) {
+  if (!_requests || _url.empty()) {
+    Log::Warning("Remote settings: no address configured");
     Fail(FetchFailureReason::Error);
     if (done) done(RemoteFetchOutcome::Faulted);
     return;
