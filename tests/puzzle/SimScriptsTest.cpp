@@ -30,6 +30,8 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"tap zz", "no dot 'zz' on the board"},
       {"down 1", "down takes X and Y in level units"},
       {"wait soon", "seconds must be a number"},
+      {"wait 1e12", "seconds must be a number from 0 to 3600"},  // once a silent overflow that ran no frames
+      {"wait 3600.5", "seconds must be a number from 0 to 3600"},
       {"open missing.json", "cannot read missing.json"},
       {"key ctrl+Banana", "no key named 'ctrl+Banana'"},
       {"now 2026-06-15", "the time must be a local date and time YYYY-MM-DDTHH:MM"},

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/MainScreen.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/level/LevelDataObject.h"
@@ -54,6 +56,7 @@ std::optional<KeyPress> KeyNamed(std::string name) {
 }
 
 constexpr float kFramesPerSecond = 60.f;
+constexpr double kMaxWaitSeconds = 3600;  // an hour of frames; longer waits are a slip of the keyboard
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
 constexpr int kScreenHeight = 1920;
@@ -101,8 +104,8 @@ std::optional<DateTime> ParseMinute(const std::string& text) {
 std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
-  return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
-                                std::round(board.y * kLevelUnitsPerGameUnit * 100) / 100});
+  return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
+                                std::round(board.y * GameConst::kLevelUnitsPerBoardUnit * 100) / 100});
 }
 
 }  // namespace
@@ -243,7 +246,7 @@ std::optional<std::string> Scenario::OpenPack(const Words& w) {
 }
 
 Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
-  const Vec2 board = levelPoint / kLevelUnitsPerGameUnit;
+  const Vec2 board = GameConst::LevelToBoard(levelPoint);
   if (InTutorial())
     return _tutorial.board.camera->targetCamera.WorldToScreen(
         _tutorial.board.gameView->entity().transform.TransformPoint(board));
@@ -319,7 +322,8 @@ std::optional<std::string> Scenario::Key(const Words& w) {
 std::optional<std::string> Scenario::Wait(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "seconds");
   auto seconds = ParseNumber(w[1]);
-  if (!seconds || *seconds < 0) return "seconds must be a number of 0 or more";
+  if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
+    return fmt::format("seconds must be a number from 0 to {}", kMaxWaitSeconds);
   _runner.Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
   return std::nullopt;
 }
