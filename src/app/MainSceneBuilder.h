@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/core/Entity.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/level/PackGroupStore.h"
 
 namespace onestroke {

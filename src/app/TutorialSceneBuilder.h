@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "platform/core/Entity.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 
 namespace onestroke {
 
@@ -26,7 +27,7 @@ struct TutorialBindings {
   LevelColorStore* colors = nullptr;
   ILevelScores* scores = nullptr;
   const ThemeDotStore* themes = nullptr;
-  ISavedValue<bool>* passedTutorial = nullptr;
+  IValueRef<bool>* passedTutorial = nullptr;
   std::shared_ptr<LevelDataObject> tutorialPack;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/level/LevelDataObject.h"
@@ -103,8 +104,8 @@ std::optional<DateTime> ParseMinute(const std::string& text) {
 std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
-  return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
-                                std::round(board.y * kLevelUnitsPerGameUnit * 100) / 100});
+  return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
+                                std::round(board.y * GameConst::kLevelUnitsPerBoardUnit * 100) / 100});
 }
 
 }  // namespace
@@ -157,6 +158,9 @@ void Scenario::SubscribePlayFieldEvents() {
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
   gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
+  gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
+    _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
+  });
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
@@ -245,7 +249,7 @@ std::optional<std::string> Scenario::OpenPack(const Words& w) {
 }
 
 Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
-  const Vec2 board = levelPoint / kLevelUnitsPerGameUnit;
+  const Vec2 board = GameConst::LevelToBoard(levelPoint);
   if (InTutorial())
     return _tutorial.board.camera->targetCamera.WorldToScreen(
         _tutorial.board.gameView->entity().transform.TransformPoint(board));

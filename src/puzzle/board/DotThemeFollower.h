@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
