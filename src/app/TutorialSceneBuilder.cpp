@@ -68,12 +68,11 @@ ui::Text* AddLabel(Entity& parent, const Label& l) {
   return text;
 }
 
-// A white rounded picture over the element, tinted.
+// A white rounded picture over the element, tinted; made when the element first shows.
 ui::Image* AddRounded(ui::RectTransform& rect, float corner, Color color) {
   auto* image = rect.entity().AddComponent<ui::Image>();
-  const Vec2 size = rect.sizeDelta;
-  image->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), corner);
   image->color = color;
+  rect.entity().AddComponent<RoundedPictureOnShow>()->corner = corner;
   return image;
 }
 
@@ -137,6 +136,7 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCame
   TutorialWellDoneView* view = &wellDone;
   button->onClick.Subscribe([view] { view->Continue(); });
   wellDone.panel = &veil->entity();
+  veil->entity().SetActive(false);  // until the win
   return canvasEntity;
 }
 

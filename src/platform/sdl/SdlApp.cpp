@@ -103,7 +103,7 @@ SdlApp::~SdlApp() {
 bool SdlApp::Start() {
   if (_options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ConfigureInputHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (InitVideoWithoutInputMethod() != 0) {
     Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
     return false;
   }
