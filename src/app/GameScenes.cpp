@@ -20,8 +20,6 @@ TutorialBindings TutorialProgress::Bindings(GameRun& run) {
   return b;
 }
 
-namespace {
-
 void BuildStartupScene(Scene& scene, Engine& engine) {
   Entity* startup = scene.Root().CreateChild("Startup");
   startup->SetActive(false);  // components wake once everything is bound
@@ -32,6 +30,8 @@ void BuildStartupScene(Scene& scene, Engine& engine) {
   choice->passedTutorial = &engine.Shared<TutorialProgress>().passedTutorial;
   startup->SetActive(true);
 }
+
+namespace {
 
 void BuildTutorial(Scene& scene, Engine& engine) {
   BuildTutorialScene(scene.Root(), engine.Shared<TutorialProgress>().Bindings(engine.Shared<GameRun>()),

@@ -23,6 +23,8 @@ class TutorialProgress {
   TutorialBindings Bindings(GameRun& run);
 };
 
+// The start-up scene: pacing, start-up actions, then the tutorial or the main scene by their indices.
+void BuildStartupScene(Scene& scene, Engine& engine);
 // Registers the start-up, tutorial and main scenes with the engine and loads the start-up scene.
 void StartGame(Engine& engine);
 

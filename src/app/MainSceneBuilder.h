@@ -23,6 +23,7 @@ class GameViewInstance;
 class ToastEvent;
 class LevelColorStore;
 class ThemeDotStore;
+class PopupManager;
 
 // The saved values the play field and the session read and write.
 struct PlayValues {
@@ -65,6 +66,7 @@ struct MainScene {
   HintHandView* hintHand = nullptr;
   GameStatusUpdater* status = nullptr;
   OpenLastLevelController* openLastLevel = nullptr;
+  PopupManager* popups = nullptr;  // the main screen's popup layer (none on a bare play field)
 };
 
 // Binds the session to its saved values and the score store (once per run).

@@ -5,18 +5,19 @@
 
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
-#include "widgets/common/TextFormatView.h"
-#include "widgets/localization/TextLocalizeStore.h"
+#include "screens/popups/Popup.h"
 
 namespace onestroke {
-void ContinueAfterPackComplete(GameRun& run) {
+void ContinueAfterPackComplete(GameRun& run, Popup* message) {
   GameViewInstance& session = run.session;
   const PackPtr done = session.CurrentPack();
   const auto& packs = session.listPacks().Packs();
   const auto at = std::find(packs.begin(), packs.end(), done);
   if (!done || at == packs.end()) return;  // a level opened on its own (tools) is no pack to finish
-  run.toasts.InvokeEventShowToast(
-      FillPlaceholders(TextLocalizeStore::Shared().GetText("popups.packCompleteMessage"), {done->GetPackName()}));
+  if (message)
+    message->Open();
+  else
+    Log::Warning("No pack-complete message to show");
 
   if (at + 1 == packs.end()) {
     Log::Info("Every pack is complete");
@@ -38,7 +39,8 @@ void PackCompleteListener::OnEnable() {
     return;
   }
   GameRun* r = run;
-  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r] { ContinueAfterPackComplete(*r); });
+  Popup* popup = message;
+  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r, popup] { ContinueAfterPackComplete(*r, popup); });
 }
 
 void PackCompleteListener::OnDisable() {

@@ -68,6 +68,9 @@ class LevelScoresPort final : public ILevelScores {
     _store->SetLevelIsPlaying(packId, levelId);
   }
   std::string LevelIsPlaying(const std::string& packId) const override { return _store->LevelIsPlaying(packId); }
+  int GetLevelCountPassedOfPack(const std::string& packId) const override {
+    return _store->GetLevelCountPassedOfPack(packId);
+  }
   bool isDailyChallengePassed(const DateTime& day) const override { return _store->isDailyChallengePassed(day); }
   void SetIsDailyChallengePassed(const DateTime& day, bool isPassed) override {
     _store->SetIsDailyChallengePassed(day, isPassed);

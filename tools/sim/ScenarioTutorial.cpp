@@ -17,9 +17,9 @@ constexpr int kTutorialScene = 1;
 BoolPort& Scenario::PassedTutorial() const { return _progress->passedTutorial; }
 
 void Scenario::RegisterTutorialScene(int gameplayScene) {
-  _progress = &_runner.engine().Shared<TutorialProgress>();
-  _runner.engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
-    TutorialBindings bindings = _progress->Bindings(_run);
+  _progress = &_runner->engine().Shared<TutorialProgress>();
+  _runner->engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
+    TutorialBindings bindings = _progress->Bindings(*_run);
     bindings.tutorialPack = _tutorialPack;
     _tutorial = BuildTutorialScene(scene.Root(), bindings, gameplayScene);
     _inTutorial = true;
@@ -36,10 +36,10 @@ std::optional<std::string> Scenario::Tutorial(const Words& w) {
     if (auto* error = std::get_if<std::string>(&pack)) return *error;
     _tutorialPack = std::get<PackPtr>(pack);
   } else {
-    if (!_run.packs.tutorial) return "the shipped tutorial pack cannot be read";
-    _tutorialPack = _run.packs.tutorial;
+    if (!_run->packs.tutorial) return "the shipped tutorial pack cannot be read";
+    _tutorialPack = _run->packs.tutorial;
   }
-  _runner.engine().LoadScene(kTutorialScene);
+  _runner->engine().LoadScene(kTutorialScene);
   Frame();  // the scene opens; its screen puts the level up at the end of the frame's wait
   return std::nullopt;
 }
@@ -70,7 +70,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"hand", HandPath(hand.IsViewShown(), hand.hand.position, hand._positionsHint)},
       {"handShown", hand.IsViewShown() && hand.hand.shown},
       {"liveLine", gv.lineDrawPath.shown},
-      {"score", gv.level ? json(_run.stores.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
+      {"score", gv.level ? json(_run->stores.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
   };
 }
