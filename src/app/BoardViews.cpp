@@ -2,6 +2,7 @@
 #include "app/BoardViews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/common/InterfaceParts.h"
 #include "platform/core/Entity.h"
@@ -11,8 +12,10 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintHandView.h"
@@ -50,6 +53,13 @@ void PlaceDotPicture(const BoardPicture& state, Entity& entity) {
   sprite->color = state.color.WithAlpha(sprite->color.a);
   sprite->sortingOrder = state.order;
   entity.SetActive(state.shown);
+}
+
+// One picture of a badge, placed by the badge element itself.
+void ApplyBadgePicture(const BoardPicture& state, SpriteRenderer& sprite) {
+  sprite.color = state.color;
+  sprite.sortingOrder = state.order;
+  sprite.entity().SetActive(state.shown);
 }
 
 }  // namespace
@@ -127,7 +137,9 @@ void WayView::Awake() {
   _line = e.FindChild("Line")->GetComponent<LineRenderer>();
   _arrow = e.FindChild("Arrow");
   _badge = e.FindChild("Badge");
+  _badgeBackground = e.FindChild("Badge/Background")->GetComponent<SpriteRenderer>();
   _badgeFace = e.FindChild("Badge/Face")->GetComponent<SpriteRenderer>();
+  _badgeRing = e.FindChild("Badge/Ring")->GetComponent<SpriteRenderer>();
   _badgeNumber = e.FindChild("Badge/Number")->GetComponent<SpriteRenderer>();
   _start = FindDotParts(e, "StartDot");
   _end = FindDotParts(e, "EndDot");
@@ -140,24 +152,84 @@ void WayView::LateUpdate(float /*dt*/) {
   _arrow->GetComponent<SpriteRenderer>()->color = _way->colorAcActive.WithAlpha(_way->arrowTF.color.a);
   _badge->SetActive(_way->hasRepeatBadge && _way->RepeatWayTF.shown);
   _badge->transform.localPosition = {_way->RepeatWayTF.position, 0};
-  _badgeFace->color = _way->RepeatWaySpr.color;
-  _badgeFace->sortingOrder = _way->RepeatWaySpr.order;
+  // Each picture keeps its own place in the fades and in the drawing order; the number is always white.
+  ApplyBadgePicture(_way->RepeatWayBGSpr, *_badgeBackground);
+  ApplyBadgePicture(_way->RepeatWaySpr, *_badgeFace);
+  ApplyBadgePicture(_way->RepeatNoDrawedSpr, *_badgeRing);
+  ApplyBadgePicture(_way->numberWaySpr, *_badgeNumber);
+  _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
   if (_shownNumber != _way->numberWaySpr.image) {
     _shownNumber = _way->numberWaySpr.image;
     _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_shownNumber + 1) + ".png");
   }
-  _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
-  _badgeNumber->sortingOrder = _way->numberWaySpr.order;
   SyncDot(_way->startDot, _start, themes, backdrop);
   SyncDot(_way->endDot, _end, themes, backdrop);
 }
 
-void PlayFieldView::LateUpdate(float /*dt*/) {
+void AddStrokeMarks(PlayFieldView& view) {
+  const Sprite disc = RoundedPicture(128, 128, 64);
+  Entity& field = view.entity();
+  view.strokeEnd = AddPicture(field, "StrokeEnd", disc, view.markSize);
+  view.refusal = AddPicture(field, "Refusal", disc, view.markSize);
+  // Over the lines and the live line, under the badges and the dots.
+  view.strokeEnd->sortingOrder = 3;
+  view.refusal->sortingOrder = 3;
+  view.strokeEnd->entity().SetActive(false);
+  view.refusal->entity().SetActive(false);
+}
+
+void PlayFieldView::OnEnable() {
+  if (!gameView) return;
+  gameView->onRefusedMoveEvent.Subscribe(this, [this](const LevelVertices& dot) {
+    if (!refusal) return;
+    refusal->entity().transform.localPosition = {GameConst::LevelToBoard(dot), 0};
+    _refusalAge = 0;
+  });
+}
+
+void PlayFieldView::OnDisable() {
+  if (gameView) gameView->onRefusedMoveEvent.Unsubscribe(this);
+}
+
+void PlayFieldView::LateUpdate(float dt) {
   if (liveLine) ApplyLine(gameView->lineDrawPath, *liveLine);
   if (handSprite && hand) {
     ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
     handSprite->entity().SetActive(hand->IsShown());
   }
+  ShowStrokeEnd(dt);
+  ShowRefusal(dt);
+}
+
+// The glow breathes gently while the stroke waits at its end dot.
+void PlayFieldView::ShowStrokeEnd(float dt) {
+  if (!strokeEnd) return;
+  const LevelVertices* end = gameView->verticesSelected;
+  const bool shown = end && gameView->isAtleastOneWayDrawed() && !gameView->IsWon();
+  strokeEnd->entity().SetActive(shown);
+  if (!shown) {
+    _pulse = 0;
+    return;
+  }
+  constexpr float kBreath = 1.2f;  // seconds
+  _pulse = std::fmod(_pulse + dt, kBreath);
+  const float wave = 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
+  strokeEnd->entity().transform.localPosition = {GameConst::LevelToBoard(*end), 0};
+  strokeEnd->size = Vec2(1, 1) * markSize * (0.9f + 0.1f * wave);
+  strokeEnd->color = gameView->levelColorStore->colorWayActive().WithAlpha(0.35f + 0.2f * wave);
+}
+
+// The ripple grows and fades out quickly.
+void PlayFieldView::ShowRefusal(float dt) {
+  if (!refusal) return;
+  const bool shown = _refusalAge < kRefusalSeconds;
+  refusal->entity().SetActive(shown);
+  if (!shown) return;
+  const float t = _refusalAge / kRefusalSeconds;
+  static const Color kRefused = Color::FromHex("#E5484D");
+  refusal->size = Vec2(1, 1) * markSize * (0.7f + 0.5f * t);
+  refusal->color = kRefused.WithAlpha(0.6f * (1 - t));
+  _refusalAge += dt;
 }
 
 void BoardCameraView::Start() {

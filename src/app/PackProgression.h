@@ -8,8 +8,9 @@ namespace onestroke {
 class GameRun;
 class Popup;
 
-// Opens the pack-complete message (naming the finished pack) and then the next normal pack on its first
-// unwon level (its first level when all are won). After the last pack only the message shows.
+// Opens the pack-complete message (naming the finished pack), then the next normal pack on its first
+// unwon level (its first level when all are won). After the last pack the game-complete message shows
+// instead and the level just won opens again.
 void ContinueAfterPackComplete(GameRun& run, Popup* message);
 
 // In the main scene: answers the session's pack-complete event while the scene is up (the session

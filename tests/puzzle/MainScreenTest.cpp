@@ -2,6 +2,8 @@
 // the hint button, the level counter, and the win counted once per win.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/GameRun.h"
@@ -10,6 +12,7 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -17,12 +20,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
+#include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "screens/popups/PopupManager.h"
 #include "support/TestSupport.h"
+#include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
 
 namespace onestroke {
@@ -157,7 +163,13 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
   ASSERT_GE(themes.size(), 2u);
   for (size_t i = 1; i <= themes.size(); ++i) {
     Key(KeyCode::T);
-    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), themes[i % themes.size()].id);
+    const ThemeDotDataObject& theme = themes[i % themes.size()];
+    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), theme.id);
+    // Every dot on the board takes the new theme's tint at once: the plain theme's white pictures wear
+    // the level's colour, the others show their own colours.
+    const Color tint = theme.IsTinted() ? run.stores.colors.colorDot() : Color::White();
+    for (const Way* way : main.pathManager->ways)
+      for (const Dot* dot : {&way->startDot, &way->endDot}) ASSERT_EQ(dot->sprCenterBgDot.color, tint) << theme.Name();
   }
   EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn);
 }
@@ -188,7 +200,7 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   for (const LevelVertices& v : level->vertices) {
     const Vec2 at = screenOf(v.id);
@@ -223,7 +235,7 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   runner.Press(screenOf(level->edges.front().start));
   for (const LevelEdge& e : level->edges) runner.Move(screenOf(e.end));  // all before one frame
@@ -250,16 +262,114 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
-TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
+// The end of the game: the message says so, and the level just won is back on the board, whole and
+// undrawn (no blank board with undo still on).
+TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheBoardWhole) {
+  std::vector<std::string> toasts;
+  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr last = run.packs.normal.Packs().back();
   for (int i = 1; i < last->CountLevels(); ++i)
     run.stores.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
-  runner.RunFor(1);
+  runner.RunFor(2);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+  EXPECT_FALSE(main.gameView->IsWon());
+  EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
+  ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());
+  for (const Way* way : main.pathManager->ways) {
+    EXPECT_FALSE(way->IsDrawed());
+    EXPECT_TRUE(way->entity().activeSelf());
+    EXPECT_FLOAT_EQ(way->lineRenderer.startColor.a, 1);  // faded in again
+  }
+}
+
+// The four pictures of a repeat badge come in late with the fade-in, rise with their way when it is
+// drawn and fade out with the board.
+TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
+  const PackPtr repeats = run.packs.normal.Packs()[4];
+  run.session.OpenLevel(repeats, repeats->GetLevelData(0));
+  const LevelPtr level = main.gameView->LevelOnBoard();
+  size_t first = 0;
+  while (level->edges[first].repeat < 2) ++first;
+  Way& way = *main.pathManager->ways[first];
+  Entity& badge = *way.entity().FindChild("Badge");
+  const char* pictures[] = {"Background", "Face", "Ring", "Number"};
+  auto picture = [&](const char* name) { return badge.FindChild(name)->GetComponent<SpriteRenderer>(); };
+  runner.Step();
+  for (const char* name : pictures) EXPECT_FALSE(picture(name)->entity().activeSelf()) << name;
+  runner.RunFor(0.5);  // t = 0.5: still hidden
+  EXPECT_FALSE(picture("Number")->entity().activeSelf());
+  runner.RunFor(0.6);
+  std::map<std::string, int> before;
+  for (const char* name : pictures) {
+    EXPECT_TRUE(picture(name)->entity().activeInHierarchy()) << name;
+    EXPECT_FLOAT_EQ(picture(name)->color.a, 1) << name;
+    before[name] = picture(name)->sortingOrder;
+  }
+
+  GameView& gv = *main.gameView;
+  for (size_t i = 0; i <= first; ++i) {
+    const LevelEdge& e = level->edges[i];
+    gv.verticesSelected = level->FindVertex(e.start);
+    gv.DrawWayTo2TouchVertices(*main.pathManager->ways[i], *level->FindVertex(e.end));
+  }
+  runner.Step();
+  for (const char* name : pictures) EXPECT_EQ(picture(name)->sortingOrder, before[name] + 2) << name;
+
+  way.RunAnimationHideLevel();
+  runner.RunFor(0.3);
+  for (const char* name : pictures) EXPECT_NEAR(picture(name)->color.a, 0.7f, 0.05f) << name;
+}
+
+// While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off
+// a short red ripple there and a failure haptic, and nothing is drawn.
+TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
+  GameView& gv = *main.gameView;
+  const LevelPtr level = gv.LevelOnBoard();
+  Entity& field = gv.entity();
+  Entity& glow = *field.FindChild("StrokeEnd");
+  Entity& ripple = *field.FindChild("Refusal");
+  runner.Step();
+  EXPECT_FALSE(glow.activeSelf());  // no stroke yet
+
+  const LevelEdge& first = level->edges.front();
+  gv.verticesSelected = level->FindVertex(first.start);
+  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
+                             *level->FindVertex(first.end));
+  runner.Step();
+  ASSERT_TRUE(glow.activeSelf());
+  EXPECT_EQ(glow.transform.localPosition.xy(), GameConst::LevelToBoard(*level->FindVertex(first.end)));
+  EXPECT_FALSE(ripple.activeSelf());
+
+  // A dot no undrawn way joins to the stroke's end.
+  const LevelVertices* refused = nullptr;
+  for (const LevelVertices& v : level->vertices) {
+    const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
+    if (v.id != first.end && (!w || w->IsDrawed())) refused = &v;
+  }
+  ASSERT_NE(refused, nullptr);
+  auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
+  const size_t played = haptics.Played().size();
+  const size_t drawn = gv.startEndVertsDrew.size();
+  const Vec2 at = main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*refused));
+  runner.Step(2);  // the glow stays put while the finger is on the refused dot
+  runner.Press(at);
+  runner.Step();
+  runner.Release(at);
+  runner.Step();
+  EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
+  ASSERT_TRUE(ripple.activeSelf());
+  EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
+  ASSERT_GT(haptics.Played().size(), played);
+  EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
+  runner.RunFor(0.5);
+  EXPECT_FALSE(ripple.activeSelf());
+  EXPECT_TRUE(glow.activeSelf());
 }
 
 // A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines
@@ -292,6 +402,10 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.engine().LoadScene(0);  // the scene is built afresh
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
+  Key(KeyCode::H);  // no level on the new board yet: nothing is spent
+  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  run.session.OpenLevel(pack, pack->GetLevelData(1));
+  runner.Step();
   Key(KeyCode::H);  // heard once, by the new scene's keys
   EXPECT_EQ(run.stores.hintCount.Value(), 2);
 

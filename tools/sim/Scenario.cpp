@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/MainScreen.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/level/LevelDataObject.h"
@@ -54,6 +56,7 @@ std::optional<KeyPress> KeyNamed(std::string name) {
 }
 
 constexpr float kFramesPerSecond = 60.f;
+constexpr double kMaxWaitSeconds = 3600;  // an hour of frames; longer waits are a slip of the keyboard
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
 constexpr int kScreenHeight = 1920;
@@ -89,11 +92,20 @@ std::optional<DateTime> ParseDay(const std::string& text) {
   return DateTime::Make(*y, *m, *d);
 }
 
+// "YYYY-MM-DDTHH:MM".
+std::optional<DateTime> ParseMinute(const std::string& text) {
+  if (text.size() != 16 || text[10] != 'T' || text[13] != ':') return std::nullopt;
+  auto day = ParseDay(text.substr(0, 10));
+  auto h = ParseInt(text.substr(11, 2)), m = ParseInt(text.substr(14, 2));
+  if (!day || !h || !m) return std::nullopt;
+  return DateTime::Make(day->Year(), day->Month(), day->Day(), *h, *m);
+}
+
 std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
-  return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
-                                std::round(board.y * kLevelUnitsPerGameUnit * 100) / 100});
+  return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
+                                std::round(board.y * GameConst::kLevelUnitsPerBoardUnit * 100) / 100});
 }
 
 }  // namespace
@@ -156,6 +168,9 @@ void Scenario::SubscribePlayFieldEvents() {
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
   gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
+  gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
+    _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
+  });
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
@@ -189,6 +204,8 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "set-hints") return SetHints(w);
   if (c == "daily") return Daily(w);
   if (c == "today") return Today(w);
+  if (c == "now") return Now(w);
+  if (c == "set-wins") return SetWins(w);
   if (c == "undo") return noArgs([&] { _session->Undo(); });
   if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
   if (c == "next") return noArgs([&] { _session->NextLevel(); });
@@ -259,7 +276,7 @@ std::optional<std::string> Scenario::OpenPack(const Words& w) {
 }
 
 Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
-  const Vec2 board = levelPoint / kLevelUnitsPerGameUnit;
+  const Vec2 board = GameConst::LevelToBoard(levelPoint);
   if (InTutorial())
     return _tutorial.board.camera->targetCamera.WorldToScreen(
         _tutorial.board.gameView->entity().transform.TransformPoint(board));
@@ -335,7 +352,8 @@ std::optional<std::string> Scenario::Key(const Words& w) {
 std::optional<std::string> Scenario::Wait(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "seconds");
   auto seconds = ParseNumber(w[1]);
-  if (!seconds || *seconds < 0) return "seconds must be a number of 0 or more";
+  if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
+    return fmt::format("seconds must be a number from 0 to {}", kMaxWaitSeconds);
   _runner->Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
   return std::nullopt;
 }
@@ -345,6 +363,14 @@ std::optional<std::string> Scenario::SetHints(const Words& w) {
   auto n = ParseInt(w[1]);
   if (!n) return "the hint count must be an integer";
   _stores->hintCount.SetValue(*n);
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::SetWins(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a count");
+  auto n = ParseInt(w[1]);
+  if (!n || *n < 0) return "the win count must be an integer of 0 or more";
+  _stores->winCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -363,6 +389,14 @@ std::optional<std::string> Scenario::Today(const Words& w) {
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
   _clock.Set(day->AddSeconds(12 * 3600));
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Now(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a local date and time YYYY-MM-DDTHH:MM");
+  auto moment = ParseMinute(w[1]);
+  if (!moment) return "the time must be a local date and time YYYY-MM-DDTHH:MM";
+  _clock.Set(*moment);
   return std::nullopt;
 }
 

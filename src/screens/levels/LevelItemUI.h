@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/core/Event.h"
-#include "puzzle/colors/SavedValue.h"
+#include "platform/core/Math.h"
+#include "progress/saved/ValuePorts.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "widgets/pool/ObjPooler.h"
 
@@ -32,7 +33,7 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
   Entity* normalViews = nullptr;
   PausePlayLevelItem* pausePlayLevelItem = nullptr;
   Color inActiveColor, activeColor, inActiveColorDark, activeColorDark;
-  const ISavedValue<bool>* isDarkMode = nullptr;
+  const IValueRef<bool>* isDarkMode = nullptr;
   std::string txtLevelPrefix;  // text name of the word before the number
   ILevelThumbnails* thumbnails = nullptr;
 

@@ -10,7 +10,7 @@ namespace onestroke {
 struct LevelSelectBindings {
   GameViewInstance* session = nullptr;
   const ILevelScores* scores = nullptr;
-  const ISavedValue<bool>* isDarkMode = nullptr;
+  const IValueRef<bool>* isDarkMode = nullptr;
   ILevelThumbnails* thumbnails = nullptr;
   PopupSelectLevelInstance* instance = nullptr;
 };

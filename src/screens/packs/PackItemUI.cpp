@@ -9,7 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/level/LevelDataObject.h"
 #include "screens/packs/PacksColorStore.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Math.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "widgets/pool/ObjPooler.h"
 

@@ -7,7 +7,8 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "screens/packs/PackItemUI.h"
 #include "screens/popups/Popup.h"
 #include "widgets/pool/Pooler.h"

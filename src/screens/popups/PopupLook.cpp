@@ -31,7 +31,7 @@ ui::RectTransform* Stretch(Entity& parent, const char* name) {
 }  // namespace
 
 Color UiColors::Get(UiColorRole role) const {
-  const ISavedValue<Color>* value = roles[static_cast<size_t>(role)];
+  const IValueRef<Color>* value = roles[static_cast<size_t>(role)];
   return value ? value->Value() : Color::White();
 }
 

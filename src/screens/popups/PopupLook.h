@@ -10,7 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Math.h"
-#include "puzzle/colors/SavedValue.h"
+#include "progress/saved/ValuePorts.h"
 #include "screens/popups/ButtonTemplate.h"
 #include "screens/popups/Popup.h"
 
@@ -29,7 +29,7 @@ enum class UiColorRole { Background, BackgroundTopbar, BackgDialog, Text1, Text2
 
 // The saved interface colours by role (set by the scene); an unset role reads as white.
 struct UiColors {
-  std::array<const ISavedValue<Color>*, 8> roles{};
+  std::array<const IValueRef<Color>*, 8> roles{};
   Color Get(UiColorRole role) const;
 };
 
