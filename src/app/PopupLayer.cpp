@@ -19,10 +19,10 @@ namespace {
 void AddPackList(PopupContext& c) {
   PackListBindings b;
   b.session = &c.run.session;
-  b.scores = &c.run.stores.scores;
+  b.scores = &c.run.stores.values.scores;
   b.colors = &c.stores.packColors;
-  b.currentChallengeMonth = &c.run.stores.currentMonth;
-  b.currentChallengeDay = &c.run.stores.currentDay;
+  b.currentChallengeMonth = &c.run.stores.values.currentMonth;
+  b.currentChallengeDay = &c.run.stores.values.currentDay;
   PopupListPacks* packs = BuildPackList(c.layer, c.kit, b);
   PopupManager* manager = &c.manager;
   ScreenStores* stores = &c.stores;
@@ -44,8 +44,8 @@ void AddPackComplete(PopupContext& c) { BuildPackComplete(c.layer, c.kit, c.run.
 void AddLevelSelect(PopupContext& c) {
   LevelSelectBindings b;
   b.session = &c.run.session;
-  b.scores = &c.run.stores.scores;
-  b.isDarkMode = &c.run.stores.isDarkMode;
+  b.scores = &c.run.stores.values.scores;
+  b.isDarkMode = &c.run.stores.values.isDarkMode;
   b.instance = &c.stores.selectLevel;
   PopupSelectLevel* select = BuildLevelSelect(c.layer, c.kit, b);
   GameViewInstance* session = &c.run.session;
@@ -75,7 +75,7 @@ const PopupKind kPopupKinds[] = {
 
 PopupKit MakePopupKit(GameRun& run) {
   PopupKit kit;
-  PlayStores& s = run.stores;
+  PersistedValues& s = run.stores.values;
   kit.colors.roles = {&s.colorBackground, &s.colorBackgroundTopbar, &s.colorBackgDialog, &s.colorText1,
                       &s.colorText2,      &s.colorCircleBkg,        &s.colorCardSquareBtn, &s.colorDivider};
   kit.buttonElements = Engine::Current()->Shared<ButtonAssets>().Elements();

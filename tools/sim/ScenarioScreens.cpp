@@ -117,8 +117,8 @@ std::optional<std::string> Scenario::Win(const Words& w) {
   if (!l || *l >= pack->CountLevels()) return "pack " + w[1] + " has no level " + w[2];
   const LevelPtr level = pack->GetLevelData(*l);
   if (!level) return "level " + w[2] + " of pack " + w[1] + " cannot be read";
-  _stores->scores.SetLevelScore(level->GetId(), pack->GetId(), 1);
-  _stores->winCount.SetValue(_stores->winCount.Value() + 1);
+  _stores->values.scores.SetLevelScore(level->GetId(), pack->GetId(), 1);
+  _stores->values.winCount.SetValue(_stores->values.winCount.Value() + 1);
   return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ Color LevelItemUI::InactiveColor() const {
   return isDarkMode && isDarkMode->Value() ? inActiveColorDark : inActiveColor;
 }
 
-void LevelItemUI::UpdateUI(PackPtr tilePack, LevelInfo tileLevel, const ILevelScores* scores) {
+void LevelItemUI::UpdateUI(PackPtr tilePack, LevelInfo tileLevel, ILevelScores* scores) {
   pack = std::move(tilePack);
   level = std::move(tileLevel);
   levelScoreStore = scores;

@@ -39,14 +39,14 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
 
   LevelInfo level;
   PackPtr pack;
-  const ILevelScores* levelScoreStore = nullptr;
+  ILevelScores* levelScoreStore = nullptr;
   OpenLevelEvent* actionOpenLevel = nullptr;
 
   ui::RectTransform* RectTF() const { return _rectTF; }
   Color ActiveColor() const;
   Color InactiveColor() const;
 
-  void UpdateUI(PackPtr tilePack, LevelInfo tileLevel, const ILevelScores* scores);
+  void UpdateUI(PackPtr tilePack, LevelInfo tileLevel, ILevelScores* scores);
   void SetActionLevelCallBack(OpenLevelEvent* actionOpen) { actionOpenLevel = actionOpen; }
   void OnClickLevel();
   void RefreshUI();

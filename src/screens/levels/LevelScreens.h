@@ -9,7 +9,7 @@ namespace onestroke {
 // What the level selection reads; all of it outlives the popup.
 struct LevelSelectBindings {
   GameViewInstance* session = nullptr;
-  const ILevelScores* scores = nullptr;
+  ILevelScores* scores = nullptr;
   const IValueRef<bool>* isDarkMode = nullptr;
   ILevelThumbnails* thumbnails = nullptr;
   PopupSelectLevelInstance* instance = nullptr;

@@ -28,7 +28,7 @@ class PopupSelectLevel : public ComponentOf<PopupSelectLevel, Popup> {
   PopupSelectLevelInstance* popupSelectLevelInstance = nullptr;
   GameViewInstance* gameViewInstance = nullptr;
   ui::Text* txtTitle = nullptr;
-  const ILevelScores* _levelScoreStore = nullptr;
+  ILevelScores* _levelScoreStore = nullptr;
   LevelItemUI* _levelItem = nullptr;  // the tile template, hidden
   ui::ScrollRect* scrollRect = nullptr;
   LazyLoadView* lazyLoadView = nullptr;  // materialises the tiles that show

@@ -16,7 +16,7 @@
 
 namespace onestroke {
 
-bool IsPackOpen(const LevelDataObject& pack, const LevelDataObject* previousPack, const ILevelScores& scores) {
+bool IsPackOpen(const LevelDataObject& pack, const LevelDataObject* previousPack, ILevelScores& scores) {
   if (!pack.isNeedPassPreviousPack || !previousPack) return true;
   return scores.GetLevelCountPassedOfPack(previousPack->GetId()) >= previousPack->CountLevels() - kUnlockSlack;
 }

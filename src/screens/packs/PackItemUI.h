@@ -24,7 +24,7 @@ inline constexpr int kUnlockSlack = 5;
 
 // Whether `pack` is open: it needs no previous pack, is the first, or all but five levels of the
 // previous pack are won.
-bool IsPackOpen(const LevelDataObject& pack, const LevelDataObject* previousPack, const ILevelScores& scores);
+bool IsPackOpen(const LevelDataObject& pack, const LevelDataObject* previousPack, ILevelScores& scores);
 
 class PackItemUI : public ComponentOf<PackItemUI, ObjPooler> {
  public:
@@ -35,7 +35,7 @@ class PackItemUI : public ComponentOf<PackItemUI, ObjPooler> {
   ui::Image* imgHeaderItem = nullptr;
   ui::Image* imgPassedPack = nullptr;
   const PacksColorStore* _packsColorStore = nullptr;
-  const ILevelScores* levelScoreStore = nullptr;
+  ILevelScores* levelScoreStore = nullptr;
   Event<const PackPtr&>* actionOpenPack = nullptr;
   Event<const std::string&, const std::string&>* actionLockedPack = nullptr;
 

@@ -13,7 +13,7 @@ namespace onestroke {
 // What the pack list reads; all of it outlives the popup.
 struct PackListBindings {
   GameViewInstance* session = nullptr;
-  const ILevelScores* scores = nullptr;
+  ILevelScores* scores = nullptr;
   const PacksColorStore* colors = nullptr;
   IValueRef<DateTime>* currentChallengeMonth = nullptr;
   IValueRef<DateTime>* currentChallengeDay = nullptr;
