@@ -284,6 +284,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   fieldView->gameView = main.gameView;
   fieldView->hand = main.hintHand;
   fieldView->liveLine = playField.CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  AddStrokeMarks(*fieldView);
   main.gameView->lineDrawPath.width = 0.12f;
   main.gameView->lineDrawPath.order = 3;
   Entity* handPicture = main.hintHand->entity().CreateChild("Picture");

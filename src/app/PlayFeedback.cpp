@@ -77,6 +77,7 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
   };
   for (const Reaction& r : reactions)
     for (const auto& action : r.actions) r.event->Subscribe(action);
+  gv->onRefusedMoveEvent.Subscribe([haptics](const LevelVertices&) { haptics->failureVibrate(); });
 }
 
 }  // namespace onestroke

@@ -12,6 +12,7 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -26,6 +27,7 @@
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "support/TestSupport.h"
+#include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
 
 namespace onestroke {
@@ -258,16 +260,30 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
-TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
+// The end of the game: the message says so, and the level just won is back on the board, whole and
+// undrawn (no blank board with undo still on).
+TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheBoardWhole) {
+  std::vector<std::string> toasts;
+  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr last = run.packs.normal.Packs().back();
   for (int i = 1; i < last->CountLevels(); ++i)
     run.stores.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
-  runner.RunFor(1);
+  runner.RunFor(2);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+  EXPECT_FALSE(main.gameView->IsWon());
+  EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
+  ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());
+  for (const Way* way : main.pathManager->ways) {
+    EXPECT_FALSE(way->IsDrawed());
+    EXPECT_TRUE(way->entity().activeSelf());
+    EXPECT_FLOAT_EQ(way->lineRenderer.startColor.a, 1);  // faded in again
+  }
 }
 
 // The four pictures of a repeat badge come in late with the fade-in, rise with their way when it is
@@ -306,6 +322,52 @@ TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
   way.RunAnimationHideLevel();
   runner.RunFor(0.3);
   for (const char* name : pictures) EXPECT_NEAR(picture(name)->color.a, 0.7f, 0.05f) << name;
+}
+
+// While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off
+// a short red ripple there and a failure haptic, and nothing is drawn.
+TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
+  GameView& gv = *main.gameView;
+  const LevelPtr level = gv.LevelOnBoard();
+  Entity& field = gv.entity();
+  Entity& glow = *field.FindChild("StrokeEnd");
+  Entity& ripple = *field.FindChild("Refusal");
+  runner.Step();
+  EXPECT_FALSE(glow.activeSelf());  // no stroke yet
+
+  const LevelEdge& first = level->edges.front();
+  gv.verticesSelected = level->FindVertex(first.start);
+  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
+                             *level->FindVertex(first.end));
+  runner.Step();
+  ASSERT_TRUE(glow.activeSelf());
+  EXPECT_EQ(glow.transform.localPosition.xy(), GameConst::LevelToBoard(*level->FindVertex(first.end)));
+  EXPECT_FALSE(ripple.activeSelf());
+
+  // A dot no undrawn way joins to the stroke's end.
+  const LevelVertices* refused = nullptr;
+  for (const LevelVertices& v : level->vertices) {
+    const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
+    if (v.id != first.end && (!w || w->IsDrawed())) refused = &v;
+  }
+  ASSERT_NE(refused, nullptr);
+  auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
+  const size_t played = haptics.Played().size();
+  const size_t drawn = gv.startEndVertsDrew.size();
+  const Vec2 at = main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*refused));
+  runner.Step(2);  // the glow stays put while the finger is on the refused dot
+  runner.Press(at);
+  runner.Step();
+  runner.Release(at);
+  runner.Step();
+  EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
+  ASSERT_TRUE(ripple.activeSelf());
+  EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
+  ASSERT_GT(haptics.Played().size(), played);
+  EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
+  runner.RunFor(0.5);
+  EXPECT_FALSE(ripple.activeSelf());
+  EXPECT_TRUE(glow.activeSelf());
 }
 
 // A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines
