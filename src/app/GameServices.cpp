@@ -21,8 +21,9 @@ DesktopAnalyticsSettings AnalyticsSettings(const ServiceAddresses& addresses) {
 
 // Remote key (the same on every platform) to the saved integer it sets.
 std::vector<RemoteConfig::ConfigData> RemoteEntries(PersistedValues& v) {
-  auto entry = [](const PersistedValues::Int& value) {
-    return RemoteConfig::ConfigData{value->DataKey(), value->DataKey(), value};
+  auto entry = [](const IntPort& value) {
+    const std::shared_ptr<SavedDataIntObject>& saved = value.Object();
+    return RemoteConfig::ConfigData{saved->DataKey(), saved->DataKey(), saved};
   };
   return {
       entry(v.deltaTimeShowInterstitialConfig),

@@ -26,6 +26,7 @@
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/popups/PopupManager.h"
 #include "support/TestSupport.h"
 #include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
@@ -126,7 +127,7 @@ TEST_F(MainScreenTest, KeysUndoAndHint) {
   EXPECT_EQ(Label("Canvas/SafeArea/BottomBar/Hint/Count/Text"), "3");
   Key(KeyCode::H);
   runner.Step();
-  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
   EXPECT_EQ(Label("Canvas/SafeArea/BottomBar/Hint/Count/Text"), "2");
   Key(KeyCode::H);  // the second step redraws the first
   runner.Step();
@@ -148,7 +149,7 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
 
   Key(KeyCode::D);
   runner.Step();
-  EXPECT_TRUE(run.stores.isDarkMode.Value());
+  EXPECT_TRUE(run.stores.values.isDarkMode.Value());
   EXPECT_LT(camera.backgroundColor.r + camera.backgroundColor.g + camera.backgroundColor.b, 1.5f);
   EXPECT_NE(run.stores.colors.colorDot(), lightDot);
   EXPECT_EQ(main.pathManager->ways.front()->startDot.colorDot, run.stores.colors.colorDot());
@@ -163,7 +164,7 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
   for (size_t i = 1; i <= themes.size(); ++i) {
     Key(KeyCode::T);
     const ThemeDotDataObject& theme = themes[i % themes.size()];
-    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), theme.id);
+    EXPECT_EQ(run.stores.values.currentBgThemeDotIndex.Value(), theme.id);
     // Every dot on the board takes the new theme's tint at once: the plain theme's white pictures wear
     // the level's colour, the others show their own colours.
     const Color tint = theme.IsTinted() ? run.stores.colors.colorDot() : Color::White();
@@ -176,11 +177,11 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
 TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   Solve();
   Key(KeyCode::H);  // during the win sequence: no hint is paid for
-  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 3);
   runner.RunFor(1);
-  EXPECT_EQ(run.stores.winCount.Value(), 1);
+  EXPECT_EQ(run.stores.values.winCount.Value(), 1);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), pack->GetLevelData(2)->GetId());
-  EXPECT_EQ(run.stores.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
+  EXPECT_EQ(run.stores.values.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
 // A landscape window puts the pack, the counter and the arrows in a column on the left and the play
@@ -258,18 +259,19 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
 }
 
 TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
-  std::vector<std::string> toasts;
-  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr second = run.packs.normal.Packs()[1];
   for (int i = 0; i < pack->CountLevels(); ++i)
-    if (i != 1) run.stores.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
-  run.stores.scores.SetLevelScore(second->GetLevelData(0)->GetId(), second->GetId(), 1);
+    if (i != 1) run.stores.values.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
+  run.stores.values.scores.SetLevelScore(second->GetLevelData(0)->GetId(), second->GetId(), 1);
   Solve();
   runner.RunFor(1);
   EXPECT_EQ(run.session.CurrentPack(), second);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), second->GetLevelData(1)->GetId());  // its first unwon
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_NE(toasts.back().find(pack->GetPackName()), std::string::npos);
+  const std::vector<Popup*> showing = main.popups->GetShowingPopup();
+  ASSERT_EQ(showing.size(), 1u);
+  EXPECT_EQ(showing[0]->KindName(), "PopupPassAllLevelPack");
+  EXPECT_NE(Label("Canvas/Popups/PopupPassAllLevelPack/SafeArea/Panel/Body/Message").find(pack->GetPackName()),
+            std::string::npos);  // the finished pack, not the next one
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
@@ -280,7 +282,7 @@ TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheB
   run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr last = run.packs.normal.Packs().back();
   for (int i = 1; i < last->CountLevels(); ++i)
-    run.stores.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
+    run.stores.values.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
@@ -414,18 +416,18 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
   Key(KeyCode::H);  // no level on the new board yet: nothing is spent
-  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 3);
   run.session.OpenLevel(pack, pack->GetLevelData(1));
   runner.Step();
   Key(KeyCode::H);  // heard once, by the new scene's keys
-  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
 
   runner.engine().RegisterScene(1, [](Scene&) {});
   runner.engine().LoadScene(1);
   runner.Step();
   EXPECT_EQ(run.session.Instance, nullptr);
   Key(KeyCode::H);
-  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
 }
 
 }  // namespace
