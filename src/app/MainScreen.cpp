@@ -12,7 +12,9 @@
 
 #include <fmt/format.h>
 
+#include "app/AdPlacements.h"
 #include "app/BoardViews.h"
+#include "app/GameAds.h"
 #include "app/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/PlayFeedback.h"
@@ -299,6 +301,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddWinCelebration(root, run, main);
   AddPlayFeedback(root, run, main);
   cameraView->boardArea = BuildInterface(root, run, main, camera);
+  AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, cameraView->boardArea);
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);

@@ -64,12 +64,11 @@ PersistedValues::PersistedValues()
   colorDivider = Value<SavedDataColorObject>(s, "colorDivider", Hex("#E0E0E0"));
   colorChange = Value<SavedDataColorObject>(s, "colorChange", Hex("#FFFFFF"));
 
-  showAdsClick = Value<SavedDataBoolObject>(s, "showAdsClick", false);
-  showAdsNextGame = Value<SavedDataBoolObject>(s, "showAdsNextGame", false);
+  showAdsClick = Value<SavedDataBoolObject>(s, "showAdsClick", true);
+  showAdsNextGame = Value<SavedDataBoolObject>(s, "showAdsNextGame", true);
   lastTimeShowInterstitial = Value<SavedDataFloatObject>(s, "lastTimeShowInterstitial", 0.f);
-  deltaTimeShowInterstitialConfig = Value<SavedDataIntObject>(s, "deltaTimeShowInterstitialConfig", 30);
-  winCountAskForShowInterstitial = Value<SavedDataIntObject>(s, "winCountAskForShowInterstitial", 3);
-  deltaTimeShowFullAdsAuto = Value<SavedDataIntObject>(s, "deltaTimeShowFullAdsAuto", 60);
+  deltaTimeShowInterstitialConfig = Value<SavedDataIntObject>(s, "deltaTimeShowInterstitialConfig", 60);
+  deltaTimeShowFullAdsAuto = Value<SavedDataIntObject>(s, "deltaTimeShowFullAdsAuto", 120);
   allowOpenAppAd = Value<SavedDataIntObject>(s, "allowOpenAppAd", 1);
   NeedShowMrecAdConfig = Value<SavedDataIntObject>(s, "NeedShowMrecAdConfig", 1);
   allowShowAdWhenReloadLevel = Value<SavedDataIntObject>(s, "allowShowAdWhenReloadLevel", 0);

@@ -4,7 +4,7 @@
 // Bind components to these objects; never make a second object for the same value. Several holder
 // fields of the design name one value: hintCount = currentHintCount = currentHint, currentMonth =
 // currentChallengeMonth, currentDay = currentChallengeDay, currentBgThemeDotIndex = currentIndexThemeDot,
-// lastTimeShowInterstitial = lastTimeShowInteristialAds.
+// lastTimeShowInterstitial = lastTimeShowInteristialAds, winCount = winCountAskForShowInterstitial.
 #pragma once
 
 #include <memory>
@@ -83,16 +83,15 @@ struct PersistedValues {
   Colour colorChange;                       // [#FFFFFF] top safe-area colour
 
   // Ads and remote settings (settingsStorage).
-  Bool showAdsClick;                        // [false]
-  Bool showAdsNextGame;                     // [false]
-  Float lastTimeShowInterstitial;           // [0] seconds since start at the last interstitial
-  Int deltaTimeShowInterstitialConfig;      // [30] seconds between interstitials
-  Int winCountAskForShowInterstitial;       // [3] wins before the first interstitial
-  Int deltaTimeShowFullAdsAuto;             // [60] seconds between automatic interstitials
-  Int allowOpenAppAd;                       // [1]
-  Int NeedShowMrecAdConfig;                 // [1]
-  Int allowShowAdWhenReloadLevel;           // [0]
-  Bool IsApplicationPaused;                 // [false]
+  Bool showAdsClick;                        // [true] interstitials after "next level" and after play time
+  Bool showAdsNextGame;                     // [true] interstitials before the next game after a win
+  Float lastTimeShowInterstitial;           // [0] app clock at the last interstitial (reset at each start)
+  Int deltaTimeShowInterstitialConfig;      // [60] seconds between interstitials
+  Int deltaTimeShowFullAdsAuto;             // [120] seconds of play between automatic interstitials
+  Int allowOpenAppAd;                       // [1] app-open ads when above 0
+  Int NeedShowMrecAdConfig;                 // [1] medium-rectangle ads when above 0
+  Int allowShowAdWhenReloadLevel;           // [0] a reload may bring an interstitial when above 0
+  Bool IsApplicationPaused;                 // [false] in the background (reset at each start)
   Bool isLoadingViewNow;                    // [false]
 
   // What the data manager saves on every pause, in order.

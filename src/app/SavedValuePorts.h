@@ -52,6 +52,7 @@ class SavedValuePort final : public IValueRef<T> {
 
 using BoolPort = SavedValuePort<SavedDataBoolObject, bool>;
 using IntPort = SavedValuePort<SavedDataIntObject, int>;
+using FloatPort = SavedValuePort<SavedDataFloatObject, float>;
 using StringPort = SavedValuePort<SavedDataStringObject, std::string>;
 using DatePort = SavedValuePort<SavedDataDateObject, DateTime>;
 using ColorPort = SavedValuePort<SavedDataColorObject, Color>;

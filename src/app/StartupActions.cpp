@@ -1,6 +1,7 @@
 // What the game does once at start-up, before the first real scene: one line per action, in order.
 #include "app/StartupActions.h"
 
+#include "app/GameAds.h"
 #include "app/GameInfo.h"
 #include "app/GameRun.h"
 #include "app/PersistedValues.h"
@@ -14,6 +15,7 @@ std::vector<StartupAction> StartupActions(Engine& engine) {
       {"announce the version", [] { Log::Info(GameVersionLine()); }},
       {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
       {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
+      {"start the ads", [e] { e->Shared<GameAds>().Start(); }},
   };
 }
 

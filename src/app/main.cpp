@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/GameAds.h"
 #include "app/GameInfo.h"
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 namespace {
 constexpr const char* kUsage =
     "usage: onestroke [--data-dir DIR] [--content DIR] [--size WxH] [--headless] [--frames N]\n"
+    "                 [--no-ads] [--ads-settings FILE] [--ads-latency SECONDS] [--ads-fill 0..1] [--ads-seed N]\n"
     "                 [--version] [--help]";
 }  // namespace
 
@@ -31,7 +33,9 @@ int main(int argc, char** argv) {
   }
   AppPaths::ApplyCommandLine(argc, argv);
   sdl::AppOptions options;
-  std::string error = sdl::AppOptions::FromCommandLine(argc, argv, options);
+  AdsOptions adsOptions;
+  std::string error = AdsOptions::FromCommandLine(argc, argv, adsOptions);
+  if (error.empty()) error = sdl::AppOptions::FromCommandLine(argc, argv, options);
   if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   Preferences prefs(AppPaths::DataDir() / "prefs.json");
   Runtime::Install(&prefs, &clock, device.get());
   Engine engine;
+  engine.Shared<AdsOptions>() = adsOptions;
   sdl::InstallAudioAndHaptics(engine);
   StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
   sdl::SdlApp app(engine, options);

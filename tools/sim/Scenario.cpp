@@ -1,5 +1,6 @@
 // Scenario commands, the printed events and the state object.
 #include "sim/Scenario.h"
+#include "sim/ScenarioWords.h"
 
 #include <cctype>
 #include <charconv>
@@ -65,22 +66,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0;
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // "YYYY-MM-DD".
 std::optional<DateTime> ParseDay(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -88,8 +73,6 @@ std::optional<DateTime> ParseDay(const std::string& text) {
   if (!y || !m || !d) return std::nullopt;
   return DateTime::Make(*y, *m, *d);
 }
-
-std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
   return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
@@ -116,6 +99,7 @@ Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, s
       _stores(_run.stores),
       _session(_run.session) {
   InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
+  _runner.engine().Shared<AdsOptions>().settingsFile = contentDir / "ads" / "sandbox.json";
   _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) {
     _scene = BuildMainScreen(scene, _run, false);
     _inTutorial = false;
@@ -190,6 +174,8 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "screenshot") return Screenshot(w);
   if (c == "key") return Key(w);
   if (c == "tutorial") return Tutorial(w);
+  if (c == "ads") return Ads(w);
+  if (c == "set-wins") return SetWins(w);
   return "unknown command '" + c + "'";
 }
 
@@ -354,7 +340,7 @@ nlohmann::ordered_json Scenario::State() const {
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
   const HintHandView& hintHand = *_scene.hintHand;
   const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
-  return {
+  json state = {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},
       {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
@@ -370,6 +356,8 @@ nlohmann::ordered_json Scenario::State() const {
       {"canNext", _stores.canNextLevel.Value()},
       {"winCount", _stores.winCount.Value()},
   };
+  if (_adsStarted) state["ads"] = AdsState();
+  return state;
 }
 
 }  // namespace onestroke::tool
