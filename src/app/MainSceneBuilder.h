@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/core/Entity.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/level/PackGroupStore.h"
 
 namespace onestroke {
@@ -40,6 +41,7 @@ struct PlayValues {
   IValueRef<bool>* canNextLevel = nullptr;
   IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;
   IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;
+  IValueRef<int>* currentBgThemeDotIndex = nullptr;
 };
 
 // Everything the play field is bound to; it all outlives the scene.

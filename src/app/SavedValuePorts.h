@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "progress/saved/SavedDataObjects.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "progress/scores/LevelScoreStore.h"
-#include "puzzle/PlayPorts.h"
 
 namespace onestroke {
 

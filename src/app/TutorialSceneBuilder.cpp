@@ -68,12 +68,11 @@ ui::Text* AddLabel(Entity& parent, const Label& l) {
   return text;
 }
 
-// A white rounded picture over the element, tinted.
+// A white rounded picture over the element, tinted; made when the element first shows.
 ui::Image* AddRounded(ui::RectTransform& rect, float corner, Color color) {
   auto* image = rect.entity().AddComponent<ui::Image>();
-  const Vec2 size = rect.sizeDelta;
-  image->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), corner);
   image->color = color;
+  rect.entity().AddComponent<RoundedPictureOnShow>()->corner = corner;
   return image;
 }
 
@@ -91,9 +90,21 @@ const Label kWellDoneLabels[] = {
     {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, 15}, {840, 120}, 40, false, kTextSoft},
 };
 const Label kStartLabel = {"Label", "tutorial.startPlaying", {0.5f, 0.5f}, {0, 0}, {560, 120}, 44, true, kOnAccent};
+// The note that the stroke is stuck, on a pill over the instructions below the board.
+constexpr Vec2 kStuckSize{1000, 150};
+const Label kStuckLabel = {"Label", "tutorial.stuckMessage", {0.5f, 0.5f}, {0, 0}, {940, 130}, 40, true, kOnAccent};
 
 // The room between the texts above the board and the texts below it, in canvas units from the edges.
 constexpr float kTextAbove = 385, kTextBelow = 440;
+
+// The stuck note; hidden until the board says the stroke is stuck.
+Entity* BuildStuckMessage(Entity& canvas) {
+  ui::RectTransform* pill = AddRect(canvas, "StuckMessage", {0.5f, 0}, {0, 330}, kStuckSize);
+  AddRounded(*pill, kStuckSize.y / 2, kCardAccent)->raycastTarget = false;
+  AddLabel(pill->entity(), kStuckLabel)->wrap = true;
+  pill->entity().SetActive(false);
+  return &pill->entity();
+}
 
 Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCameraView& cameraView) {
   Entity* canvasEntity = parent.CreateChild("Interface");
@@ -125,6 +136,7 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCame
   TutorialWellDoneView* view = &wellDone;
   button->onClick.Subscribe([view] { view->Continue(); });
   wellDone.panel = &veil->entity();
+  veil->entity().SetActive(false);  // until the win
   return canvasEntity;
 }
 
@@ -172,6 +184,7 @@ void AddTutorialFeedback(Entity& parent, const TutorialBoard& board) {
       {&gv.onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
       {&gv.onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
       {&gv.onWinLevelEvent, {play(sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
+      {&gv.onStrokeStuckEvent, {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }}},
   };
   for (const auto& [event, actions] : reactions)
     for (const auto& action : actions) event->Subscribe(action);
@@ -223,6 +236,10 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   flow->SetActive(false);  // components wake once everything is bound
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();
   s.interface = BuildInterface(*flow, *s.wellDone, *cameraView);
+  s.stuckMessage = BuildStuckMessage(*s.interface);
+  Entity* stuck = s.stuckMessage;
+  s.board.gameView->onStrokeStuckEvent.Subscribe([stuck] { stuck->SetActive(true); });
+  s.board.gameView->onLevelRestartedEvent.Subscribe([stuck] { stuck->SetActive(false); });
   s.screen = flow->AddComponent<TutorialScreenView>();
   s.screen->_gameViewTutorial = s.board.gameView;
   s.screen->gameplaySceneIndex = gameplaySceneIndex;
@@ -230,7 +247,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   s.screen->passedTutorial = b.passedTutorial;
 
   // The end of the tutorial: passed for good, a short "well done", then game play.
-  ISavedValue<bool>* passed = b.passedTutorial;
+  IValueRef<bool>* passed = b.passedTutorial;
   TutorialWellDoneView* wellDone = s.wellDone;
   TutorialScreenView* screen = s.screen;
   s.board.gameView->onWinLevelEvent.Subscribe([passed, wellDone] {

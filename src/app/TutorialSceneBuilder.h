@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "platform/core/Entity.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 
 namespace onestroke {
 
@@ -26,7 +27,7 @@ struct TutorialBindings {
   LevelColorStore* colors = nullptr;
   ILevelScores* scores = nullptr;
   const ThemeDotStore* themes = nullptr;
-  ISavedValue<bool>* passedTutorial = nullptr;
+  IValueRef<bool>* passedTutorial = nullptr;
   std::shared_ptr<LevelDataObject> tutorialPack;
 };
 
@@ -54,6 +55,7 @@ struct TutorialScene {
   TutorialScreenView* screen = nullptr;
   TutorialWellDoneView* wellDone = nullptr;
   Entity* interface = nullptr;  // the canvas with the title, the instructions and the "well done" panel
+  Entity* stuckMessage = nullptr;  // shown while a stuck stroke waits for the level to start again
 };
 
 // Builds the whole tutorial scene under `parent`: the board, the screen that opens the tutorial level one

@@ -9,7 +9,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Touch.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/level/LevelDataObject.h"
 
@@ -24,6 +25,7 @@ class LevelColorStore;
 class GameViewTutorial : public ComponentOf<GameViewTutorial> {
  public:
   static constexpr float kTouchReach = 0.3f;  // board units around a dot that touch it
+  static constexpr float kStuckRestartDelay = 2.5f;  // seconds the stuck message shows before the restart
 
   PathManagerTutorial* pathManager = nullptr;
   GameViewCamera* cam = nullptr;
@@ -36,10 +38,15 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   Event<> onTouchDotEvent;
   Event<> onWayConnectedEvent;
   Event<> onWinLevelEvent;  // the scene's handler ends the tutorial
+  // The stroke reached a dot with no undrawn way left while other ways wait: the scene says so kindly,
+  // and after kStuckRestartDelay the level opens again with the hand (onLevelRestartedEvent).
+  Event<> onStrokeStuckEvent;
+  Event<> onLevelRestartedEvent;
   const LevelVertices* verticesSelected = nullptr;
   std::shared_ptr<LevelData> level;
   std::shared_ptr<LevelDataObject> pack;
   bool isPassedTutorial = false;  // every way drawn: touches are ignored from then on
+  bool isRestarting = false;      // stuck: touches are ignored until the level opens again
 
   GameViewTutorial() { lineDrawPath.shown = false; }
 
@@ -52,12 +59,9 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   void OnFingerUpdate(const Touch& finger);
   void OnFingerUp(const Touch& finger);
   bool isAtleastOneWayDrawed() const;
-  static float pixelToGameCoord(float pixel);
   void SetDisplayLineDrawPath(bool isDisplay);
   void CloseLevel();
 
-  // The board position of a level dot.
-  static Vec2 BoardPositionOf(const LevelVertices& vertices);
   // The first dot of the level, in its dot order, within reach of a board point; none without a level.
   const LevelVertices* VerticesUserTouch(Vec2 boardPoint) const;
   // A finger's screen position in the board's own plane.
@@ -68,6 +72,8 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   WayTutorial* UndrawnWayToSelected(const LevelVertices& touched) const;
   void DrawWayTo2TouchVertices(WayTutorial& way, const LevelVertices& nextVert);
   void HandleWin();
+  bool IgnoresTouches() const { return isPassedTutorial || isRestarting; }
+  Routine IeRestartStuckLevel();
   // The hand's path: the first edge's start dot, then every edge's end dot.
   std::vector<Vec2> SolutionPath() const;
 };

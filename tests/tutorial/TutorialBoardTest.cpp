@@ -9,14 +9,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/level/LevelDataObject.h"
-#include "services/startup/GameConst.h"
 #include "support/TestSupport.h"
-#include "tutorial/TutorialFinger.h"
 #include "tutorial/GameViewTutorial.h"
 #include "tutorial/PathManagerTutorial.h"
+#include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialHandView.h"
 
 namespace onestroke {

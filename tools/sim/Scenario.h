@@ -48,12 +48,13 @@ class Scenario {
   std::optional<std::string> SetHints(const Words& w);
   std::optional<std::string> Daily(const Words& w);
   std::optional<std::string> Today(const Words& w);
+  std::optional<std::string> Now(const Words& w);
+  std::optional<std::string> SetWins(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
   std::optional<std::string> Key(const Words& w);
 
-  // The ads (ScenarioAds.cpp): `ads ...` and `set-wins N`; the ad layer starts with the first `ads` command.
+  // The ads (ScenarioAds.cpp): `ads ...`; the ad layer starts with the first `ads` command.
   std::optional<std::string> Ads(const Words& w);
-  std::optional<std::string> SetWins(const Words& w);
   std::optional<std::string> AdsCall(const std::string& operation);
   void StartAds();
   nlohmann::ordered_json AdsState() const;

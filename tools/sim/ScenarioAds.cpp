@@ -1,5 +1,5 @@
-// Scenario commands of the ads: `ads fill|latency|close|skip|call|set ...` and `set-wins N`, the printed
-// ad and analytics lines and the `ads` part of the state object.
+// Scenario commands of the ads: `ads fill|latency|close|skip|call|set ...`, the printed ad and analytics
+// lines and the `ads` part of the state object.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -51,14 +51,6 @@ void Scenario::StartAds() {
   ads.Start();
   // The play screen asked for its banner before the ads started: ask again, as its appearance would.
   if (!InTutorial()) ads.controller.ShowBanner();
-}
-
-std::optional<std::string> Scenario::SetWins(const Words& w) {
-  if (w.size() != 2) return Arity(w[0], "a win count");
-  auto n = ParseInt(w[1]);
-  if (!n || *n < 0) return "the win count must be a whole number of 0 or more";
-  _stores.winCount.SetValue(*n);
-  return std::nullopt;
 }
 
 std::optional<std::string> Scenario::Ads(const Words& w) {

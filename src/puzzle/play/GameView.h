@@ -10,10 +10,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Touch.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/level/PackGroupStore.h"
-#include "services/startup/GameConst.h"
 
 namespace onestroke {
 
@@ -27,9 +27,6 @@ struct LevelVertices;
 class LevelData;
 class LevelDataObject;
 class LevelColorStore;
-
-// Level units per board unit: a level dot (x, y) sits at (x / 130, y / 130) on the board.
-inline constexpr float kLevelUnitsPerGameUnit = GameConst::kLevelUnitsPerWorldUnit;
 
 class GameView : public ComponentOf<GameView> {
  public:
@@ -107,8 +104,6 @@ class GameView : public ComponentOf<GameView> {
   const std::shared_ptr<LevelData>& LevelOnBoard() const { return _levelOnBoard; }
   bool IsWon() const;
 
-  static Vec2 LevelVerticesToWorldPoints(const LevelVertices& vertices);
-  static float pixelToGameCoord(float levelUnits) { return GameConst::pixelLevelToWordGame(levelUnits); }
   // A finger's screen position as a point of the play field's own coordinates.
   Vec2 TouchToBoardPoint(const Touch& finger) const;
 

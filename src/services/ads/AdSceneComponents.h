@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Text.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
 #include "services/ads/AdHolders.h"
 #include "services/ads/AdsController.h"
 #include "widgets/localization/TextLocalizeData.h"

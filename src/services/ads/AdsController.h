@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
 #include "services/ads/IAdsManager.h"
 
 namespace onestroke {

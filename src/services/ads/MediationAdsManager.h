@@ -14,7 +14,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
 #include "services/ads/AdHolders.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/IAdsManager.h"
