@@ -38,6 +38,11 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"now 2026-02-30T10:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"now 2026-06-15T24:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"set-wins -1", "the win count must be an integer of 0 or more"},
+      {"ads fill popup on", "no ad format 'popup'"},
+      {"ads latency -2", "the latency must be seconds from 0 to 3600"},
+      {"ads close", "no full-screen ad with its close button is on screen"},
+      {"ads call Explode", "no AdsController operation 'Explode' without arguments"},
+      {"ads set showAdsClick maybe", "showAdsClick takes true or false"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

@@ -33,6 +33,15 @@ constexpr const char* kSimUsage =
     "                       the level in FILE (pack \"test\"); the same finger commands and state drive it,\n"
     "                       and its win brings the play field back after the \"well done\" moment\n"
     "  state                print the board as one JSON object\n"
+    "  ads fill FORMAT on|off   the sandbox network fills FORMAT (banner, inter, inter_auto, reward,\n"
+    "                       open_app, mrec, or all) or fails its loads\n"
+    "  ads latency SECONDS  the time from an ad load to its answer (default 1)\n"
+    "  ads close | ads skip close the full-screen ad on screen (once its close button shows) | cancel the\n"
+    "                       rewarded video counting down\n"
+    "  ads call OPERATION   an AdsController operation by name (ShowInterstitialByClick, ShowReward, ...)\n"
+    "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, showAdsClick, ...)\n"
+    "                       The ads start with the script's first ads command; ad calls and callbacks are\n"
+    "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
     "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
 
 int Run(Args& args) {
