@@ -158,12 +158,12 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   AddHintRewardButton(*placements->CreateChild("HintReward"), run, ads);  // the out-of-hints offers' reward
 
   auto* timer = placements->AddComponent<AutoShowIntersitialAds>();
-  timer->deltaTimeShowFullAdsAuto = &ads.deltaTimeShowFullAdsAuto;
-  timer->lastTimeShowInteristialAds = &ads.lastTimeShowInterstitial;
-  timer->winCount = &ads.winCount;
+  timer->deltaTimeShowFullAdsAuto = &ads.values.deltaTimeShowFullAdsAuto;
+  timer->lastTimeShowInteristialAds = &ads.values.lastTimeShowInterstitial;
+  timer->winCount = &ads.values.winCount;
   timer->_mediationAdsManager = &ads.manager;
   auto* reload = placements->AddComponent<ShowAdWhenReload>();
-  reload->allowShowAdWhenReloadLevel = &ads.allowShowAdWhenReloadLevel;
+  reload->allowShowAdWhenReloadLevel = &ads.values.allowShowAdWhenReloadLevel;
 
   Entity* canvas = root.FindChild("Canvas/SafeArea");
   ViewAutoShowAds* countdown = canvas ? BuildCountdown(*canvas, ads) : nullptr;
@@ -204,7 +204,7 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   nextGame->action = later([policy] { policy->ShowInterstitialByNextGame(); });
   placements->SetActive(true);
   timer->autoAdsNowFireEvent.Subscribe([analytics](const std::string& text) {
-    if (*analytics) (*analytics)->LogEvent(text);
+    if (*analytics) (*analytics)->LogEvent(text, {});
   });
 }
 

@@ -79,37 +79,28 @@ SandboxAdSettings AdsOptions::SandboxSettings() const {
 
 GameAds::GameAds() : GameAds(Engine::Current()->Shared<AdsOptions>(), Engine::Current()->Shared<PersistedValues>(), *Engine::Current()) {}
 
-GameAds::GameAds(const AdsOptions& options, PersistedValues& values, Engine& engine)
+GameAds::GameAds(const AdsOptions& options, PersistedValues& values_, Engine& engine)
     : network(options.SandboxSettings(), FormatsOfUnits(account)),
-      deltaTimeShowInterstitialConfig(values.deltaTimeShowInterstitialConfig),
-      deltaTimeShowFullAdsAuto(values.deltaTimeShowFullAdsAuto),
-      allowOpenAppAd(values.allowOpenAppAd),
-      NeedShowMrecAdConfig(values.NeedShowMrecAdConfig),
-      allowShowAdWhenReloadLevel(values.allowShowAdWhenReloadLevel),
-      winCount(values.winCount),
-      lastTimeShowInterstitial(values.lastTimeShowInterstitial),
-      showAdsClick(values.showAdsClick),
-      showAdsNextGame(values.showAdsNextGame),
-      IsApplicationPaused(values.IsApplicationPaused),
+      values(values_),
       manager(network, account),
       _engine(engine) {
   network.applicationPause = [&engine](bool pauseStatus) { engine.Pause(pauseStatus); };
 
-  manager.analyticController = &recordedAnalytics;
-  manager.NeedShowMrecAdConfig = &NeedShowMrecAdConfig;
-  manager.allowOpenAppAd = &allowOpenAppAd;
-  manager.IsApplicationPaused = &IsApplicationPaused;
+  manager.analyticController = &impressions;
+  manager.NeedShowMrecAdConfig = &values.NeedShowMrecAdConfig;
+  manager.allowOpenAppAd = &values.allowOpenAppAd;
+  manager.IsApplicationPaused = &values.IsApplicationPaused;
   manager.bannerBGColor = Color(0.93f, 0.95f, 1.f);
   manager.enableAds = options.enableAds;
   manager.openAppAdLogicInstance = &openAppAdLogicInstance;
 
   controller._mediationAdsManager = &manager;
-  controller.deltaTimeShowInterstitialConfig = &deltaTimeShowInterstitialConfig;
-  controller.lastTimeShowInterstitial = &lastTimeShowInterstitial;
-  controller.showAdsClick = &showAdsClick;
-  controller.showAdsNextGame = &showAdsNextGame;
-  controller.allowOpenAppAd = &allowOpenAppAd;
-  controller.winCountAskForShowInterstitial = &winCount;
+  controller.deltaTimeShowInterstitialConfig = &values.deltaTimeShowInterstitialConfig;
+  controller.lastTimeShowInterstitial = &values.lastTimeShowInterstitial;
+  controller.showAdsClick = &values.showAdsClick;
+  controller.showAdsNextGame = &values.showAdsNextGame;
+  controller.allowOpenAppAd = &values.allowOpenAppAd;
+  controller.winCountAskForShowInterstitial = &values.winCount;  // the policy's gate reads the wins themselves
   Engine* e = &engine;
   controller.GetTime = [e] { return static_cast<float>(e->time().realtimeSinceStartup); };
 }
@@ -118,14 +109,14 @@ void GameAds::Start() {
   if (_started) return;
   _started = true;
   // Both are readings of this run: a clock value or a pause flag left by the last run means nothing now.
-  lastTimeShowInterstitial.SetValue(0);
-  IsApplicationPaused.SetValue(false);
+  values.lastTimeShowInterstitial.SetValue(0);
+  values.IsApplicationPaused.SetValue(false);
 
   Entity* ads = _engine.PersistentRoot().CreateChild("Ads");
   ads->SetActive(false);  // components wake once everything is bound
   auto* host = ads->AddComponent<OpenAppAdLogic>();
-  host->allowOpenAppAd = &allowOpenAppAd;
-  host->IsApplicationPaused = &IsApplicationPaused;
+  host->allowOpenAppAd = &values.allowOpenAppAd;
+  host->IsApplicationPaused = &values.IsApplicationPaused;
   host->_adsController = &controller;
   host->openAppAdLogicInstance = &openAppAdLogicInstance;
   Entity* screen = ads->CreateChild("TestAds");
@@ -134,6 +125,12 @@ void GameAds::Start() {
   ads->SetActive(true);
 
   controller.Init(&manager.ShowOpenAppAdIfReadyActionCallBack);
+}
+
+void StartAds(Engine& engine, IAnalyticsLogger* analytics) {
+  GameAds& ads = engine.Shared<GameAds>();
+  ads.impressions.next = analytics;
+  ads.Start();
 }
 
 }  // namespace onestroke

@@ -9,13 +9,12 @@
 #include <string>
 
 #include "app/PersistedValues.h"
-#include "app/SavedValuePorts.h"
 #include "platform/core/Engine.h"
 #include "services/ads/AdHolders.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/MediationAdsManager.h"
 #include "services/ads/sandbox/SandboxAdNetwork.h"
-#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/RecordingAnalyticsLogger.h"
 
 namespace onestroke {
 
@@ -41,18 +40,14 @@ class GameAds {
   GameAds(const GameAds&) = delete;
   GameAds& operator=(const GameAds&) = delete;
 
-  // The start-up action: the host and the test-ad screen on the persistent root, then the policy's Init.
+  // The host and the test-ad screen on the persistent root, then the policy's Init; once per run.
   void Start();
 
   AdAccount account;
   SandboxAdNetwork network;
-  // Impressions go here until the analytics controller takes over manager.analyticController.
-  RecordingAnalyticsLogger recordedAnalytics;
-
-  IntPort deltaTimeShowInterstitialConfig, deltaTimeShowFullAdsAuto, allowOpenAppAd, NeedShowMrecAdConfig,
-      allowShowAdWhenReloadLevel, winCount;
-  FloatPort lastTimeShowInterstitial;
-  BoolPort showAdsClick, showAdsNextGame, IsApplicationPaused;
+  PersistedValues& values;  // the saved ad settings
+  // Every impression passes here (the scenario tool listens), then goes on to analytics when it is up.
+  RecordingAnalyticsLogger impressions;
 
   OpenAppAdLogicInstance openAppAdLogicInstance;
   ViewAutoShowAdsInstance viewAutoShowAdsInstance;
@@ -63,5 +58,8 @@ class GameAds {
   Engine& _engine;
   bool _started = false;
 };
+
+// The start-up action: the engine's ads started, their impressions handed on to `analytics` (may be none).
+void StartAds(Engine& engine, IAnalyticsLogger* analytics);
 
 }  // namespace onestroke

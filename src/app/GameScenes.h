@@ -2,26 +2,12 @@
 #pragma once
 
 #include "app/MainScreen.h"
-#include "app/SavedValuePorts.h"
-#include "app/TutorialSceneBuilder.h"
 #include "platform/core/Engine.h"
 
 namespace onestroke {
 
-class GameRun;
-
 inline constexpr int kStartupSceneIndex = 0;
 inline constexpr int kTutorialSceneIndex = 1;
-
-// The tutorial-passed flag as the start-up and tutorial scenes read and set it (a shared object).
-class TutorialProgress {
- public:
-  TutorialProgress();  // on the running engine's persisted values
-  BoolPort passedTutorial;
-
-  // What the tutorial scene is bound to, from the run's shared objects.
-  TutorialBindings Bindings(GameRun& run);
-};
 
 // Registers the start-up, tutorial and main scenes with the engine and loads the start-up scene.
 void StartGame(Engine& engine);

@@ -14,7 +14,7 @@ ButtonReward* AddHintRewardButton(Entity& entity, GameRun& run, GameAds& ads) {
   reward->_adsController = &ads.controller;
   GameRun* r = &run;
   reward->onRewardSuccess.Subscribe([r] {
-    r->stores.hintCount.SetValue(r->stores.hintCount.Value() + 1);
+    r->stores.values.hintCount.SetValue(r->stores.values.hintCount.Value() + 1);
     r->toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText("common.hintAdded"));
   });
   reward->onRewardFailedOpen.Subscribe([r] {

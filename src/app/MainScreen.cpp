@@ -103,23 +103,23 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   Camera* camera = nullptr;
 
   void LateUpdate(float /*dt*/) override {
-    PlayStores& s = run->stores;
-    camera->backgroundColor = s.colorBackground.Value();
-    topBar->color = s.colorBackgroundTopbar.Value();
+    const PersistedValues& v = run->stores.values;
+    camera->backgroundColor = v.colorBackground.Value();
+    topBar->color = v.colorBackgroundTopbar.Value();
     packName->text = run->session.CurrentPack() ? run->session.CurrentPack()->GetPackName() : std::string();
-    packName->color = s.colorText2.Value();
-    counter->text = s.currentLevelPlaying.Value();
-    counter->color = s.colorText1.Value();
-    previous.button->interactable = s.canPreviousLevel.Value();
-    next.button->interactable = s.canNextLevel.Value();
+    packName->color = v.colorText2.Value();
+    counter->text = v.currentLevelPlaying.Value();
+    counter->color = v.colorText1.Value();
+    previous.button->interactable = v.canPreviousLevel.Value();
+    next.button->interactable = v.canNextLevel.Value();
     undo.button->interactable = run->session.isCanUndoStepDrew();
     for (RoundButton* b : {&previous, &next, &reload, &undo, &hint}) {
-      b->disc->color = s.colorCircleBkg.Value();
-      b->icon->color = s.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
+      b->disc->color = v.colorCircleBkg.Value();
+      b->icon->color = v.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
     }
-    const int hints = s.hintCount.Value();
+    const int hints = v.hintCount.Value();
     hintCount->text = hints > 0 ? std::to_string(hints) : "+";
-    hintBadge->color = s.colors.colorDot();
+    hintBadge->color = run->stores.colors.colorDot();
     hintCount->color = ReadableOn(hintBadge->color);  // the level's colour may be light (dark mode)
   }
 };
@@ -149,7 +149,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   auto* strip = stripRect->entity().AddComponent<ui::Image>();
   auto* stripView = canvasEntity->AddComponent<ViewTopSafeArea>();
   stripView->imgTopBar = strip;
-  stripView->colorChange = &run.stores.colorBackgroundTopbar;
+  stripView->colorChange = &run.stores.values.colorBackgroundTopbar;
   Entity& canvas = *canvasEntity->CreateChild("SafeArea");
   auto* safeRect = canvas.AddComponent<RectTransform>();
   safeRect->anchorMin = {0, 0};
@@ -286,6 +286,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   fieldView->gameView = main.gameView;
   fieldView->hand = main.hintHand;
   fieldView->liveLine = playField.CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  AddStrokeMarks(*fieldView);
   main.gameView->lineDrawPath.width = 0.12f;
   main.gameView->lineDrawPath.order = 3;
   Entity* handPicture = main.hintHand->entity().CreateChild("Picture");

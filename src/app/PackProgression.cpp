@@ -15,13 +15,16 @@ void ContinueAfterPackComplete(GameRun& run) {
   const auto& packs = session.listPacks().Packs();
   const auto at = std::find(packs.begin(), packs.end(), done);
   if (!done || at == packs.end()) return;  // a level opened on its own (tools) is no pack to finish
+  if (at + 1 == packs.end()) {
+    // The end of the game: the level just won comes back whole, so the board never stays blank.
+    Log::Info("Every pack is complete");
+    run.toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+    session.ReloadLevel();
+    return;
+  }
   run.toasts.InvokeEventShowToast(
       FillPlaceholders(TextLocalizeStore::Shared().GetText("popups.packCompleteMessage"), {done->GetPackName()}));
 
-  if (at + 1 == packs.end()) {
-    Log::Info("Every pack is complete");
-    return;
-  }
   const PackPtr& next = *(at + 1);
   LevelPtr open;
   for (int i = 0; i < next->CountLevels() && !open; ++i) {

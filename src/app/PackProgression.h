@@ -9,7 +9,8 @@ namespace onestroke {
 class GameRun;
 
 // Shows the pack-complete message and opens the next normal pack on its first unwon level (its first
-// level when all are won). After the last pack only the message shows.
+// level when all are won). After the last pack the game-complete message shows and the level just won
+// opens again.
 void ContinueAfterPackComplete(GameRun& run);
 
 // In the main scene: answers the session's pack-complete event while the scene is up (the session

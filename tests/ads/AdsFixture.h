@@ -12,7 +12,7 @@
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/MediationAdsManager.h"
 #include "services/ads/sandbox/SandboxAdNetwork.h"
-#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/RecordingAnalyticsLogger.h"
 
 namespace onestroke::test {
 

@@ -7,6 +7,7 @@ set(layer_probe_dir ${CMAKE_CURRENT_BINARY_DIR}/layer-probes)
 set(layer_include_cases
   "onestroke_platform|progress/storage/DataValue.h|refused"
   "onestroke_platform|platform/sdl/SdlPng.h|refused"
+  "onestroke_services|platform/curl/CurlWebRequests.h|refused"
   "onestroke_progress|widgets/pool/Pooler.h|refused"
   "onestroke_widgets|puzzle/play/GameView.h|refused"
   "onestroke_puzzle|tutorial/GameViewTutorial.h|refused"

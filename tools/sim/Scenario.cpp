@@ -142,6 +142,9 @@ void Scenario::SubscribePlayFieldEvents() {
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
   gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
+  gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
+    _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
+  });
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
@@ -317,7 +320,7 @@ std::optional<std::string> Scenario::SetHints(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a count");
   auto n = ParseInt(w[1]);
   if (!n) return "the hint count must be an integer";
-  _stores.hintCount.SetValue(*n);
+  _stores.values.hintCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -325,7 +328,7 @@ std::optional<std::string> Scenario::SetWins(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a count");
   auto n = ParseInt(w[1]);
   if (!n || *n < 0) return "the win count must be an integer of 0 or more";
-  _stores.winCount.SetValue(*n);
+  _stores.values.winCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -333,7 +336,7 @@ std::optional<std::string> Scenario::Daily(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
-  _stores.dailyChallengeDate.SetValue(*day);
+  _stores.values.dailyChallengeDate.SetValue(*day);
   _session.SetUserPlayingDailyChallengeMode(true);
   _session.PlayingDailyChallengeNow();
   return std::nullopt;
@@ -378,13 +381,13 @@ nlohmann::ordered_json Scenario::State() const {
       {"ways", ways},
       {"hintsUsed", hintsUsed},
       {"hand", hand},
-      {"hints", _stores.hintCount.Value()},
+      {"hints", _stores.values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
       {"mode", _session.isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
-      {"counter", _stores.currentLevelPlaying.Value()},
-      {"canPrevious", _stores.canPreviousLevel.Value()},
-      {"canNext", _stores.canNextLevel.Value()},
-      {"winCount", _stores.winCount.Value()},
+      {"counter", _stores.values.currentLevelPlaying.Value()},
+      {"canPrevious", _stores.values.canPreviousLevel.Value()},
+      {"canNext", _stores.values.canNextLevel.Value()},
+      {"winCount", _stores.values.winCount.Value()},
   };
   if (_adsStarted) state["ads"] = AdsState();
   return state;

@@ -91,7 +91,6 @@ class Scenario {
   PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
   TutorialScene _tutorial;   // the tutorial scene while it is up
   bool _inTutorial = false;  // the tutorial scene is the current one
-  TutorialProgress* _progress = nullptr;
   std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
 };
 

@@ -23,8 +23,7 @@ std::optional<bool> OnOff(const std::string& text) {
 }
 
 nlohmann::ordered_json ParameterValue(const AnalyticsParameter& p) {
-  if (const auto* text = std::get_if<std::string>(&p.value)) return *text;
-  return std::get<double>(p.value);
+  return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, p.value);
 }
 
 nlohmann::ordered_json FullScreenFormat(const SandboxAdNetwork& network) {
@@ -43,7 +42,7 @@ void Scenario::StartAds() {
   ads.network.onTrace.Subscribe([this](const SandboxAdTrace& t) {
     _out(nlohmann::ordered_json{{"ad", t.kind}, {"format", t.format}, {"unit", t.unit}}.dump());
   });
-  ads.recordedAnalytics.onLogged.Subscribe([this](const AnalyticsEvent& e) {
+  ads.impressions.onLogged.Subscribe([this](const AnalyticsEvent& e) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const AnalyticsParameter& p : e.parameters) params[p.name] = ParameterValue(p);
     _out(nlohmann::ordered_json{{"analytics", e.name}, {"params", params}}.dump());
@@ -94,14 +93,14 @@ std::optional<std::string> Scenario::Ads(const Words& w) {
   } else if (what == "set") {
     if ((error = arity(4, "a saved ad setting and its value"))) return error;
     const std::map<std::string, IntPort*> ints = {
-        {"deltaTimeShowInterstitialConfig", &ads.deltaTimeShowInterstitialConfig},
-        {"deltaTimeShowFullAdsAuto", &ads.deltaTimeShowFullAdsAuto},
-        {"allowOpenAppAd", &ads.allowOpenAppAd},
-        {"NeedShowMrecAdConfig", &ads.NeedShowMrecAdConfig},
-        {"allowShowAdWhenReloadLevel", &ads.allowShowAdWhenReloadLevel},
+        {"deltaTimeShowInterstitialConfig", &ads.values.deltaTimeShowInterstitialConfig},
+        {"deltaTimeShowFullAdsAuto", &ads.values.deltaTimeShowFullAdsAuto},
+        {"allowOpenAppAd", &ads.values.allowOpenAppAd},
+        {"NeedShowMrecAdConfig", &ads.values.NeedShowMrecAdConfig},
+        {"allowShowAdWhenReloadLevel", &ads.values.allowShowAdWhenReloadLevel},
     };
-    const std::map<std::string, BoolPort*> bools = {{"showAdsClick", &ads.showAdsClick},
-                                                    {"showAdsNextGame", &ads.showAdsNextGame}};
+    const std::map<std::string, BoolPort*> bools = {{"showAdsClick", &ads.values.showAdsClick},
+                                                    {"showAdsNextGame", &ads.values.showAdsNextGame}};
     if (auto it = ints.find(w[2]); it != ints.end()) {
       const auto n = ParseInt(w[3]);
       if (!n) return w[2] + " takes a whole number";
@@ -159,7 +158,7 @@ nlohmann::ordered_json Scenario::AdsState() const {
       {"bannerStatus", MediationAdsStatusName(m.currentBannerAdStatus())},
       {"mrec", ads.network.mrecOnScreen()},
       {"showing", FullScreenFormat(ads.network)},
-      {"lastInterstitial", std::round(ads.lastTimeShowInterstitial.Value() * 1000.0) / 1000.0},
+      {"lastInterstitial", std::round(ads.values.lastTimeShowInterstitial.Value() * 1000.0) / 1000.0},
       {"queue", m.QueuedCalls()},
       {"backoff", backoff},
   };

@@ -14,12 +14,11 @@ namespace {
 constexpr int kTutorialScene = 1;
 }  // namespace
 
-BoolPort& Scenario::PassedTutorial() const { return _progress->passedTutorial; }
+BoolPort& Scenario::PassedTutorial() const { return _stores.values.passedTutorial; }
 
 void Scenario::RegisterTutorialScene(int gameplayScene) {
-  _progress = &_runner.engine().Shared<TutorialProgress>();
   _runner.engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
-    TutorialBindings bindings = _progress->Bindings(_run);
+    TutorialBindings bindings = _run.ForTutorial();
     bindings.tutorialPack = _tutorialPack;
     _tutorial = BuildTutorialScene(scene.Root(), bindings, gameplayScene);
     _inTutorial = true;
@@ -73,7 +72,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"handShown", hand.IsViewShown() && hand.hand.shown},
       {"liveLine", gv.lineDrawPath.shown},
       {"stuck", gv.isRestarting},
-      {"score", gv.level ? json(_run.stores.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
+      {"score", gv.level ? json(_run.stores.values.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
   };
 }

@@ -63,6 +63,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
   levelData->ResetUseHintTime();
   pathManager->HideAllWays();
   _levelOnBoard = levelData;
+  _refusedUnderFinger = nullptr;
   SetLineDrawPathColor(levelColorStore->ColorLineTouchUpdate());
   verticesSelected = nullptr;
   SetDisplayLineDrawPath(false);
@@ -130,6 +131,10 @@ void GameView::OnFingerDown(const Touch& finger) {
     }
     if (w || touched != verticesSelected) pathManager->RunTouchAnimAtDot(touched->id, false);
     onTouchDotEvent.Raise();
+    if (touched != verticesSelected) {
+      _refusedUnderFinger = touched;
+      onRefusedMoveEvent.Raise(*touched);
+    }
     return;
   }
   if (touched) {
@@ -151,12 +156,18 @@ void GameView::OnFingerDown(const Touch& finger) {
 void GameView::OnFingerUpdate(const Touch& finger) {
   if (!GeneratedLevel() || finger.overInterface || IsWon() || !verticesSelected) return;
   const Vec2 point = TouchToBoardPoint(finger);
-  if (const LevelVertices* touched = VerticesUserTouch(point)) {
+  const LevelVertices* touched = VerticesUserTouch(point);
+  if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
+  if (touched) {
     Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
     if (w && !w->IsDrawed()) {
       DrawWayTo2TouchVertices(*w, *touched);
       onTouchDotEvent.Raise();
       return;
+    }
+    if (touched != verticesSelected && touched != _refusedUnderFinger) {
+      _refusedUnderFinger = touched;
+      onRefusedMoveEvent.Raise(*touched);
     }
     if (!w) {
       SetDisplayLineDrawPath(true);

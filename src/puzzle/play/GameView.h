@@ -56,6 +56,9 @@ class GameView : public ComponentOf<GameView> {
   Event<> onWinLevelEvent;
   Event<> onDoneLevelDailyChallengeModeEvent;
   Event<> showGuidleDrawFollowDirectionEvent;
+  // A move the rules refuse: a touch on, or a slide onto, a dot that no undrawn way joins to the selected
+  // dot (a one-way edge against its arrow included). The play screen answers with a small signal.
+  Event<const LevelVertices&> onRefusedMoveEvent;
 
   const LevelVertices* verticesSelected = nullptr;
   std::vector<std::string> startEndVertsDrew;  // per drawn way its two dot ids, in drawing order
@@ -115,6 +118,7 @@ class GameView : public ComponentOf<GameView> {
   Routine IePlayGameAuto();
 
   std::shared_ptr<LevelData> _levelOnBoard;
+  const LevelVertices* _refusedUnderFinger = nullptr;  // a slide signals a refused dot once per visit
 };
 
 }  // namespace onestroke

@@ -378,7 +378,7 @@ void MediationAdsManager::TrackAdImpression(const AdInfo& info, const std::strin
   analyticController->LogEvent(_account.impressionEventName, _parametersAnalytics(info));
 }
 
-std::vector<AnalyticsParameter> MediationAdsManager::_parametersAnalytics(const AdInfo& info) const {
+AnalyticsParameters MediationAdsManager::_parametersAnalytics(const AdInfo& info) const {
   return {{"ad_platform", _account.platformName},
           {"ad_source", info.networkName},
           {"ad_unit_name", info.adUnitIdentifier},

@@ -18,7 +18,7 @@
 #include "services/ads/AdHolders.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/IAdsManager.h"
-#include "services/analytics/AnalyticsLogger.h"
+#include "services/analytics/AnalyticController.h"
 
 namespace onestroke {
 
@@ -108,7 +108,7 @@ class MediationAdsManager final : public IAdsManager {
   float GetDelayTime(const std::string& key);
   void IncreaseDelayTime(const std::string& key);
   void TrackAdImpression(const AdInfo& info, const std::string& tag);
-  std::vector<AnalyticsParameter> _parametersAnalytics(const AdInfo& info) const;
+  AnalyticsParameters _parametersAnalytics(const AdInfo& info) const;
   std::function<void()> Load(AdFormat format, std::string unit);
   void SetBannerShowing(bool showing);
   bool MrecEnabled() const { return NeedShowMrecAdConfig && NeedShowMrecAdConfig->Value() > 0; }

@@ -1,23 +1,32 @@
-// Adapters from the persisted value objects to the narrow value ports of puzzle play (IValueRef, ILevelScores).
+// A persisted value object seen through the one value port, IValueRef<T>: the only adapter between the
+// saved data objects and the parts of the game that read and assign saved values.
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
+#include "platform/core/DateTime.h"
+#include "platform/core/Math.h"
 #include "progress/saved/SavedDataObjects.h"
+#include "progress/saved/SerializedColor.h"
+#include "progress/saved/SerializedDate.h"
 #include "progress/saved/ValuePorts.h"
-#include "progress/scores/ILevelScores.h"
-#include "progress/scores/LevelScoreStore.h"
+#include "progress/storage/AbstractDataStorage.h"
 
 namespace onestroke {
 
-// A saved object seen as IValueRef<T>: bool, int and string objects pass through; dates and colours are
-// converted to DateTime and Color (an out-of-range or null stored date reads as the default date-time).
-template <class Object, class T>
+// Owns its saved object (shared with views through Object()). bool, int, float and string values pass
+// through; dates and colours are converted to DateTime and Color (an out-of-range or null stored date
+// reads as the default date-time, a null colour as the default colour).
+template <class SavedObject, class T>
 class SavedValuePort final : public IValueRef<T> {
  public:
-  explicit SavedValuePort(std::shared_ptr<Object> object) : _object(std::move(object)) {
-    _object->OnDataChanged.Subscribe(this, [this](const auto& stored) { _changed.Raise(ToPort(stored)); });
-  }
+  // A new saved object: `key` in `storage`, `defaultValue` while the key is not stored.
+  SavedValuePort(const std::shared_ptr<AbstractDataStorage>& storage, std::string key, const T& defaultValue)
+      : SavedValuePort(std::make_shared<SavedObject>(InterfaceObject<IDataStorage>(storage), std::move(key),
+                                                FromPort(defaultValue))) {}
   ~SavedValuePort() override { _object->OnDataChanged.Unsubscribe(this); }
   SavedValuePort(const SavedValuePort&) = delete;
   SavedValuePort& operator=(const SavedValuePort&) = delete;
@@ -25,8 +34,13 @@ class SavedValuePort final : public IValueRef<T> {
   T Value() const override { return ToPort(_object->Value()); }
   void SetValue(const T& value) override { _object->SetValue(FromPort(value)); }
   Event<T>& OnDataChanged() override { return _changed; }
+  // The saved object itself, for the components that show it (SavedValueViews) or need its own operations.
+  const std::shared_ptr<SavedObject>& Object() const { return _object; }
 
  private:
+  explicit SavedValuePort(std::shared_ptr<SavedObject> object) : _object(std::move(object)) {
+    _object->OnDataChanged.Subscribe(this, [this](const auto& stored) { _changed.Raise(ToPort(stored)); });
+  }
   template <class S>
   static T ToPort(const S& stored) {
     if constexpr (std::is_same_v<S, std::shared_ptr<SerializedDate>>) {
@@ -47,7 +61,7 @@ class SavedValuePort final : public IValueRef<T> {
     else return value;
   }
 
-  std::shared_ptr<Object> _object;
+  std::shared_ptr<SavedObject> _object;
   Event<T> _changed;
 };
 
@@ -57,26 +71,5 @@ using FloatPort = SavedValuePort<SavedDataFloatObject, float>;
 using StringPort = SavedValuePort<SavedDataStringObject, std::string>;
 using DatePort = SavedValuePort<SavedDataDateObject, DateTime>;
 using ColorPort = SavedValuePort<SavedDataColorObject, Color>;
-
-// The level score store seen as ILevelScores.
-class LevelScoresPort final : public ILevelScores {
- public:
-  explicit LevelScoresPort(std::shared_ptr<LevelScoreStore> store) : _store(std::move(store)) {}
-  void SetLevelScore(const std::string& levelId, const std::string& packId, int score) override {
-    _store->SetLevelScore(levelId, packId, score);
-  }
-  int GetLevelScore(const std::string& levelId) const override { return _store->GetLevelScore(levelId); }
-  void SetLevelIsPlaying(const std::string& packId, const std::string& levelId) override {
-    _store->SetLevelIsPlaying(packId, levelId);
-  }
-  std::string LevelIsPlaying(const std::string& packId) const override { return _store->LevelIsPlaying(packId); }
-  bool isDailyChallengePassed(const DateTime& day) const override { return _store->isDailyChallengePassed(day); }
-  void SetIsDailyChallengePassed(const DateTime& day, bool isPassed) override {
-    _store->SetIsDailyChallengePassed(day, isPassed);
-  }
-
- private:
-  std::shared_ptr<LevelScoreStore> _store;
-};
 
 }  // namespace onestroke
