@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"

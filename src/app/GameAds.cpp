@@ -106,7 +106,7 @@ GameAds::GameAds(const AdsOptions& options, PersistedValues& values_, Engine& en
 }
 
 void GameAds::Start() {
-  if (_started) return;
+  if (_started || !manager.enableAds) return;  // without ads nothing is set up
   _started = true;
   // Both are readings of this run: a clock value or a pause flag left by the last run means nothing now.
   values.lastTimeShowInterstitial.SetValue(0);

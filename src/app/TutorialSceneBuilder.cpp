@@ -6,7 +6,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "app/PlayFeedback.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"

@@ -26,6 +26,7 @@
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/popups/PopupManager.h"
 #include "support/TestSupport.h"
 #include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
@@ -247,8 +248,6 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
 }
 
 TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
-  std::vector<std::string> toasts;
-  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr second = run.packs.normal.Packs()[1];
   for (int i = 0; i < pack->CountLevels(); ++i)
     if (i != 1) run.stores.values.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
@@ -257,8 +256,11 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   runner.RunFor(1);
   EXPECT_EQ(run.session.CurrentPack(), second);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), second->GetLevelData(1)->GetId());  // its first unwon
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_NE(toasts.back().find(pack->GetPackName()), std::string::npos);
+  const std::vector<Popup*> showing = main.popups->GetShowingPopup();
+  ASSERT_EQ(showing.size(), 1u);
+  EXPECT_EQ(showing[0]->KindName(), "PopupPassAllLevelPack");
+  EXPECT_NE(Label("Canvas/Popups/PopupPassAllLevelPack/SafeArea/Panel/Body/Message").find(pack->GetPackName()),
+            std::string::npos);  // the finished pack, not the next one
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 

@@ -35,9 +35,9 @@ nlohmann::ordered_json FullScreenFormat(const SandboxAdNetwork& network) {
 }  // namespace
 
 void Scenario::StartAds() {
-  if (_adsStarted) return;
-  _adsStarted = true;
-  _ads = &_runner.engine().Shared<GameAds>();
+  if (_ads) return;
+  _adsWanted = true;
+  _ads = &_runner->engine().Shared<GameAds>();
   GameAds& ads = *_ads;
   ads.network.onTrace.Subscribe([this](const SandboxAdTrace& t) {
     _out(nlohmann::ordered_json{{"ad", t.kind}, {"format", t.format}, {"unit", t.unit}}.dump());
@@ -47,7 +47,8 @@ void Scenario::StartAds() {
     for (const AnalyticsParameter& p : e.parameters) params[p.name] = ParameterValue(p);
     _out(nlohmann::ordered_json{{"analytics", e.name}, {"params", params}}.dump());
   });
-  ads.Start();
+  ads.manager.enableAds = true;
+  ads.Start();  // already done when a restart's start-up scene started them
   // The play screen asked for its banner before the ads started: ask again, as its appearance would.
   if (!InTutorial()) ads.controller.ShowBanner();
 }
@@ -55,7 +56,7 @@ void Scenario::StartAds() {
 std::optional<std::string> Scenario::Ads(const Words& w) {
   constexpr const char* kUsage = "fill FORMAT on|off, latency SECONDS, close, skip, call OPERATION or set NAME VALUE";
   if (w.size() < 2) return Arity(w[0], kUsage);
-  GameAds& ads = _runner.engine().Shared<GameAds>();
+  GameAds& ads = _runner->engine().Shared<GameAds>();
   SandboxAdSettings& settings = ads.network.settings();
   const std::string& what = w[1];
   auto arity = [&](size_t words, const char* wanted) -> std::optional<std::string> {
@@ -120,7 +121,7 @@ std::optional<std::string> Scenario::Ads(const Words& w) {
 }
 
 std::optional<std::string> Scenario::AdsCall(const std::string& operation) {
-  AdsController& c = _runner.engine().Shared<GameAds>().controller;
+  AdsController& c = _runner->engine().Shared<GameAds>().controller;
   const std::map<std::string, std::function<void()>> operations = {
       {"ShowInterstitial", [&c] { c.ShowInterstitial(); }},
       {"ShowInterstitialAutoShow", [&c] { c.ShowInterstitialAutoShow(); }},
@@ -134,7 +135,7 @@ std::optional<std::string> Scenario::AdsCall(const std::string& operation) {
       {"HideMrec", [&c] { c.HideMrec(); }},
   };
   if (operation == "ShowReward") {
-    Entity* holder = _runner.engine().CurrentScene()->FindByName("AdPlacements/HintReward");
+    Entity* holder = _runner->engine().CurrentScene()->FindByName("AdPlacements/HintReward");
     ButtonReward* button = holder ? holder->GetComponent<ButtonReward>() : nullptr;
     if (!button) return "the play screen has no reward button";
     button->ShowReward();
