@@ -1,5 +1,6 @@
 // Scenario commands, the printed events and the state object.
 #include "sim/Scenario.h"
+#include "sim/ScenarioWords.h"
 
 #include <cctype>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include "app/MainScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keyboard.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -68,22 +70,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0;
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // "YYYY-MM-DD".
 std::optional<DateTime> ParseDay(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -100,8 +86,6 @@ std::optional<DateTime> ParseMinute(const std::string& text) {
   if (!day || !h || !m) return std::nullopt;
   return DateTime::Make(day->Year(), day->Month(), day->Day(), *h, *m);
 }
-
-std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
   return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
@@ -137,6 +121,10 @@ void Scenario::StartEngine() {
   _stores = &_run->stores;
   _session = &_run->session;
   _inTutorial = false;
+  // Ads only for a script that asked for them: a restart brings them back, as the game's start-up would.
+  engine.Shared<AdsOptions>().settingsFile = _contentDir / "ads" / "sandbox.json";
+  engine.Shared<AdsOptions>().enableAds = _adsWanted;
+  _ads = nullptr;
   SubscribeSessionEvents();
 }
 
@@ -234,6 +222,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   });
   if (c == "win") return Win(w);
   if (c == "win-all") return WinAll(w);
+  if (c == "ads") return Ads(w);
   return "unknown command '" + c + "'";
 }
 
@@ -327,9 +316,21 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
 Scenario::~Scenario() { _runner->Pause(); }
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
-  if (w.size() != 2) return Arity(w[0], "a PNG file");
-  if (!_screen) _screen = sdl::SdlRenderBackend::Offscreen(kScreenWidth, kScreenHeight);
+  if (w.size() != 2 && w.size() != 3) return Arity(w[0], "a PNG file and an optional WIDTHxHEIGHT");
+  PictureSize size{kScreenWidth, kScreenHeight};
+  if (w.size() == 3) {
+    const std::optional<PictureSize> parsed = ParsePictureSize(w[2]);
+    if (!parsed) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 1000x420";
+    size = *parsed;
+  }
+  if (!_screen || _screenSize.width != size.width || _screenSize.height != size.height) {
+    _screen = sdl::SdlRenderBackend::Offscreen(size.width, size.height);
+    _screenSize = size;
+  }
   if (!_screen) return "no offscreen renderer";
+  // The interface lays itself out for this screen, all of it safe to use.
+  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  Screen::Set({size.width, size.height, Screen::Facts().dpi, 1, whole});
   SceneRenderer renderer;
   renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
   // The first picture sets the camera's size; draw again so the board is framed for it.
@@ -432,6 +433,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"winCount", _stores->values.winCount.Value()},
   };
   AddScreensState(state);
+  if (_ads) state["ads"] = AdsState();
   return state;
 }
 

@@ -12,12 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/GameScenes.h"
 #include "app/MainSceneBuilder.h"
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/RenderBackend.h"
+#include "Tool.h"
 
 namespace onestroke::tool {
 
@@ -51,6 +53,14 @@ class Scenario {
   std::optional<std::string> SetWins(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
   std::optional<std::string> Key(const Words& w);
+
+  // The ads (ScenarioAds.cpp): `ads ...`; the ad layer starts with the first `ads` command.
+  std::optional<std::string> Ads(const Words& w);
+  std::optional<std::string> AdsCall(const std::string& operation);
+  void StartAds();
+  nlohmann::ordered_json AdsState() const;
+  bool _adsWanted = false;   // the script has asked for ads
+  GameAds* _ads = nullptr;   // the run's ads, once started for the script
 
   void PrintEvent(const char* name, const LevelPtr& level = nullptr);
   void SubscribeSessionEvents();
@@ -95,7 +105,8 @@ class Scenario {
   PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
   TutorialScene _tutorial;   // the tutorial scene while it is up
   bool _inTutorial = false;  // the tutorial scene is the current one
-  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
+  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot of its size
+  PictureSize _screenSize;
 };
 
 }  // namespace onestroke::tool

@@ -28,7 +28,8 @@ constexpr const char* kSimUsage =
     "  tap ID | drag ID1 ID2 ...      touches on dots\n"
     "  undo | hint | set-hints N | next | previous | reload | open-last | auto\n"
     "  wait SECONDS         run frames of 1/60 s (0 to 3600 seconds)\n"
-    "  screenshot FILE      draw the screen (1080 x 1920) into a PNG file (relative to the current folder)\n"
+    "  screenshot FILE [WxH] draw the screen (1080 x 1920, or WxH pixels) into a PNG file (relative to\n"
+    "                       the current folder)\n"
     "  tutorial [FILE]      the tutorial board instead of the play field, with the tutorial pack's level or\n"
     "                       the level in FILE (pack \"test\"); the same finger commands and state drive it,\n"
     "                       and its win brings the play field back after the \"well done\" moment\n"
@@ -38,6 +39,15 @@ constexpr const char* kSimUsage =
     "  pause | resume       the application's pause and resume notifications\n"
     "  win P L | win-all P  record level L (every level) of normal pack P as won\n"
     "  state                print the board, the showing popups and the pressable buttons as one JSON object\n"
+    "  ads fill FORMAT on|off   the sandbox network fills FORMAT (banner, inter, inter_auto, reward,\n"
+    "                       open_app, mrec, or all) or fails its loads\n"
+    "  ads latency SECONDS  the time from an ad load to its answer (default 1)\n"
+    "  ads close | ads skip close the full-screen ad on screen (once its close button shows) | cancel the\n"
+    "                       rewarded video counting down\n"
+    "  ads call OPERATION   an AdsController operation by name (ShowInterstitialByClick, ShowReward, ...)\n"
+    "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, showAdsClick, ...)\n"
+    "                       The ads start with the script's first ads command; ad calls and callbacks are\n"
+    "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
     "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
 
 int Run(Args& args) {
