@@ -24,6 +24,8 @@
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
+#include "puzzle/level/LevelSolver.h"
+#include "widgets/common/InterfaceParts.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "screens/popups/PopupManager.h"
@@ -435,6 +437,89 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   EXPECT_EQ(run.session.Instance, nullptr);
   Key(KeyCode::H);
   EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
+}
+
+// A finger that lands on an interface element over the board (a popup's backdrop, say) does not draw,
+// though a dot lies under it.
+TEST_F(MainScreenTest, AFingerThatStartsOverTheInterfaceLeavesTheDotUnderIt) {
+  runner.RunFor(1);
+  GameView& gv = *main.gameView;
+  const LevelEdge& first = gv.LevelOnBoard()->edges.front();
+  const auto screenOf = [&](const std::string& id) {
+    return main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*gv.LevelOnBoard()->FindVertex(id)));
+  };
+  Entity& canvas = *runner.engine().CurrentScene()->FindByName("Canvas");
+  ui::RectTransform* cover = AddRect(canvas, "Cover", {0.5f, 0.5f}, {0, 0}, {100000, 100000});
+  cover->entity().AddComponent<ui::Image>()->color = Color::Clear();
+  int touched = 0;
+  gv.onTouchDotEvent.Subscribe(this, [&] { ++touched; });
+  const struct {
+    const char* label;
+    bool coveredAtStart, coveredAtEnd;  // the cover is up when the finger lands / reaches the next dot
+    bool dotTouched;
+    size_t strokeEnds;  // entries of the stroke history afterwards
+  } cases[] = {
+      {"lands on the cover", true, true, false, 0},
+      {"drags under a cover that came up", false, true, true, 0},
+      {"no cover", false, false, true, 2},
+  };
+  for (const auto& c : cases) {
+    gv.clearAllStepDrewWays();
+    touched = 0;
+    cover->entity().SetActive(c.coveredAtStart);
+    runner.Step();
+    runner.Press(screenOf(first.start));
+    runner.Step();
+    cover->entity().SetActive(c.coveredAtEnd);
+    runner.Step();
+    runner.Move(screenOf(first.end));
+    runner.Step();
+    runner.Release(screenOf(first.end));
+    runner.Step();
+    EXPECT_EQ(gv.startEndVertsDrew.size(), c.strokeEnds) << c.label;
+    EXPECT_EQ(touched > 0, c.dotTouched) << c.label;
+  }
+  gv.onTouchDotEvent.Unsubscribe(this);
+}
+
+// Each shipped pack's first level, played with real touches along the solver's solution, is won.
+TEST_F(MainScreenTest, EveryShippedPacksFirstLevelIsWonFromTheSolversSolution) {
+  std::vector<PackPtr> packs = run.packs.normal.Packs();
+  for (const PackPtr& daily : run.packs.daily.Packs()) packs.push_back(daily);
+  ASSERT_EQ(packs.size(), 24u);
+  GameView& gv = *main.gameView;
+  int wins = 0;
+  gv.onWinLevelEvent.Subscribe(this, [&] { ++wins; });
+  for (const PackPtr& pack : packs) {
+    const LevelPtr level = pack->GetLevelData(0);
+    ASSERT_TRUE(level) << pack->GetId();
+    const SolveResult solved = SolveLevel(*level);
+    ASSERT_TRUE(solved.solvable) << level->GetId();
+    run.session.OpenLevel(pack, level);
+    runner.RunFor(1);  // the opening animations are over
+    ASSERT_EQ(gv.LevelOnBoard(), level);
+    const auto screenOf = [&](const std::string& id) {
+      return main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*level->FindVertex(id)));
+    };
+    // One drag along the whole stroke, a frame at each dot.
+    const LevelEdge& opening = level->edges[static_cast<size_t>(solved.solution.front().edgeIndex)];
+    runner.Press(screenOf(solved.solution.front().forward ? opening.start : opening.end));
+    runner.Step();
+    std::string at;
+    for (const SolutionStep& step : solved.solution) {
+      const LevelEdge& e = level->edges[static_cast<size_t>(step.edgeIndex)];
+      at = step.forward ? e.end : e.start;
+      runner.Move(screenOf(at));
+      runner.Step();
+    }
+    runner.Release(screenOf(at));
+    runner.Step();
+    EXPECT_TRUE(gv.IsWon()) << level->GetId();
+    const int before = wins;
+    runner.RunFor(1);  // the win sequence
+    EXPECT_EQ(wins, before + 1) << level->GetId();
+  }
+  gv.onWinLevelEvent.Unsubscribe(this);
 }
 
 }  // namespace
