@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "puzzle/art/ArtCatalog.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   }
   // The device's own facts, clock and preference file; sound and vibration through SDL, silent
   // and still when the machine has neither.
+  options.icon = AppPaths::ContentDir() / "art" / (std::string(art_names::kAppIcon) + ".png");
   sdl::InstallPlatformDataDir();
   Log::Info("The player's data lives in " + AppPaths::DataDir().string());
   const auto device = sdl::CreateDevice();
