@@ -162,14 +162,10 @@ void PlayFieldView::LateUpdate(float /*dt*/) {
 
 void BoardCameraView::Start() {
   _framed = boardCamera->targetCamera;
-  boardCamera->onChanged.Subscribe(this, [this] {
+  _cameraChanged = boardCamera->onChanged.Connect([this] {
     _framed = boardCamera->targetCamera;
     KeepDotsInsideArea();
   });
-}
-
-void BoardCameraView::OnDestroy() {
-  if (boardCamera) boardCamera->onChanged.Unsubscribe(this);
 }
 
 // The dots' rings (0.29 board units) and some room around them stay inside the area.

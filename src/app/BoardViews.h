@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "puzzle/camera/GameViewCamera.h"
 
@@ -107,11 +108,11 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
   void Start() override;
   void Update(float dt) override;
   void LateUpdate(float dt) override;
-  void OnDestroy() override;
 
  private:
   void KeepDotsInsideArea();
   BoardCamera _framed;  // the board camera's own framing, before the dots were kept inside the area
+  Subscription _cameraChanged;
 };
 
 // The positions of the dot views of `ways` (each way's two ends), for BoardCameraView::dotPositions.

@@ -229,12 +229,15 @@ class KeyBindings : public ComponentOf<KeyBindings> {
   std::vector<Binding> bindings;
 
   void OnEnable() override {
-    engine()->Shared<Keyboard>().onKeyDown.Subscribe(this, [this](KeyPress press) {
+    _keys = engine()->Shared<Keyboard>().onKeyDown.Connect([this](KeyPress press) {
       for (const Binding& b : bindings)
         if (press.key == b.key && press.ctrl == b.ctrl) b.action();
     });
   }
-  void OnDisable() override { engine()->Shared<Keyboard>().onKeyDown.Unsubscribe(this); }
+  void OnDisable() override { _keys.Reset(); }
+
+ private:
+  Subscription _keys;
 };
 
 // Light and dark: the interface first (it flips the mode), then the level's colours, then the board.

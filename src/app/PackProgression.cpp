@@ -38,11 +38,9 @@ void PackCompleteListener::OnEnable() {
     return;
   }
   GameRun* r = run;
-  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r] { ContinueAfterPackComplete(*r); });
+  _packComplete = run->session.onTriggerNextButPassedAllLevelInPack.Connect([r] { ContinueAfterPackComplete(*r); });
 }
 
-void PackCompleteListener::OnDisable() {
-  if (run) run->session.onTriggerNextButPassedAllLevelInPack.Unsubscribe(this);
-}
+void PackCompleteListener::OnDisable() { _packComplete.Reset(); }
 
 }  // namespace onestroke

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace onestroke {
 
@@ -19,6 +20,9 @@ class PackCompleteListener : public ComponentOf<PackCompleteListener> {
   GameRun* run = nullptr;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Subscription _packComplete;
 };
 
 }  // namespace onestroke

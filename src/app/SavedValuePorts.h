@@ -14,10 +14,9 @@ namespace onestroke {
 template <class Object, class T>
 class SavedValuePort final : public IValueRef<T> {
  public:
-  explicit SavedValuePort(std::shared_ptr<Object> object) : _object(std::move(object)) {
-    _object->OnDataChanged.Subscribe(this, [this](const auto& stored) { _changed.Raise(ToPort(stored)); });
-  }
-  ~SavedValuePort() override { _object->OnDataChanged.Unsubscribe(this); }
+  explicit SavedValuePort(std::shared_ptr<Object> object)
+      : _object(std::move(object)),
+        _relay(_object->OnDataChanged.Connect([this](const auto& stored) { _changed.Raise(ToPort(stored)); })) {}
   SavedValuePort(const SavedValuePort&) = delete;
   SavedValuePort& operator=(const SavedValuePort&) = delete;
 
@@ -48,6 +47,7 @@ class SavedValuePort final : public IValueRef<T> {
 
   std::shared_ptr<Object> _object;
   Event<T> _changed;
+  Subscription _relay;
 };
 
 using BoolPort = SavedValuePort<SavedDataBoolObject, bool>;

@@ -30,10 +30,9 @@ class SavedObjectRef final : public IValueRef<T> {
   using Kind = SavedKind<Stored, T>;
 
  public:
-  explicit SavedObjectRef(Object& object) : _object(object) {
-    _object.OnDataChanged.Subscribe(this, [this](Stored stored) { _changed.Raise(Kind::ToValue(stored)); });
-  }
-  ~SavedObjectRef() override { _object.OnDataChanged.Unsubscribe(this); }
+  explicit SavedObjectRef(Object& object)
+      : _object(object),
+        _relay(_object.OnDataChanged.Connect([this](Stored stored) { _changed.Raise(Kind::ToValue(stored)); })) {}
   SavedObjectRef(const SavedObjectRef&) = delete;
   SavedObjectRef& operator=(const SavedObjectRef&) = delete;
 
@@ -44,6 +43,7 @@ class SavedObjectRef final : public IValueRef<T> {
  private:
   Object& _object;
   Event<T> _changed;
+  Subscription _relay;
 };
 
 using SavedBoolRef = SavedObjectRef<SavedDataBoolObject, bool>;

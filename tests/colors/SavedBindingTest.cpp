@@ -33,8 +33,8 @@ TEST_F(SavedBindingTest, LevelColoursLandInTheStorageAndRaiseTheObjectsEvents) {
 
   std::vector<Color> relayed;
   int objectEvents = 0;
-  dot.OnDataChanged().Subscribe(this, [&](Color c) { relayed.push_back(c); });
-  currColorDot.OnDataObjectChanged.Subscribe(this, [&] { ++objectEvents; });
+  dot.OnDataChanged().Subscribe([&](Color c) { relayed.push_back(c); });
+  currColorDot.OnDataObjectChanged.Subscribe([&] { ++objectEvents; });
 
   isDarkMode.SetValue(true);
   store.GenerateLevelColorByIndex(1, false);

@@ -46,8 +46,8 @@ TEST_F(PersistedValuesTest, PortsConvertAndForwardChanges) {
   ColorPort dot(values.currColorDot);
   std::vector<int> seen;
   std::vector<DateTime> days;
-  hints.OnDataChanged().Subscribe(this, [&](int v) { seen.push_back(v); });
-  day.OnDataChanged().Subscribe(this, [&](DateTime v) { days.push_back(v); });
+  hints.OnDataChanged().Subscribe([&](int v) { seen.push_back(v); });
+  day.OnDataChanged().Subscribe([&](DateTime v) { days.push_back(v); });
   values.hintCount->AddInt(1);
   hints.SetValue(9);
   EXPECT_EQ(seen, (std::vector<int>{4, 9}));

@@ -57,7 +57,9 @@ class MainScreenTest : public ::testing::Test {
   test::TestRuntime runtime;
   bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
   HeadlessRunner runner;
-  GameRun run{test::ContentDir(), runner.engine().Shared<PersistedValues>()};
+  // A shared object of the engine, as in the game: it outlives the scene that points to it.
+  GameRun& run = runner.engine().SetShared(
+      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
   MainScene main;
   PackPtr pack;
 };
