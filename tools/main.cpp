@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   using namespace onestroke;
-  AppPaths::ApplyCommandLine(argc, argv);
+  const std::string pathProblem = AppPaths::ApplyCommandLine(argc, argv);
   std::vector<std::string> words(argv + 1, argv + argc);
   const auto& groups = tool::AllGroups();
   auto listGroups = [&](std::FILE* out) {
@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
   if (words[0] == "--help" || words[0] == "-h") {
     listGroups(stdout);
     return tool::kOk;
+  }
+  if (!pathProblem.empty()) {
+    std::fprintf(stderr, "usage error: %s\n", pathProblem.c_str());
+    listGroups(stderr);
+    return tool::kUsage;
   }
   for (const auto& group : groups)
     if (words[0] == group.name) return group.run({words.begin() + 1, words.end()});

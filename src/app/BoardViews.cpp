@@ -52,6 +52,13 @@ void PlaceDotPicture(const BoardPicture& state, Entity& entity) {
   entity.SetActive(state.shown);
 }
 
+// One picture of a badge, placed by the badge element itself.
+void ApplyBadgePicture(const BoardPicture& state, SpriteRenderer& sprite) {
+  sprite.color = state.color;
+  sprite.sortingOrder = state.order;
+  sprite.entity().SetActive(state.shown);
+}
+
 }  // namespace
 
 void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
@@ -127,7 +134,9 @@ void WayView::Awake() {
   _line = e.FindChild("Line")->GetComponent<LineRenderer>();
   _arrow = e.FindChild("Arrow");
   _badge = e.FindChild("Badge");
+  _badgeBackground = e.FindChild("Badge/Background")->GetComponent<SpriteRenderer>();
   _badgeFace = e.FindChild("Badge/Face")->GetComponent<SpriteRenderer>();
+  _badgeRing = e.FindChild("Badge/Ring")->GetComponent<SpriteRenderer>();
   _badgeNumber = e.FindChild("Badge/Number")->GetComponent<SpriteRenderer>();
   _start = FindDotParts(e, "StartDot");
   _end = FindDotParts(e, "EndDot");
@@ -140,14 +149,16 @@ void WayView::LateUpdate(float /*dt*/) {
   _arrow->GetComponent<SpriteRenderer>()->color = _way->colorAcActive.WithAlpha(_way->arrowTF.color.a);
   _badge->SetActive(_way->hasRepeatBadge && _way->RepeatWayTF.shown);
   _badge->transform.localPosition = {_way->RepeatWayTF.position, 0};
-  _badgeFace->color = _way->RepeatWaySpr.color;
-  _badgeFace->sortingOrder = _way->RepeatWaySpr.order;
+  // Each picture keeps its own place in the fades and in the drawing order; the number is always white.
+  ApplyBadgePicture(_way->RepeatWayBGSpr, *_badgeBackground);
+  ApplyBadgePicture(_way->RepeatWaySpr, *_badgeFace);
+  ApplyBadgePicture(_way->RepeatNoDrawedSpr, *_badgeRing);
+  ApplyBadgePicture(_way->numberWaySpr, *_badgeNumber);
+  _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
   if (_shownNumber != _way->numberWaySpr.image) {
     _shownNumber = _way->numberWaySpr.image;
     _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_shownNumber + 1) + ".png");
   }
-  _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
-  _badgeNumber->sortingOrder = _way->numberWaySpr.order;
   SyncDot(_way->startDot, _start, themes, backdrop);
   SyncDot(_way->endDot, _end, themes, backdrop);
 }

@@ -74,7 +74,10 @@ class WayView : public ComponentOf<WayView> {
   LineRenderer* _line = nullptr;
   Entity* _arrow = nullptr;
   Entity* _badge = nullptr;
+  // The badge's four pictures, bottom to top: background, face, ring, number.
+  SpriteRenderer* _badgeBackground = nullptr;
   SpriteRenderer* _badgeFace = nullptr;
+  SpriteRenderer* _badgeRing = nullptr;
   SpriteRenderer* _badgeNumber = nullptr;
   int _shownNumber = -1;  // the number picture on the badge
   DotPictures _start, _end;

@@ -3,6 +3,7 @@
 
 #include "app/GameRun.h"
 #include "app/StartupActions.h"
+#include "platform/core/StartupTimeline.h"
 #include "services/startup/StartupConfig.h"
 #include "services/startup/StartupScene.h"
 
@@ -36,6 +37,7 @@ void BuildStartupScene(Scene& scene, Engine& engine) {
 void BuildTutorial(Scene& scene, Engine& engine) {
   BuildTutorialScene(scene.Root(), engine.Shared<TutorialProgress>().Bindings(engine.Shared<GameRun>()),
                      kMainSceneIndex);
+  StartupTimeline::Mark("scene");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main scene's play field: its objects and the wiring between them.
 #include "app/MainSceneBuilder.h"
 
+#include "puzzle/board/DotThemeFollower.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/FingerTrigger.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -34,6 +35,9 @@ PathManager* BuildBoard(Entity& playField, const PlayBindings& b) {
   PathManager* paths = board->AddComponent<PathManager>();
   paths->way = way;
   wayTemplate->SetActive(false);
+  auto* follower = board->AddComponent<DotThemeFollower>();
+  follower->pathManager = paths;
+  follower->currentBgThemeDotIndex = b.values.currentBgThemeDotIndex;
   return paths;
 }
 
@@ -61,6 +65,7 @@ void BindPlayField(MainScene& s, const PlayBindings& b) {
   st.IsOpenedGuidleDrawRepeat = b.values.IsOpenedGuidleDrawRepeat;
 
   s.hintCaller->hintCount = b.values.hintCount;
+  s.hintCaller->gameView = s.gameView;
   s.openLastLevel->gameViewInstance = b.session;
   s.openLastLevel->IsAlreadyWinTodayChallenge = b.values.IsAlreadyWinTodayChallenge;
 }

@@ -40,6 +40,7 @@ struct PlayValues {
   IValueRef<bool>* canNextLevel = nullptr;
   IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;
   IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;
+  IValueRef<int>* currentBgThemeDotIndex = nullptr;
 };
 
 // Everything the play field is bound to; it all outlives the scene.

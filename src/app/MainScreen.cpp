@@ -19,6 +19,7 @@
 #include "app/WinCelebration.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
+#include "platform/core/StartupTimeline.h"
 #include "platform/scene/AnimationSet.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
@@ -121,13 +122,9 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   }
 };
 
-// The hint button's action: a won level (its win sequence running) takes no hint, so none is paid for.
 std::function<void()> PaidHint(const MainScene& main) {
   HintCaller* hintCaller = main.hintCaller;
-  GameView* gameView = main.gameView;
-  return [hintCaller, gameView] {
-    if (!gameView->IsWon()) hintCaller->CallHint();
-  };
+  return [hintCaller] { hintCaller->CallHint(); };
 }
 
 // What each control and key does.
@@ -310,7 +307,10 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
 }
 
 void RegisterMainScene(Engine& engine) {
-  engine.RegisterScene(kMainSceneIndex, [&engine](Scene& scene) { BuildMainScreen(scene, engine.Shared<GameRun>()); });
+  engine.RegisterScene(kMainSceneIndex, [&engine](Scene& scene) {
+    BuildMainScreen(scene, engine.Shared<GameRun>());
+    StartupTimeline::Mark("scene");
+  });
 }
 
 }  // namespace onestroke

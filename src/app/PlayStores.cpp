@@ -64,6 +64,7 @@ PlayValues PlayStores::Values() {
   v.canNextLevel = &canNextLevel;
   v.IsOpenedGuidleDrawFollowDirection = &IsOpenedGuidleDrawFollowDirection;
   v.IsOpenedGuidleDrawRepeat = &IsOpenedGuidleDrawRepeat;
+  v.currentBgThemeDotIndex = &currentBgThemeDotIndex;
   return v;
 }
 

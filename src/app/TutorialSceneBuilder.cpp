@@ -91,9 +91,21 @@ const Label kWellDoneLabels[] = {
     {"Message", "tutorial.wellDoneMessage", {0.5f, 0.5f}, {0, 15}, {840, 120}, 40, false, kTextSoft},
 };
 const Label kStartLabel = {"Label", "tutorial.startPlaying", {0.5f, 0.5f}, {0, 0}, {560, 120}, 44, true, kOnAccent};
+// The note that the stroke is stuck, on a pill over the instructions below the board.
+constexpr Vec2 kStuckSize{1000, 150};
+const Label kStuckLabel = {"Label", "tutorial.stuckMessage", {0.5f, 0.5f}, {0, 0}, {940, 130}, 40, true, kOnAccent};
 
 // The room between the texts above the board and the texts below it, in canvas units from the edges.
 constexpr float kTextAbove = 385, kTextBelow = 440;
+
+// The stuck note; hidden until the board says the stroke is stuck.
+Entity* BuildStuckMessage(Entity& canvas) {
+  ui::RectTransform* pill = AddRect(canvas, "StuckMessage", {0.5f, 0}, {0, 330}, kStuckSize);
+  AddRounded(*pill, kStuckSize.y / 2, kCardAccent)->raycastTarget = false;
+  AddLabel(pill->entity(), kStuckLabel)->wrap = true;
+  pill->entity().SetActive(false);
+  return &pill->entity();
+}
 
 Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCameraView& cameraView) {
   Entity* canvasEntity = parent.CreateChild("Interface");
@@ -172,6 +184,7 @@ void AddTutorialFeedback(Entity& parent, const TutorialBoard& board) {
       {&gv.onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
       {&gv.onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
       {&gv.onWinLevelEvent, {play(sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
+      {&gv.onStrokeStuckEvent, {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }}},
   };
   for (const auto& [event, actions] : reactions)
     for (const auto& action : actions) event->Subscribe(action);
@@ -223,6 +236,10 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   flow->SetActive(false);  // components wake once everything is bound
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();
   s.interface = BuildInterface(*flow, *s.wellDone, *cameraView);
+  s.stuckMessage = BuildStuckMessage(*s.interface);
+  Entity* stuck = s.stuckMessage;
+  s.board.gameView->onStrokeStuckEvent.Subscribe([stuck] { stuck->SetActive(true); });
+  s.board.gameView->onLevelRestartedEvent.Subscribe([stuck] { stuck->SetActive(false); });
   s.screen = flow->AddComponent<TutorialScreenView>();
   s.screen->_gameViewTutorial = s.board.gameView;
   s.screen->gameplaySceneIndex = gameplaySceneIndex;

@@ -54,6 +54,7 @@ struct TutorialScene {
   TutorialScreenView* screen = nullptr;
   TutorialWellDoneView* wellDone = nullptr;
   Entity* interface = nullptr;  // the canvas with the title, the instructions and the "well done" panel
+  Entity* stuckMessage = nullptr;  // shown while a stuck stroke waits for the level to start again
 };
 
 // Builds the whole tutorial scene under `parent`: the board, the screen that opens the tutorial level one

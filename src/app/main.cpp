@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/StartupTimeline.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
@@ -14,11 +15,41 @@
 namespace {
 constexpr const char* kUsage =
     "usage: onestroke [--data-dir DIR] [--content DIR] [--size WxH] [--headless] [--frames N]\n"
-    "                 [--version] [--help]";
+    "                 [--measure-startup] [--version] [--help]";
+
+// Removes "--measure-startup" from argv; true when it was there.
+bool TakeMeasureStartup(int& argc, char** argv) {
+  bool found = false;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--measure-startup") == 0)
+      found = true;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return found;
+}
+
+// Once the first frame of the tutorial or the main scene is on screen: the start-up timeline as one
+// JSON line, and the game stops.
+void PrintStartupOnFirstFrame(onestroke::Engine& engine, onestroke::sdl::SdlApp& app) {
+  app.SetPresentedHook([&engine, &app](bool drawn) {
+    const onestroke::Scene* scene = engine.CurrentScene();
+    if (!drawn || !scene || scene->buildIndex() == onestroke::kStartupSceneIndex) return;
+    onestroke::StartupTimeline::Mark("firstRender");
+    std::printf("%s\n", onestroke::StartupTimeline::Json(onestroke::ResidentMemoryMB()).c_str());
+    std::fflush(stdout);
+    app.Quit();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace onestroke;
+  StartupTimeline::Mark("libraries");
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("%s\n", GameVersionLine().c_str());
@@ -29,9 +60,10 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  AppPaths::ApplyCommandLine(argc, argv);
+  std::string error = AppPaths::ApplyCommandLine(argc, argv);
+  const bool measureStartup = TakeMeasureStartup(argc, argv);
   sdl::AppOptions options;
-  std::string error = sdl::AppOptions::FromCommandLine(argc, argv, options);
+  if (error.empty()) error = sdl::AppOptions::FromCommandLine(argc, argv, options);
   if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
@@ -44,9 +76,12 @@ int main(int argc, char** argv) {
   Preferences prefs(AppPaths::DataDir() / "prefs.json");
   Runtime::Install(&prefs, &clock, device.get());
   Engine engine;
-  sdl::InstallAudioAndHaptics(engine);
-  StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
+  StartupTimeline::Mark("video");
+  sdl::InstallAudioAndHaptics(engine);
+  StartupTimeline::Mark("audio");
+  StartGame(engine);  // the start-up scene saves on every pause and pauses when focus is lost
+  if (measureStartup) PrintStartupOnFirstFrame(engine, app);
   return app.Run();
 }

@@ -84,7 +84,7 @@ WayTutorial* GameViewTutorial::UndrawnWayToSelected(const LevelVertices& touched
 }
 
 void GameViewTutorial::OnFingerDown(const Touch& finger) {
-  if (finger.overInterface || isPassedTutorial) return;
+  if (finger.overInterface || IgnoresTouches()) return;
   const Vec2 p = TouchToBoardPoint(finger);
   const LevelVertices* v = VerticesUserTouch(p);
   const bool stroke = StrokeInProgress();
@@ -116,7 +116,7 @@ void GameViewTutorial::OnFingerDown(const Touch& finger) {
 }
 
 void GameViewTutorial::OnFingerUpdate(const Touch& finger) {
-  if (finger.overInterface || isPassedTutorial || !verticesSelected) return;
+  if (finger.overInterface || IgnoresTouches() || !verticesSelected) return;
   const Vec2 p = TouchToBoardPoint(finger);
   if (const LevelVertices* v = VerticesUserTouch(p)) {
     if (WayTutorial* w = UndrawnWayToSelected(*v)) {
@@ -130,7 +130,7 @@ void GameViewTutorial::OnFingerUpdate(const Touch& finger) {
 }
 
 void GameViewTutorial::OnFingerUp(const Touch& finger) {
-  if (isPassedTutorial) return;
+  if (IgnoresTouches()) return;
   if (verticesSelected) {
     if (StrokeInProgress()) {
       const LevelVertices* v = VerticesUserTouch(TouchToBoardPoint(finger));
@@ -158,7 +158,24 @@ void GameViewTutorial::DrawWayTo2TouchVertices(WayTutorial& way, const LevelVert
   if (isPassedTutorial) {
     tutorialHandView->HideHandHintView();
     HandleWin();
+  } else if (!pathManager->HasUndrawnWayFrom(nextVert.id)) {
+    // With no undo a new player would be left with nothing to do: the level starts over instead.
+    isRestarting = true;
+    SetDisplayLineDrawPath(false);
+    tutorialHandView->HideHandHintView();
+    onStrokeStuckEvent.Raise();
+    StartRoutine(IeRestartStuckLevel());
   }
+}
+
+Routine GameViewTutorial::IeRestartStuckLevel() {
+  co_await WaitSeconds(kStuckRestartDelay);
+  isRestarting = false;
+  const auto tutorialPack = pack;
+  const auto tutorialLevel = level;
+  OpenLevel(tutorialPack, tutorialLevel);
+  HintAllStepCurrentLevel();
+  onLevelRestartedEvent.Raise();
 }
 
 void GameViewTutorial::HandleWin() {

@@ -24,6 +24,7 @@ class LevelColorStore;
 class GameViewTutorial : public ComponentOf<GameViewTutorial> {
  public:
   static constexpr float kTouchReach = 0.3f;  // board units around a dot that touch it
+  static constexpr float kStuckRestartDelay = 2.5f;  // seconds the stuck message shows before the restart
 
   PathManagerTutorial* pathManager = nullptr;
   GameViewCamera* cam = nullptr;
@@ -36,10 +37,15 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   Event<> onTouchDotEvent;
   Event<> onWayConnectedEvent;
   Event<> onWinLevelEvent;  // the scene's handler ends the tutorial
+  // The stroke reached a dot with no undrawn way left while other ways wait: the scene says so kindly,
+  // and after kStuckRestartDelay the level opens again with the hand (onLevelRestartedEvent).
+  Event<> onStrokeStuckEvent;
+  Event<> onLevelRestartedEvent;
   const LevelVertices* verticesSelected = nullptr;
   std::shared_ptr<LevelData> level;
   std::shared_ptr<LevelDataObject> pack;
   bool isPassedTutorial = false;  // every way drawn: touches are ignored from then on
+  bool isRestarting = false;      // stuck: touches are ignored until the level opens again
 
   GameViewTutorial() { lineDrawPath.shown = false; }
 
@@ -68,6 +74,8 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   WayTutorial* UndrawnWayToSelected(const LevelVertices& touched) const;
   void DrawWayTo2TouchVertices(WayTutorial& way, const LevelVertices& nextVert);
   void HandleWin();
+  bool IgnoresTouches() const { return isPassedTutorial || isRestarting; }
+  Routine IeRestartStuckLevel();
   // The hand's path: the first edge's start dot, then every edge's end dot.
   std::vector<Vec2> SolutionPath() const;
 };

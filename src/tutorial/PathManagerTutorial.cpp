@@ -36,6 +36,14 @@ WayTutorial* PathManagerTutorial::GetWayOf2Vertices(const std::string& idVertSta
   return lastDrawn;
 }
 
+bool PathManagerTutorial::HasUndrawnWayFrom(const std::string& idVert) const {
+  return std::any_of(ways.begin(), ways.end(), [&](const WayTutorial* w) {
+    if (w->IsDrawed()) return false;
+    const LevelEdge& e = w->edge;
+    return e.start == idVert || (!e.isLock && e.end == idVert);
+  });
+}
+
 void PathManagerTutorial::SetIsDrawStatusWay(WayTutorial& wayF, bool isDrawed) { wayF.SetIsDrawStatusWay(isDrawed); }
 
 void PathManagerTutorial::SetAllWaysNotDraw() {

@@ -29,6 +29,8 @@ class PathManagerTutorial : public ComponentOf<PathManagerTutorial> {
   bool IsAtLeastOneWayIsDrawed() const;
   bool IsEmptyWayIsDrawed() const { return !IsAtLeastOneWayIsDrawed(); }
   bool AllWayIsDrawed() const;
+  // Whether some undrawn way may be drawn from this dot (one-way edges only from their start).
+  bool HasUndrawnWayFrom(const std::string& idVert) const;
   // Only one view plays: the dot view of this id on the last way that has one (its start view first).
   void RunTouchAnimAtDot(const std::string& idVert, bool isLoop);
   void RunTouchAnimAllDots(const std::vector<std::string>& idVerts, bool isLoop);

@@ -1,4 +1,6 @@
-// The SDL2_mixer output on SDL's dummy audio driver: voices start, stop and pause; channels grow up to a limit.
+// The SDL2_mixer output on SDL's dummy audio driver: voices start, stop and pause; channels grow up to a
+// limit; music streams; the device rests while nothing can be heard.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -21,15 +23,25 @@ class SdlAudioTest : public ::testing::Test {
     audio = CreateAudio();
     ASSERT_NE(dynamic_cast<SdlAudio*>(audio.get()), nullptr) << "the dummy driver should open";
     music = AudioClip::Load(test::ContentDir() / "audio" / "music_calm.wav");
+    pop = AudioClip::Load(test::ContentDir() / "audio" / "touch_pop.wav");
     ASSERT_NE(music, nullptr);
+    ASSERT_NE(pop, nullptr);
+    ASSERT_GE(music->lengthSeconds(), SdlAudio::kStreamedSeconds);
+    ASSERT_LT(pop->lengthSeconds(), SdlAudio::kStreamedSeconds);
+  }
+  // The mixer's device as SDL reports it.
+  static SDL_AudioStatus DeviceStatus() {
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+      if (const SDL_AudioStatus status = SDL_GetAudioDeviceStatus(id); status != SDL_AUDIO_STOPPED) return status;
+    return SDL_AUDIO_STOPPED;
   }
   std::unique_ptr<IAudioBackend> audio;
-  std::unique_ptr<AudioClip> music;
+  std::unique_ptr<AudioClip> music, pop;
 };
 
 TEST_F(SdlAudioTest, AVoicePlaysPausedAndStopsWithoutTouchingOthers) {
-  const VoiceId a = audio->Start(*music, 0.5f, true);
-  const VoiceId b = audio->Start(*music, 1.0f, false);
+  const VoiceId a = audio->Start(*pop, 0.5f, true);
+  const VoiceId b = audio->Start(*pop, 1.0f, true);
   ASSERT_NE(a, kNoVoice);
   ASSERT_NE(b, kNoVoice);
   EXPECT_NE(a, b);
@@ -47,10 +59,49 @@ TEST_F(SdlAudioTest, AVoicePlaysPausedAndStopsWithoutTouchingOthers) {
 TEST_F(SdlAudioTest, MoreVoicesThanChannelsGetNewChannelsUpToALimit) {
   std::set<VoiceId> voices;
   LogCapture log;
-  for (int i = 0; i < 80; ++i) voices.insert(audio->Start(*music, 0.1f, true));
+  for (int i = 0; i < 80; ++i) voices.insert(audio->Start(*pop, 0.1f, true));
   EXPECT_EQ(voices.count(kNoVoice), 1u);  // past the limit a sound is skipped...
   EXPECT_EQ(voices.size(), 65u);          // ...after 64 voices played together
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "every mixer channel is busy"));
+}
+
+TEST_F(SdlAudioTest, MusicStreamsBesideSoundsAndANewPieceReplacesTheLast) {
+  const VoiceId sound = audio->Start(*pop, 1.0f, true);
+  const VoiceId first = audio->Start(*music, 1.0f, true);
+  ASSERT_NE(first, kNoVoice);
+  audio->SetPaused(first, true);
+  EXPECT_TRUE(audio->IsPlaying(first));
+  audio->SetPaused(first, false);
+  const VoiceId second = audio->Start(*music, 0.5f, true);
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(audio->IsPlaying(first));
+  EXPECT_TRUE(audio->IsPlaying(second));
+  audio->Stop(first);  // a replaced piece is gone: stopping it leaves the new one
+  EXPECT_TRUE(audio->IsPlaying(second));
+  audio->Stop(second);
+  EXPECT_FALSE(audio->IsPlaying(second));
+  EXPECT_TRUE(audio->IsPlaying(sound));
+}
+
+TEST_F(SdlAudioTest, TheDeviceRestsWhileOnlySilentLoopsPlay) {
+  const VoiceId song = audio->Start(*music, 0.0f, true);  // music switched off
+  const VoiceId hum = audio->Start(*pop, 0.0f, true);
+  const VoiceId tap = audio->Start(*pop, 0.0f, false);    // a one-shot must still play to its end
+  audio->Rest();
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
+  audio->Stop(tap);
+  audio->Rest();
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
+  EXPECT_TRUE(audio->IsPlaying(song));
+  audio->SetVolume(song, 1.0f);  // switched on again
+  audio->Rest();
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
+  audio->SetPaused(song, true);
+  audio->Rest();
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PAUSED);
+  audio->Start(*pop, 1.0f, false);  // a new sound is heard at once, not a frame later
+  EXPECT_EQ(DeviceStatus(), SDL_AUDIO_PLAYING);
+  audio->Stop(hum);
 }
 
 TEST_F(SdlAudioTest, AnUndecodableClipIsLoggedOnceAndNeverPlays) {

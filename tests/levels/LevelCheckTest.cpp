@@ -107,6 +107,10 @@ TEST(SolveLevel, FindsTheStartDotsUnderTheGameRules) {
       {Level({"b>a", "a>d", "d>c", "c>b", "b>d", "d>e", "e>c"}), {"b", "c"}},
       // File order ignored: a solvable figure listed in a broken order.
       {Level({"c>d", "a>b", "b>c"}), {"a", "d"}},
+      // The play field can never draw a dot to itself, nor win a level with nothing to draw.
+      {Level({"a>a"}), {}},
+      {Level({"a>b", "b>b", "b>c"}), {}},
+      {Level({}, {{"a", 0, 0}}), {}},
   };
   for (const auto& c : cases) {
     const auto result = SolveLevel(c.level);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Base64.h"
 #include "puzzle/level/LevelFile.h"
+#include "puzzle/level/LevelValidator.h"
 #include "puzzle/level/MyDecodeData.h"
 
 namespace onestroke {
@@ -73,6 +74,18 @@ TEST(LevelFile, MalformedFilesSayWhatIsWrong) {
       {R"({"hinh":{"height":1,"width":1},"canh":[{"id":1,"from":"a","to":"a","lock":1}],"dinh":[{"id":"a","x":0,"y":0}]})",
        "edge 1 \"lock\" is not a boolean"},
       {R"({"hinh":{"height":1,"width":1},"canh":{},"dinh":[]})", "\"canh\" is not an array"},
+      {R"({"hinh":{"height":1,"width":1},"canh":[],"dinh":[{"id":"a","x":0,"y":0}]})", "the level has no edges"},
+      {R"({"hinh":{"height":1,"width":1},"canh":[],"dinh":[]})", "the level has no dots"},
+      // Numbers outside 32 bits are refused, not wrapped (1000000000000 would read as -727379968).
+      {R"({"hinh":{"height":1,"width":1},"canh":[],"dinh":[{"id":"a","x":1000000000000,"y":0}]})",
+       "dot 1 \"x\" is 1000000000000, outside the 32-bit range"},
+      {R"({"hinh":{"height":1,"width":1},"canh":[],"dinh":[{"id":"a","x":0,"y":4294967426}]})",
+       "dot 1 \"y\" is 4294967426, outside the 32-bit range"},
+      {R"({"hinh":{"height":1,"width":-2147483649},"canh":[],"dinh":[]})",
+       "\"hinh\" \"width\" is -2147483649, outside the 32-bit range"},
+      {R"({"hinh":{"height":1,"width":1},"canh":[{"id":1,"from":"a","to":"a","repeat":18446744073709551615}],)"
+       R"("dinh":[{"id":"a","x":0,"y":0}]})",
+       "edge 1 \"repeat\" is 18446744073709551615, outside the 32-bit range"},
       {"[1,2]", "neither a JSON object nor a scrambled level"},
   };
   for (const auto& [text, error] : cases) {
@@ -80,6 +93,19 @@ TEST(LevelFile, MalformedFilesSayWhatIsWrong) {
     EXPECT_FALSE(result.level) << text;
     EXPECT_EQ(result.error, error) << text;
   }
+}
+
+TEST(LevelFile, ExtremeCoordinatesStayExact) {
+  // The widest figure 32 bits hold: the centre and the validator's geometry must not overflow.
+  const std::string text =
+      R"({"hinh":{"height":0,"width":-1},"canh":[{"id":1,"from":"a","to":"b"}],)"
+      R"("dinh":[{"id":"a","x":2147483647,"y":0},{"id":"b","x":-2147483648,"y":0}]})";
+  const auto result = ReadLevelText(text, "p", "1");
+  ASSERT_TRUE(result.level) << result.error;
+  EXPECT_EQ(result.level->graph.centerX, -2147483648.0f);
+  const auto problems = CheckLevel(*result.level);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "\"hinh\" is -1x0 (width x height) but the dots span 4294967295x0");
 }
 
 TEST(LevelFile, WriterRoundTripsThroughTheReader) {

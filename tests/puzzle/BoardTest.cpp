@@ -132,6 +132,12 @@ TEST_F(BoardTest, BadgeShowsOnlyForRepeatedEdges) {
   EXPECT_EQ(repeated.BadgeNumber(), 0);
 }
 
+TEST_F(BoardTest, EachCopysBadgeSitsAtFortyFivePercentFromItsOwnStart) {
+  Board({Edge("a", "c", 2), Edge("c", "a", 2)});  // c is two board units right of a
+  EXPECT_NEAR(paths->ways[0]->RepeatWayTF.position.x, 0.9f, 1e-5);
+  EXPECT_NEAR(paths->ways[1]->RepeatWayTF.position.x, 1.1f, 1e-5);
+}
+
 TEST(WayArrow, PointsFromStartToEnd) {
   EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(2, 0) - Vec2(0, 0)), 0);    // drawn right to left
   EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(0, 0) - Vec2(2, 0)), 180);  // drawn left to right

@@ -2,6 +2,8 @@
 // the hint button, the level counter, and the win counted once per win.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/GameRun.h"
@@ -20,6 +22,7 @@
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
+#include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "support/TestSupport.h"
 #include "widgets/common/ColorContrast.h"
@@ -158,7 +161,13 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
   ASSERT_GE(themes.size(), 2u);
   for (size_t i = 1; i <= themes.size(); ++i) {
     Key(KeyCode::T);
-    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), themes[i % themes.size()].id);
+    const ThemeDotDataObject& theme = themes[i % themes.size()];
+    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), theme.id);
+    // Every dot on the board takes the new theme's tint at once: the plain theme's white pictures wear
+    // the level's colour, the others show their own colours.
+    const Color tint = theme.IsTinted() ? run.stores.colors.colorDot() : Color::White();
+    for (const Way* way : main.pathManager->ways)
+      for (const Dot* dot : {&way->startDot, &way->endDot}) ASSERT_EQ(dot->sprCenterBgDot.color, tint) << theme.Name();
   }
   EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn);
 }
@@ -262,6 +271,44 @@ TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
 }
 
+// The four pictures of a repeat badge come in late with the fade-in, rise with their way when it is
+// drawn and fade out with the board.
+TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
+  const PackPtr repeats = run.packs.normal.Packs()[4];
+  run.session.OpenLevel(repeats, repeats->GetLevelData(0));
+  const LevelPtr level = main.gameView->LevelOnBoard();
+  size_t first = 0;
+  while (level->edges[first].repeat < 2) ++first;
+  Way& way = *main.pathManager->ways[first];
+  Entity& badge = *way.entity().FindChild("Badge");
+  const char* pictures[] = {"Background", "Face", "Ring", "Number"};
+  auto picture = [&](const char* name) { return badge.FindChild(name)->GetComponent<SpriteRenderer>(); };
+  runner.Step();
+  for (const char* name : pictures) EXPECT_FALSE(picture(name)->entity().activeSelf()) << name;
+  runner.RunFor(0.5);  // t = 0.5: still hidden
+  EXPECT_FALSE(picture("Number")->entity().activeSelf());
+  runner.RunFor(0.6);
+  std::map<std::string, int> before;
+  for (const char* name : pictures) {
+    EXPECT_TRUE(picture(name)->entity().activeInHierarchy()) << name;
+    EXPECT_FLOAT_EQ(picture(name)->color.a, 1) << name;
+    before[name] = picture(name)->sortingOrder;
+  }
+
+  GameView& gv = *main.gameView;
+  for (size_t i = 0; i <= first; ++i) {
+    const LevelEdge& e = level->edges[i];
+    gv.verticesSelected = level->FindVertex(e.start);
+    gv.DrawWayTo2TouchVertices(*main.pathManager->ways[i], *level->FindVertex(e.end));
+  }
+  runner.Step();
+  for (const char* name : pictures) EXPECT_EQ(picture(name)->sortingOrder, before[name] + 2) << name;
+
+  way.RunAnimationHideLevel();
+  runner.RunFor(0.3);
+  for (const char* name : pictures) EXPECT_NEAR(picture(name)->color.a, 0.7f, 0.05f) << name;
+}
+
 // A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines
 // that meet at the dot from showing through, drawn or not.
 TEST_F(MainScreenTest, LinesDoNotShowThroughTheDots) {
@@ -292,6 +339,10 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.engine().LoadScene(0);  // the scene is built afresh
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
+  Key(KeyCode::H);  // no level on the new board yet: nothing is spent
+  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  run.session.OpenLevel(pack, pack->GetLevelData(1));
+  runner.Step();
   Key(KeyCode::H);  // heard once, by the new scene's keys
   EXPECT_EQ(run.stores.hintCount.Value(), 2);
 

@@ -30,8 +30,14 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"tap zz", "no dot 'zz' on the board"},
       {"down 1", "down takes X and Y in level units"},
       {"wait soon", "seconds must be a number"},
+      {"wait 1e12", "seconds must be a number from 0 to 3600"},  // once a silent overflow that ran no frames
+      {"wait 3600.5", "seconds must be a number from 0 to 3600"},
       {"open missing.json", "cannot read missing.json"},
       {"key ctrl+Banana", "no key named 'ctrl+Banana'"},
+      {"now 2026-06-15", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
+      {"now 2026-02-30T10:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
+      {"now 2026-06-15T24:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
+      {"set-wins -1", "the win count must be an integer of 0 or more"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

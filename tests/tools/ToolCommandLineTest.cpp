@@ -37,6 +37,42 @@ TEST(ToolCommandLine, OptionErrorsAreUsageErrorsNamingTheOption) {
   }
 }
 
+TEST(ToolCommandLine, SimRefusesAFolderItCannotUseOrRun) {
+  test::TempDir dir;
+  std::ofstream(dir / "a.sim") << "state\n";
+  std::ofstream(dir / "file") << "not a folder";
+  const std::string script = Quoted(dir / "a.sim");
+  const struct {
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"sim " + Quoted(dir.path()), "usage error: " + dir.path().string() + " is a folder, not a script"},
+      {"sim " + script + " --data-dir " + Quoted(dir / "file"),
+       "usage error: cannot use " + (dir / "file").string() + " as the data folder"},
+      {"sim " + script + " --data-dir " + Quoted(dir / "file/below"),
+       "usage error: cannot use " + (dir / "file/below").string() + " as the data folder"},
+      {"sim " + script + " --data-dir", "usage error: --data-dir needs a value"},
+      {"sim " + script + " --content", "usage error: --content needs a value"},
+  };
+  for (const auto& c : cases) {
+    const auto run = test::RunTool(c.arguments, dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 2) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_EQ(test::ReadText(dir / "err.txt").rfind(c.message, 0), 0u)
+        << c.arguments << ": " << test::ReadText(dir / "err.txt");
+  }
+}
+
+TEST(ToolCommandLine, ScrambleRefusesAFileThatIsNotJson) {
+  test::TempDir dir;
+  std::ofstream(dir / "bad.json") << "{\"hinh\": oops}";
+  const auto run = test::RunTool("levels scramble " + Quoted(dir / "bad.json") + " " + Quoted(dir / "out.txt"),
+                                 dir / "err.txt");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(test::ReadText(dir / "err.txt"), (dir / "bad.json").string() + ": not valid JSON\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.txt"));
+}
+
 TEST(ToolCommandLine, ShortHelpPrintsTheCommandsUsage) {
   for (const std::string command : {"levels info", "save dump", "texts show", "art sheet", "render-demo", "sim"}) {
     const auto run = test::RunTool(command + " -h");

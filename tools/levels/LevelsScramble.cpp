@@ -1,6 +1,8 @@
 // `levels scramble` and `levels unscramble`: between plain level files and their scrambled form.
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelsCommands.h"
 #include "platform/core/Files.h"
 #include "puzzle/level/LevelFile.h"
@@ -19,6 +21,7 @@ Converted Convert(const std::string& text, const std::string& key, bool scramble
   const bool plain = IsPlainLevelText(text);
   if (scramble) {
     if (!plain) return {{}, "already scrambled (not a JSON object)"};
+    if (!nlohmann::json::accept(TrimSpace(text))) return {{}, "not valid JSON"};
     return {MyDecodeData::Scramble(TrimSpace(text), key) + "\n", {}};
   }
   if (plain) return {{}, "not scrambled (already a JSON object)"};

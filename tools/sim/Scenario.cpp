@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/MainScreen.h"
@@ -54,6 +55,7 @@ std::optional<KeyPress> KeyNamed(std::string name) {
 }
 
 constexpr float kFramesPerSecond = 60.f;
+constexpr double kMaxWaitSeconds = 3600;  // an hour of frames; longer waits are a slip of the keyboard
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
 constexpr int kScreenHeight = 1920;
@@ -87,6 +89,15 @@ std::optional<DateTime> ParseDay(const std::string& text) {
   auto y = ParseInt(text.substr(0, 4)), m = ParseInt(text.substr(5, 2)), d = ParseInt(text.substr(8, 2));
   if (!y || !m || !d) return std::nullopt;
   return DateTime::Make(*y, *m, *d);
+}
+
+// "YYYY-MM-DDTHH:MM".
+std::optional<DateTime> ParseMinute(const std::string& text) {
+  if (text.size() != 16 || text[10] != 'T' || text[13] != ':') return std::nullopt;
+  auto day = ParseDay(text.substr(0, 10));
+  auto h = ParseInt(text.substr(11, 2)), m = ParseInt(text.substr(14, 2));
+  if (!day || !h || !m) return std::nullopt;
+  return DateTime::Make(day->Year(), day->Month(), day->Day(), *h, *m);
 }
 
 std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
@@ -179,6 +190,8 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "set-hints") return SetHints(w);
   if (c == "daily") return Daily(w);
   if (c == "today") return Today(w);
+  if (c == "now") return Now(w);
+  if (c == "set-wins") return SetWins(w);
   if (c == "undo") return noArgs([&] { _session.Undo(); });
   if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
   if (c == "next") return noArgs([&] { _session.NextLevel(); });
@@ -308,7 +321,8 @@ std::optional<std::string> Scenario::Key(const Words& w) {
 std::optional<std::string> Scenario::Wait(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "seconds");
   auto seconds = ParseNumber(w[1]);
-  if (!seconds || *seconds < 0) return "seconds must be a number of 0 or more";
+  if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
+    return fmt::format("seconds must be a number from 0 to {}", kMaxWaitSeconds);
   _runner.Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
   return std::nullopt;
 }
@@ -318,6 +332,14 @@ std::optional<std::string> Scenario::SetHints(const Words& w) {
   auto n = ParseInt(w[1]);
   if (!n) return "the hint count must be an integer";
   _stores.hintCount.SetValue(*n);
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::SetWins(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a count");
+  auto n = ParseInt(w[1]);
+  if (!n || *n < 0) return "the win count must be an integer of 0 or more";
+  _stores.winCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -336,6 +358,14 @@ std::optional<std::string> Scenario::Today(const Words& w) {
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
   _clock.Set(day->AddSeconds(12 * 3600));
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Now(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a local date and time YYYY-MM-DDTHH:MM");
+  auto moment = ParseMinute(w[1]);
+  if (!moment) return "the time must be a local date and time YYYY-MM-DDTHH:MM";
+  _clock.Set(*moment);
   return std::nullopt;
 }
 

@@ -47,6 +47,8 @@ class Scenario {
   std::optional<std::string> SetHints(const Words& w);
   std::optional<std::string> Daily(const Words& w);
   std::optional<std::string> Today(const Words& w);
+  std::optional<std::string> Now(const Words& w);
+  std::optional<std::string> SetWins(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
   std::optional<std::string> Key(const Words& w);
 

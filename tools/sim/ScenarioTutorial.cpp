@@ -49,6 +49,8 @@ void Scenario::SubscribeTutorialEvents() {
   gv.onTouchDotEvent.Subscribe(Printer("onTouchDotEvent"));
   gv.onWayConnectedEvent.Subscribe(Printer("onWayConnectedEvent"));
   gv.onWinLevelEvent.Subscribe(Printer("onWinLevelEvent"));
+  gv.onStrokeStuckEvent.Subscribe(Printer("onStrokeStuckEvent"));
+  gv.onLevelRestartedEvent.Subscribe(Printer("onLevelRestartedEvent"));
   _tutorial.screen->loadedTutorialLevelEvent.Subscribe([this] {
     PrintEvent("loadedTutorialLevelEvent", _tutorial.board.gameView->level);
   });
@@ -70,6 +72,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"hand", HandPath(hand.IsViewShown(), hand.hand.position, hand._positionsHint)},
       {"handShown", hand.IsViewShown() && hand.hand.shown},
       {"liveLine", gv.lineDrawPath.shown},
+      {"stuck", gv.isRestarting},
       {"score", gv.level ? json(_run.stores.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
   };

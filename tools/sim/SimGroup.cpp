@@ -21,11 +21,13 @@ constexpr const char* kSimUsage =
     "  open FILE            the level file (relative to the script) as the only level of pack \"test\"\n"
     "  open-pack P L        level L of normal pack P (both counted from 0)\n"
     "  daily YYYY-MM-DD     the daily challenge of that day (daily-challenge mode)\n"
-    "  today YYYY-MM-DD     set the device's date\n"
+    "  today YYYY-MM-DD     set the device's date (at noon)\n"
+    "  now YYYY-MM-DDTHH:MM set the device's local date and time\n"
+    "  set-wins N           set the persisted count of won levels\n"
     "  down X Y | move X Y | up X Y   one finger at (X, Y) in level units\n"
     "  tap ID | drag ID1 ID2 ...      touches on dots\n"
     "  undo | hint | set-hints N | next | previous | reload | open-last | auto\n"
-    "  wait SECONDS         run frames of 1/60 s\n"
+    "  wait SECONDS         run frames of 1/60 s (0 to 3600 seconds)\n"
     "  screenshot FILE      draw the screen (1080 x 1920) into a PNG file (relative to the current folder)\n"
     "  tutorial [FILE]      the tutorial board instead of the play field, with the tutorial pack's level or\n"
     "                       the level in FILE (pack \"test\"); the same finger commands and state drive it,\n"
@@ -39,6 +41,8 @@ int Run(Args& args) {
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one script file");
   const std::string scriptPath = args.Positional()[0];
+  std::error_code ec;
+  if (std::filesystem::is_directory(scriptPath, ec)) return UsageError(self, scriptPath + " is a folder, not a script");
   std::ifstream script(scriptPath);
   if (!script) return UsageError(self, "cannot read " + scriptPath);
 
@@ -52,7 +56,10 @@ int Run(Args& args) {
   const std::filesystem::path dataDir =
       freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
                 : AppPaths::DataDir();
-  std::filesystem::create_directories(dataDir);
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir))
+    return UsageError(self, "cannot use " + dataDir.string() + " as the data folder" +
+                                (ec ? ": " + ec.message() : std::string(": it is not a folder")));
   AppPaths::SetDataDir(dataDir);
   auto clock = std::make_unique<FixedClock>(now);
   FixedClock& clockRef = *clock;

@@ -20,6 +20,8 @@ class IAudioBackend {
   virtual void SetPaused(VoiceId voice, bool paused) = 0;
   // Started and neither stopped nor finished; a paused voice is still playing.
   virtual bool IsPlaying(VoiceId voice) const = 0;
+  // Once a frame: an output may stop working while nothing can be heard.
+  virtual void Rest() {}
 };
 
 }  // namespace onestroke

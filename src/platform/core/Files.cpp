@@ -98,13 +98,19 @@ fs::path AppPaths::ContentDir() {
 
 void AppPaths::SetContentDir(fs::path dir) { ContentDirOverride() = std::move(dir); }
 
-void AppPaths::ApplyCommandLine(int& argc, char** argv) {
+std::string AppPaths::ApplyCommandLine(int& argc, char** argv) {
+  std::string problem;
   int out = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto take = [&](const std::string& flag, void (*set)(fs::path)) {
-      if (arg == flag && i + 1 < argc) {
-        set(argv[++i]);
+      if (arg == flag) {
+        // The value is the next word, unless there is none or it is another option.
+        if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") {
+          set(argv[++i]);
+        } else if (problem.empty()) {
+          problem = flag + " needs a value";
+        }
         return true;
       }
       if (arg.rfind(flag + "=", 0) == 0) {
@@ -118,6 +124,7 @@ void AppPaths::ApplyCommandLine(int& argc, char** argv) {
   }
   argc = out;
   argv[argc] = nullptr;
+  return problem;
 }
 
 }  // namespace onestroke

@@ -30,7 +30,8 @@ class AppPaths {
   static std::filesystem::path ContentDir();
   static void SetContentDir(std::filesystem::path dir);
   // Reads "--data-dir DIR" and "--content DIR" (also "--flag=DIR") and removes them from argv.
-  static void ApplyCommandLine(int& argc, char** argv);
+  // Returns what is wrong ("--data-dir needs a value"), empty when nothing is.
+  static std::string ApplyCommandLine(int& argc, char** argv);
 };
 
 }  // namespace onestroke

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "BuildSettings.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -148,6 +149,7 @@ bool SdlApp::Step() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (_quit) return false;
+  _engine.Shared<Audio>().backend().Rest();
   if (isPaused()) {
     // Nothing runs in the background: wait for the event that brings the game back.
     if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
@@ -160,9 +162,11 @@ bool SdlApp::Step() {
   _recorded = false;
   _engine.Frame(dt);
   if (!_recorded) RecordFrame(nullptr);
+  const int64_t drawnBefore = _stats.drawn;
   Present();
+  if (_presentedHook) _presentedHook(_stats.drawn != drawnBefore);
   ++_stats.frames;
-  if (_options.frames && _stats.frames >= *_options.frames) return false;
+  if (_quit || (_options.frames && _stats.frames >= *_options.frames)) return false;
   const int rate = _engine.settings().targetFrameRate;
   if (rate > 0) _stepper->WaitUntil(now + 1.0 / rate);
   return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ class SdlApp {
   // The frame loop, until the window closes, Quit is called or the frame budget is spent.
   int Run();
   void Quit() { _quit = true; }
+  // Called after every frame's turn to present, with whether a new picture went to the screen.
+  void SetPresentedHook(std::function<void(bool drawn)> hook) { _presentedHook = std::move(hook); }
 
   IRenderBackend& backend() { return *_backend; }
   SDL_Window* window() const { return _window; }
@@ -112,6 +115,7 @@ class SdlApp {
   float _pixelsPerPoint = 1;
   double _lastFrame = 0;
   FrameStats _stats;
+  std::function<void(bool)> _presentedHook;
 };
 
 }  // namespace onestroke::sdl

@@ -25,12 +25,26 @@ constexpr int kMostChannels = 64;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// The device the mixer opened: SDL numbers devices from 1 and only the mixer opens one.
+SDL_AudioDeviceID MixerDevice() {
+  constexpr SDL_AudioDeviceID kFirst = 1, kLast = 16;
+  for (SDL_AudioDeviceID id = kFirst; id <= kLast; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio() : _channelVoice(static_cast<size_t>(Mix_AllocateChannels(kStartChannels)), kNoVoice) {}
+SdlAudio::SdlAudio()
+    : _channelVoice(static_cast<size_t>(Mix_AllocateChannels(kStartChannels)), kNoVoice),
+      _channelLoops(_channelVoice.size(), false),
+      _device(MixerDevice()) {}
 
 SdlAudio::~SdlAudio() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
+  for (auto& [clip, music] : _music)
+    if (music) Mix_FreeMusic(music);
   for (auto& [clip, chunk] : _chunks)
     if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -46,10 +60,21 @@ Mix_Chunk* SdlAudio::ChunkOf(const AudioClip& clip) {
   return chunk;
 }
 
+Mix_Music* SdlAudio::MusicOf(const AudioClip& clip) {
+  auto it = _music.find(&clip);
+  if (it != _music.end()) return it->second;
+  Mix_Music* music = Mix_LoadMUS(clip.file().string().c_str());
+  if (!music) Log::Error(std::string("cannot open audio clip: ") + Mix_GetError(), &clip);
+  _music.emplace(&clip, music);
+  return music;
+}
+
 int SdlAudio::FreeChannel() {
   int channel = Mix_GroupAvailable(-1);
   if (channel == -1 && _channelVoice.size() < static_cast<size_t>(kMostChannels)) {
-    _channelVoice.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2)), kNoVoice);
+    const auto count = static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2));
+    _channelVoice.resize(count, kNoVoice);
+    _channelLoops.resize(count, false);
     channel = Mix_GroupAvailable(-1);
   }
   return channel;
@@ -62,6 +87,8 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
 }
 
 VoiceId SdlAudio::Start(const AudioClip& clip, float volume, bool loop) {
+  WakeDevice();
+  if (clip.lengthSeconds() >= kStreamedSeconds) return StartMusic(clip, volume, loop);
   Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) return kNoVoice;
   const int channel = FreeChannel();
@@ -76,21 +103,50 @@ VoiceId SdlAudio::Start(const AudioClip& clip, float volume, bool loop) {
   }
   const VoiceId id = _nextId++;
   _channelVoice[static_cast<size_t>(channel)] = id;
+  _channelLoops[static_cast<size_t>(channel)] = loop;
   return id;
 }
 
+// One stream at a time: a new one replaces the voice that was on it.
+VoiceId SdlAudio::StartMusic(const AudioClip& clip, float volume, bool loop) {
+  Mix_Music* music = MusicOf(clip);
+  if (!music) return kNoVoice;
+  Mix_VolumeMusic(MixerVolume(volume));
+  if (Mix_PlayMusic(music, loop ? -1 : 1) < 0) {
+    Log::Warning(std::string("cannot play audio clip: ") + Mix_GetError(), &clip);
+    _musicVoice = kNoVoice;
+    return kNoVoice;
+  }
+  _musicVoice = _nextId++;
+  _musicLoops = loop;
+  return _musicVoice;
+}
+
 void SdlAudio::Stop(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) {
+  if (voice != kNoVoice && voice == _musicVoice) {
+    Mix_HaltMusic();
+    _musicVoice = kNoVoice;
+  } else if (const int channel = ChannelOf(voice); channel >= 0) {
     Mix_HaltChannel(channel);
     _channelVoice[static_cast<size_t>(channel)] = kNoVoice;
   }
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (voice != kNoVoice && voice == _musicVoice)
+    Mix_VolumeMusic(MixerVolume(volume));
+  else if (const int channel = ChannelOf(voice); channel >= 0)
+    Mix_Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudio::SetPaused(VoiceId voice, bool paused) {
+  if (voice != kNoVoice && voice == _musicVoice) {
+    if (paused)
+      Mix_PauseMusic();
+    else
+      Mix_ResumeMusic();
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   if (paused)
@@ -100,8 +156,33 @@ void SdlAudio::SetPaused(VoiceId voice, bool paused) {
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
+  if (voice != kNoVoice && voice == _musicVoice) return Mix_PlayingMusic() != 0;
   const int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+// A one-shot counts even at volume 0: it has to play to its end to finish.
+bool SdlAudio::Audible() const {
+  for (size_t channel = 0; channel < _channelVoice.size(); ++channel) {
+    const int c = static_cast<int>(channel);
+    if (Mix_Playing(c) && !Mix_Paused(c) && (!_channelLoops[channel] || Mix_Volume(c, -1) > 0)) return true;
+  }
+  return _musicVoice != kNoVoice && Mix_PlayingMusic() && !Mix_PausedMusic() &&
+         (!_musicLoops || Mix_VolumeMusic(-1) > 0);
+}
+
+void SdlAudio::Rest() {
+  if (_device == 0) return;
+  const bool rest = !Audible();
+  if (rest == _deviceResting) return;
+  SDL_PauseAudioDevice(_device, rest ? 1 : 0);
+  _deviceResting = rest;
+}
+
+void SdlAudio::WakeDevice() {
+  if (!_deviceResting) return;
+  SDL_PauseAudioDevice(_device, 0);
+  _deviceResting = false;
 }
 
 std::unique_ptr<IAudioBackend> CreateAudio() {
@@ -110,8 +191,9 @@ std::unique_ptr<IAudioBackend> CreateAudio() {
     return std::make_unique<SilentAudio>();
   }
   if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+    // The audio subsystem stays up: shutting it down can wait a tenth of a second for the sound
+    // server's threads, and the game starts silent either way.
     Log::Info(std::string("cannot open the audio device, the game runs silent: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentAudio>();
   }
   return std::make_unique<SdlAudio>();

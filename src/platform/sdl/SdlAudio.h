@@ -1,4 +1,5 @@
-// Sound output on SDL2_mixer: one mixer channel per voice, clips decoded once and kept.
+// Sound output on SDL2_mixer: one mixer channel per voice, short clips decoded once and kept, long
+// ones (music) streamed from their file on the mixer's music stream.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace onestroke {
 class Engine;
@@ -17,6 +19,10 @@ namespace onestroke::sdl {
 
 class SdlAudio final : public IAudioBackend {
  public:
+  // Clips at least this long are streamed: decoding 40 s of music whole would hold up the first frame
+  // and keep about 28 MB at the output rate.
+  static constexpr double kStreamedSeconds = 8.0;
+
   // Expects the mixer to be open (CreateAudio does that).
   SdlAudio();
   ~SdlAudio() override;
@@ -28,15 +34,28 @@ class SdlAudio final : public IAudioBackend {
   void SetVolume(VoiceId voice, float volume) override;
   void SetPaused(VoiceId voice, bool paused) override;
   bool IsPlaying(VoiceId voice) const override;
+  // The device is paused while nothing could be heard: no sound playing but looping ones that are
+  // paused or at volume 0 (switched-off music). It mixes again as soon as something can be heard.
+  void Rest() override;
 
  private:
   Mix_Chunk* ChunkOf(const AudioClip& clip);
+  Mix_Music* MusicOf(const AudioClip& clip);
+  VoiceId StartMusic(const AudioClip& clip, float volume, bool loop);
   int FreeChannel();
   int ChannelOf(VoiceId voice) const;  // -1 when the voice no longer owns a channel
+  bool Audible() const;
+  void WakeDevice();
 
   std::unordered_map<const AudioClip*, Mix_Chunk*> _chunks;  // null when the file could not be decoded
+  std::unordered_map<const AudioClip*, Mix_Music*> _music;   // null when the file could not be opened
   std::vector<VoiceId> _channelVoice;                         // the voice that last started on each channel
+  std::vector<bool> _channelLoops;
+  VoiceId _musicVoice = kNoVoice;                             // the voice on the music stream
+  bool _musicLoops = false;
+  unsigned _device;                                           // the mixer's SDL device, 0 if unknown
   VoiceId _nextId = 1;
+  bool _deviceResting = false;
 };
 
 // SDL2_mixer on the default audio device, or the silent output when there is none.

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPng.h"
@@ -49,10 +51,24 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
   return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
          text.find("Software Rasterizer") != std::string::npos;
 }
+
+
+// On Linux a graphics card shows as a device node; without one OpenGL can only be Mesa's software
+// driver, so trying it would cost a renderer built and thrown away (about 100 ms and 50 MB of
+// libraries). Elsewhere a graphics card is taken for granted.
+bool MayHaveGraphicsCard() {
+  if (std::strcmp(SDL_GetPlatform(), "Linux") != 0) return true;
+  if (const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE"); software && std::strcmp(software, "0") != 0)
+    return false;
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidia0", error);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, FontChainFiles fonts) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (!MayHaveGraphicsCard())
+    if (auto surface = ForWindowSurface(window, fonts)) return surface;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer && IsSoftwareOpenGl(renderer)) {
     SDL_DestroyRenderer(renderer);

@@ -53,10 +53,7 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
     RepeatWayTF.shown = showBadge;
     if (showBadge) {
       numberWaySpr.image = edge.repeat - 1;
-      // Copies of a dot pair listed in either direction share one place, so their badges show as one.
-      const bool listedForward = edge.start <= edge.end;
-      RepeatWayTF.position =
-          listedForward ? Vec2::Lerp(startPos, endPos, kBadgeAt) : Vec2::Lerp(endPos, startPos, kBadgeAt);
+      RepeatWayTF.position = Vec2::Lerp(startPos, endPos, kBadgeAt);
       for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatNoDrawedSpr}) {
         p->position = RepeatWayTF.position;
         p->color = p->color.WithAlpha(1);

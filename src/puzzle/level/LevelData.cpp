@@ -2,6 +2,7 @@
 #include "puzzle/level/LevelData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace onestroke {
 
@@ -16,8 +17,9 @@ void LevelData::calculateCenterGraph() {
     minX = std::min(minX, v.x);
     minY = std::min(minY, v.y);
   }
-  graph.centerX = static_cast<float>(minX + graph.width / 2);
-  graph.centerY = static_cast<float>(minY + graph.height / 2);
+  // Summed in 64 bits: the smallest coordinate plus half the size need not fit 32 bits.
+  graph.centerX = static_cast<float>(int64_t{minX} + graph.width / 2);
+  graph.centerY = static_cast<float>(int64_t{minY} + graph.height / 2);
 }
 
 std::vector<HintSegment> HintSegmentsOf(int edgeCount) {

@@ -1,6 +1,8 @@
 // Level files: reading a plain or scrambled level text into a LevelData, and writing the plain form.
 #include "puzzle/level/LevelFile.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "puzzle/level/MyDecodeData.h"
@@ -21,8 +23,12 @@ std::string Take(const json& object, const char* key, const std::string& where, 
     if (!it->is_boolean()) return where + " \"" + key + "\" is not a boolean";
   } else {
     if (!it->is_number_integer()) return where + " \"" + key + "\" is not an integer";
+    // Read through 64 bits so that a number outside the 32-bit range is refused rather than wrapped.
+    const bool fits = it->is_number_unsigned() ? it->template get<uint64_t>() <= uint64_t{INT32_MAX}
+                                               : it->template get<int64_t>() >= INT32_MIN && it->template get<int64_t>() <= INT32_MAX;
+    if (!fits) return where + " \"" + key + "\" is " + it->dump() + ", outside the 32-bit range";
   }
-  out = it->get<T>();
+  out = it->template get<T>();
   return {};
 }
 
@@ -72,7 +78,11 @@ std::string ReadInto(const json& root, LevelData& level) {
     return std::string();
   };
   if (auto e = ReadList(root["dinh"], "\"dinh\"", "dot", level.vertices, readDot); !e.empty()) return e;
-  return ReadList(root["canh"], "\"canh\"", "edge", level.edges, readEdge);
+  if (auto e = ReadList(root["canh"], "\"canh\"", "edge", level.edges, readEdge); !e.empty()) return e;
+  // Such a level could never be won.
+  if (level.vertices.empty()) return "the level has no dots";
+  if (level.edges.empty()) return "the level has no edges";
+  return {};
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ bool IsPlainLevelText(std::string_view text);
 // The JSON text of a level file, unscrambled with the game's key when needed (trimmed).
 std::string PlainLevelText(std::string_view text);
 
-// Reads a level file's text (plain or scrambled); its id is `packId` + "_" + `fileName`.
+// Reads a level file's text (plain or scrambled); its id is `packId` + "_" + `fileName`. A level without
+// dots or edges, or with a number outside the 32-bit range, is refused.
 LevelReadResult ReadLevelText(std::string_view text, const std::string& packId, const std::string& fileName);
 // Reads an already parsed level file.
 LevelReadResult ReadLevelJson(const nlohmann::json& json, const std::string& packId, const std::string& fileName);

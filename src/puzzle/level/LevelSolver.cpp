@@ -11,6 +11,7 @@
 // decided are kept in hash sets (Zobrist hashes of the counts).
 #include "puzzle/level/LevelSolver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -271,8 +272,11 @@ SolveResult SolveLevel(const LevelData& level) {
   SolveResult result;
   Search search(level);
   double wrongTurns = 0;
-  for (int dot = 0; dot < search.DotCount(); ++dot) {
-    if (!search.HasEdges(dot) && !level.edges.empty()) continue;
+  // The play field never draws an edge from a dot to itself, and a level without edges has nothing to win.
+  const bool drawable = !level.edges.empty() &&
+                        std::none_of(level.edges.begin(), level.edges.end(), [](const LevelEdge& e) { return e.start == e.end; });
+  for (int dot = 0; drawable && dot < search.DotCount(); ++dot) {
+    if (!search.HasEdges(dot)) continue;
     if (!search.Winnable(dot)) continue;
     result.startDots.push_back(level.vertices[static_cast<size_t>(dot)].id);
     wrongTurns += search.WalkWinningStroke(dot, result.solution.empty() ? &result.solution : nullptr);

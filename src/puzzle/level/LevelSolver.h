@@ -1,5 +1,6 @@
 // Searches a level under the game's rules, ignoring its file order: one stroke over every listed edge,
-// one-way edges only forwards, a repeated dot pair once per listed copy, starting at any dot.
+// one-way edges only forwards, a repeated dot pair once per listed copy, starting at any dot. A level
+// without edges, or with an edge from a dot to itself, cannot be won.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 constexpr int kDailyPackCount = 12;
 
 double Distance(const LevelVertices& a, const LevelVertices& b) {
-  return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y));
+  return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
 }
 
 void CheckPairs(const LevelData& level, std::vector<std::string>& problems) {
@@ -67,7 +68,7 @@ void CheckGeometry(const LevelData& level, std::vector<std::string>& problems) {
   if (dots.empty()) return;
   const auto [minX, maxX] = std::minmax_element(dots.begin(), dots.end(), [](auto& p, auto& q) { return p.x < q.x; });
   const auto [minY, maxY] = std::minmax_element(dots.begin(), dots.end(), [](auto& p, auto& q) { return p.y < q.y; });
-  const int width = maxX->x - minX->x, height = maxY->y - minY->y;
+  const int64_t width = int64_t{maxX->x} - minX->x, height = int64_t{maxY->y} - minY->y;
   if (level.graph.width != width || level.graph.height != height)
     problems.push_back(fmt::format("\"hinh\" is {}x{} (width x height) but the dots span {}x{}", level.graph.width,
                                    level.graph.height, width, height));
@@ -78,10 +79,11 @@ void CheckGeometry(const LevelData& level, std::vector<std::string>& problems) {
 bool DotsTooClose(const LevelVertices& a, const LevelVertices& b) { return Distance(a, b) < kMinDotDistance; }
 
 bool EdgePassesThrough(const LevelVertices& a, const LevelVertices& b, const LevelVertices& dot) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
+  // In doubles throughout: differences of 32-bit coordinates need not fit 32 bits.
+  const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
   const double lengthSquared = dx * dx + dy * dy;
   if (lengthSquared == 0) return false;
-  const double t = ((dot.x - a.x) * dx + (dot.y - a.y) * dy) / lengthSquared;
+  const double t = ((static_cast<double>(dot.x) - a.x) * dx + (static_cast<double>(dot.y) - a.y) * dy) / lengthSquared;
   if (t <= 0 || t >= 1) return false;
   const double px = a.x + t * dx - dot.x, py = a.y + t * dy - dot.y;
   return std::hypot(px, py) < kDotOnEdgeDistance;

@@ -2,8 +2,8 @@
 #include "puzzle/play/HintCaller.h"
 
 #include "platform/core/Entity.h"
-
 #include "platform/core/Log.h"
+#include "puzzle/play/GameView.h"
 
 namespace onestroke {
 
@@ -12,6 +12,8 @@ void HintCaller::CallHint() {
     Log::Warning("HintCaller has no hint counter", this);
     return;
   }
+  // A hint needs a level to show on; a won level (its win sequence running) takes none.
+  if (!gameView || !gameView->LevelOnBoard() || gameView->IsWon()) return;
   if (hintCount->Value() <= 0) {
     callWhenNotEnoughHintCount.Raise();
     return;

@@ -1,5 +1,5 @@
 // The hint button's logic: spends one unit of the hint counter and asks for the hint, or reports that
-// the counter is empty.
+// the counter is empty. Nothing is spent while the board has no level or its level is won.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -8,9 +8,12 @@
 
 namespace onestroke {
 
+class GameView;
+
 class HintCaller : public ComponentOf<HintCaller> {
  public:
   IValueRef<int>* hintCount = nullptr;
+  const GameView* gameView = nullptr;   // the board the hint is for
   Event<> actionCallHint;               // a hint was paid for
   Event<> callWhenNotEnoughHintCount;   // the counter is empty
   Event<> onViewUpdateWhenCanHint;

@@ -1,0 +1,21 @@
+// Keeps the board's dots on the chosen dot theme: every dot redraws its picture and tint the moment the
+// player picks another theme, without waiting for the next level.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "puzzle/PlayPorts.h"
+
+namespace onestroke {
+
+class PathManager;
+
+class DotThemeFollower : public ComponentOf<DotThemeFollower> {
+ public:
+  PathManager* pathManager = nullptr;
+  IValueRef<int>* currentBgThemeDotIndex = nullptr;  // the saved theme choice, which outlives the scene
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace onestroke
