@@ -4,6 +4,7 @@
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
 #include "levels/LevelsCommands.h"
+#include "notify/NotifyTool.h"
 #include "render/RenderDemo.h"
 #include "save/SaveTool.h"
 #include "sim/SimGroup.h"
@@ -21,6 +22,7 @@ const std::vector<Group>& AllGroups() {
       {"render-demo", "render a sample board headless into a PNG", RunRenderDemo},
       {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
       {"save", "storage files: dump one as JSON, convert between binary and JSON", RunSaveGroup},
+      {"notify", "the reminders pending in a data folder", RunNotifyGroup},
   };
   return groups;
 }

@@ -2,8 +2,9 @@
 #include "app/BoardViews.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"
@@ -11,8 +12,10 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintHandView.h"
@@ -163,12 +166,68 @@ void WayView::LateUpdate(float /*dt*/) {
   SyncDot(_way->endDot, _end, themes, backdrop);
 }
 
-void PlayFieldView::LateUpdate(float /*dt*/) {
+void AddStrokeMarks(PlayFieldView& view) {
+  const Sprite disc = RoundedPicture(128, 128, 64);
+  Entity& field = view.entity();
+  view.strokeEnd = AddPicture(field, "StrokeEnd", disc, view.markSize);
+  view.refusal = AddPicture(field, "Refusal", disc, view.markSize);
+  // Over the lines and the live line, under the badges and the dots.
+  view.strokeEnd->sortingOrder = 3;
+  view.refusal->sortingOrder = 3;
+  view.strokeEnd->entity().SetActive(false);
+  view.refusal->entity().SetActive(false);
+}
+
+void PlayFieldView::OnEnable() {
+  if (!gameView) return;
+  _refusedMove = gameView->onRefusedMoveEvent.Connect([this](const LevelVertices& dot) {
+    if (!refusal) return;
+    refusal->entity().transform.localPosition = {GameConst::LevelToBoard(dot), 0};
+    _refusalAge = 0;
+  });
+}
+
+void PlayFieldView::OnDisable() { _refusedMove.Reset(); }
+
+void PlayFieldView::LateUpdate(float dt) {
   if (liveLine) ApplyLine(gameView->lineDrawPath, *liveLine);
   if (handSprite && hand) {
     ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
     handSprite->entity().SetActive(hand->IsShown());
   }
+  ShowStrokeEnd(dt);
+  ShowRefusal(dt);
+}
+
+// The glow breathes gently while the stroke waits at its end dot.
+void PlayFieldView::ShowStrokeEnd(float dt) {
+  if (!strokeEnd) return;
+  const LevelVertices* end = gameView->verticesSelected;
+  const bool shown = end && gameView->isAtleastOneWayDrawed() && !gameView->IsWon();
+  strokeEnd->entity().SetActive(shown);
+  if (!shown) {
+    _pulse = 0;
+    return;
+  }
+  constexpr float kBreath = 1.2f;  // seconds
+  _pulse = std::fmod(_pulse + dt, kBreath);
+  const float wave = 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
+  strokeEnd->entity().transform.localPosition = {GameConst::LevelToBoard(*end), 0};
+  strokeEnd->size = Vec2(1, 1) * markSize * (0.9f + 0.1f * wave);
+  strokeEnd->color = gameView->levelColorStore->colorWayActive().WithAlpha(0.35f + 0.2f * wave);
+}
+
+// The ripple grows and fades out quickly.
+void PlayFieldView::ShowRefusal(float dt) {
+  if (!refusal) return;
+  const bool shown = _refusalAge < kRefusalSeconds;
+  refusal->entity().SetActive(shown);
+  if (!shown) return;
+  const float t = _refusalAge / kRefusalSeconds;
+  static const Color kRefused = Color::FromHex("#E5484D");
+  refusal->size = Vec2(1, 1) * markSize * (0.7f + 0.5f * t);
+  refusal->color = kRefused.WithAlpha(0.6f * (1 - t));
+  _refusalAge += dt;
 }
 
 void BoardCameraView::Start() {

@@ -87,16 +87,34 @@ class WayView : public ComponentOf<WayView> {
 void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                      std::shared_ptr<const AnimationSet> dotAnimations);
 
-// On the play field: the live line and the hint hand.
+// On the play field: the live line, the hint hand, a soft glow under the dot the stroke goes on from,
+// and a short red ripple on a dot the rules refused.
 class PlayFieldView : public ComponentOf<PlayFieldView> {
  public:
+  static constexpr float kRefusalSeconds = 0.4f;
+
   GameView* gameView = nullptr;
   HintHandView* hand = nullptr;
   LineRenderer* liveLine = nullptr;
   SpriteRenderer* handSprite = nullptr;
+  SpriteRenderer* strokeEnd = nullptr;  // the glow, in the drawn-way colour
+  SpriteRenderer* refusal = nullptr;    // the ripple
+  float markSize = 0.92f;               // board units: the glow shows as a band around the dot's ring
 
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate(float dt) override;
+
+ private:
+  void ShowStrokeEnd(float dt);
+  void ShowRefusal(float dt);
+  float _pulse = 0;
+  float _refusalAge = kRefusalSeconds;  // seconds since the last refused move; done once it reaches the end
+  Subscription _refusedMove;
 };
+
+// Adds the glow and the ripple pictures to the play field's view.
+void AddStrokeMarks(PlayFieldView& view);
 
 // On the world camera: follows the screen's size (reframing the board when it changes) and takes the
 // board camera's framing, moved and widened where needed so that every dot shows inside `boardArea`

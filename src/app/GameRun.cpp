@@ -9,10 +9,12 @@ GameRun::GameRun() : GameRun(AppPaths::ContentDir(), Engine::Current()->Shared<P
 
 GameRun::GameRun(const std::filesystem::path& contentDir, PersistedValues& values)
     : packs(LoadContentPacks(contentDir)), stores(contentDir, values) {
-  BindSession(session, stores.Values(), stores.scores);
+  BindSession(session, values);
   StartupTimeline::Mark("content");
 }
 
-PlayBindings GameRun::Bindings() { return stores.Bindings(session, toasts, packs.normal, packs.daily); }
+PlayBindings GameRun::Bindings() { return {&session, &stores, &toasts, packs.normal, packs.daily}; }
+
+TutorialBindings GameRun::ForTutorial() { return {&stores, packs.tutorial}; }
 
 }  // namespace onestroke

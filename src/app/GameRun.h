@@ -5,6 +5,7 @@
 #include "app/MainSceneBuilder.h"
 #include "app/PersistedValues.h"
 #include "app/PlayStores.h"
+#include "app/TutorialSceneBuilder.h"
 #include "platform/core/Files.h"
 #include "puzzle/effects/ParticleArea.h"
 #include "puzzle/level/ContentPacks.h"
@@ -21,6 +22,8 @@ class GameRun {
 
   // What the play field is bound to.
   PlayBindings Bindings();
+  // What the tutorial scene is bound to: the same stores and the shipped tutorial pack.
+  TutorialBindings ForTutorial();
 
   ContentPacks packs;
   PlayStores stores;

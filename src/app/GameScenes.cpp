@@ -9,20 +9,6 @@
 
 namespace onestroke {
 
-TutorialProgress::TutorialProgress() : passedTutorial(Engine::Current()->Shared<PersistedValues>().passedTutorial) {}
-
-TutorialBindings TutorialProgress::Bindings(GameRun& run) {
-  TutorialBindings b;
-  b.colors = &run.stores.colors;
-  b.scores = &run.stores.scores;
-  b.themes = &run.stores.themes;
-  b.passedTutorial = &passedTutorial;
-  b.tutorialPack = run.packs.tutorial;
-  return b;
-}
-
-namespace {
-
 void BuildStartupScene(Scene& scene, Engine& engine) {
   Entity* startup = scene.Root().CreateChild("Startup");
   startup->SetActive(false);  // components wake once everything is bound
@@ -30,12 +16,14 @@ void BuildStartupScene(Scene& scene, Engine& engine) {
   auto* choice = startup->AddComponent<StartupScene>();
   choice->tutorialSceneBuildIndex = kTutorialSceneIndex;
   choice->mainSceneBuildIndex = kMainSceneIndex;
-  choice->passedTutorial = &engine.Shared<TutorialProgress>().passedTutorial;
+  choice->passedTutorial = &engine.Shared<PersistedValues>().passedTutorial;
   startup->SetActive(true);
 }
 
+namespace {
+
 void BuildTutorial(Scene& scene, Engine& engine) {
-  BuildTutorialScene(scene.Root(), engine.Shared<TutorialProgress>().Bindings(engine.Shared<GameRun>()),
+  BuildTutorialScene(scene.Root(), engine.Shared<GameRun>().ForTutorial(),
                      kMainSceneIndex);
   StartupTimeline::Mark("scene");
 }

@@ -2,27 +2,15 @@
 #pragma once
 
 #include "app/MainScreen.h"
-#include "app/SavedValuePorts.h"
-#include "app/TutorialSceneBuilder.h"
 #include "platform/core/Engine.h"
 
 namespace onestroke {
 
-class GameRun;
-
 inline constexpr int kStartupSceneIndex = 0;
 inline constexpr int kTutorialSceneIndex = 1;
 
-// The tutorial-passed flag as the start-up and tutorial scenes read and set it (a shared object).
-class TutorialProgress {
- public:
-  TutorialProgress();  // on the running engine's persisted values
-  BoolPort passedTutorial;
-
-  // What the tutorial scene is bound to, from the run's shared objects.
-  TutorialBindings Bindings(GameRun& run);
-};
-
+// The start-up scene: pacing, start-up actions, then the tutorial or the main scene by their indices.
+void BuildStartupScene(Scene& scene, Engine& engine);
 // Registers the start-up, tutorial and main scenes with the engine and loads the start-up scene.
 void StartGame(Engine& engine);
 

@@ -14,13 +14,13 @@
 
 namespace onestroke {
 
-void BindSession(GameViewInstance& session, const PlayValues& values, ILevelScores& scores) {
-  session.levelScoreStore = &scores;
-  session.dailyChallengeDate = values.dailyChallengeDate;
-  session._isUserPlayingDailyChallengeMode = values.isUserPlayingDailyChallengeMode;
-  session.lastPackIdPlaying = values.lastPackIdPlaying;
-  session.currentMonth = values.currentMonth;
-  session.currentDay = values.currentDay;
+void BindSession(GameViewInstance& session, PersistedValues& values) {
+  session.levelScoreStore = &values.scores;
+  session.dailyChallengeDate = &values.dailyChallengeDate;
+  session._isUserPlayingDailyChallengeMode = &values.isUserPlayingDailyChallengeMode;
+  session.lastPackIdPlaying = &values.lastPackIdPlaying;
+  session.currentMonth = &values.currentMonth;
+  session.currentDay = &values.currentDay;
 }
 
 namespace {
@@ -30,44 +30,45 @@ PathManager* BuildBoard(Entity& playField, const PlayBindings& b) {
   Entity* board = playField.CreateChild("Board");
   Entity* wayTemplate = board->CreateChild("WayTemplate");
   Way* way = wayTemplate->AddComponent<Way>();
-  way->startDot._themeDotStore = b.themes;
-  way->endDot._themeDotStore = b.themes;
+  way->startDot._themeDotStore = &b.stores->themes;
+  way->endDot._themeDotStore = &b.stores->themes;
   PathManager* paths = board->AddComponent<PathManager>();
   paths->way = way;
   wayTemplate->SetActive(false);
   auto* follower = board->AddComponent<DotThemeFollower>();
   follower->pathManager = paths;
-  follower->currentBgThemeDotIndex = b.values.currentBgThemeDotIndex;
+  follower->currentBgThemeDotIndex = &b.stores->values.currentBgThemeDotIndex;
   return paths;
 }
 
 void BindPlayField(MainScene& s, const PlayBindings& b) {
+  PersistedValues& v = b.stores->values;
   GameView& gv = *s.gameView;
   gv.packGroupNormal = b.normalPacks;
   gv.packGroupDaily = b.dailyPacks;
   gv.pathManager = s.pathManager;
   gv.cam = s.camera;
   gv.gameViewInstance = b.session;
-  gv.levelColorStore = b.colors;
+  gv.levelColorStore = &b.stores->colors;
   gv._toastEvent = b.toasts;
-  gv.levelScoreStore = b.scores;
-  gv.IsAlreadyWinCurrentLevel = b.values.IsAlreadyWinCurrentLevel;
-  gv.IsAlreadyWinTodayChallenge = b.values.IsAlreadyWinTodayChallenge;
+  gv.levelScoreStore = &v.scores;
+  gv.IsAlreadyWinCurrentLevel = &v.IsAlreadyWinCurrentLevel;
+  gv.IsAlreadyWinTodayChallenge = &v.IsAlreadyWinTodayChallenge;
   gv.hintHandView = s.hintHand;
 
   GameStatusUpdater& st = *s.status;
   st.gameViewInstance = b.session;
-  st.canPreviousLevel = b.values.canPreviousLevel;
-  st.canNextLevel = b.values.canNextLevel;
-  st.currentLevelPlaying = b.values.currentLevelPlaying;
-  st.lastPackIdPlaying = b.values.lastPackIdPlaying;
-  st.IsOpenedGuidleDrawFollowDirection = b.values.IsOpenedGuidleDrawFollowDirection;
-  st.IsOpenedGuidleDrawRepeat = b.values.IsOpenedGuidleDrawRepeat;
+  st.canPreviousLevel = &v.canPreviousLevel;
+  st.canNextLevel = &v.canNextLevel;
+  st.currentLevelPlaying = &v.currentLevelPlaying;
+  st.lastPackIdPlaying = &v.lastPackIdPlaying;
+  st.IsOpenedGuidleDrawFollowDirection = &v.IsOpenedGuidleDrawFollowDirection;
+  st.IsOpenedGuidleDrawRepeat = &v.IsOpenedGuidleDrawRepeat;
 
-  s.hintCaller->hintCount = b.values.hintCount;
+  s.hintCaller->hintCount = &v.hintCount;
   s.hintCaller->gameView = s.gameView;
   s.openLastLevel->gameViewInstance = b.session;
-  s.openLastLevel->IsAlreadyWinTodayChallenge = b.values.IsAlreadyWinTodayChallenge;
+  s.openLastLevel->IsAlreadyWinTodayChallenge = &v.IsAlreadyWinTodayChallenge;
 }
 
 // Scene wiring: which event drives which operation.
@@ -75,7 +76,7 @@ void Wire(MainScene& s, const PlayBindings& b) {
   GameView* gv = s.gameView;
   GameViewInstance* session = b.session;
   GameStatusUpdater* status = s.status;
-  IValueRef<int>* winCount = b.values.winCount;
+  IValueRef<int>* winCount = &b.stores->values.winCount;
 
   s.fingers->onFingerDown.Subscribe([gv](const Touch& t) { gv->OnFingerDown(t); });
   s.fingers->onFingerUpDate.Subscribe([gv](const Touch& t) { gv->OnFingerUpdate(t); });

@@ -3,10 +3,8 @@
 // the scenario tool and the tests all build the play field here, so they run the same one.
 #pragma once
 
-#include <string>
-
+#include "app/PlayStores.h"
 #include "platform/core/Entity.h"
-#include "puzzle/PlayPorts.h"
 #include "puzzle/level/PackGroupStore.h"
 
 namespace onestroke {
@@ -21,35 +19,12 @@ class GameStatusUpdater;
 class OpenLastLevelController;
 class GameViewInstance;
 class ToastEvent;
-class LevelColorStore;
-class ThemeDotStore;
-
-// The saved values the play field and the session read and write.
-struct PlayValues {
-  IValueRef<int>* hintCount = nullptr;
-  IValueRef<int>* winCount = nullptr;
-  IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;
-  IValueRef<bool>* IsAlreadyWinTodayChallenge = nullptr;
-  IValueRef<bool>* isUserPlayingDailyChallengeMode = nullptr;
-  IValueRef<DateTime>* dailyChallengeDate = nullptr;
-  IValueRef<DateTime>* currentMonth = nullptr;
-  IValueRef<DateTime>* currentDay = nullptr;
-  IValueRef<std::string>* lastPackIdPlaying = nullptr;
-  IValueRef<std::string>* currentLevelPlaying = nullptr;
-  IValueRef<bool>* canPreviousLevel = nullptr;
-  IValueRef<bool>* canNextLevel = nullptr;
-  IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;
-  IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;
-  IValueRef<int>* currentBgThemeDotIndex = nullptr;
-};
+class PopupManager;
 
 // Everything the play field is bound to; it all outlives the scene.
 struct PlayBindings {
   GameViewInstance* session = nullptr;
-  PlayValues values;
-  ILevelScores* scores = nullptr;
-  LevelColorStore* colors = nullptr;
-  const ThemeDotStore* themes = nullptr;
+  PlayStores* stores = nullptr;
   ToastEvent* toasts = nullptr;
   PackGroupStore normalPacks;
   PackGroupStore dailyPacks;
@@ -66,10 +41,11 @@ struct MainScene {
   HintHandView* hintHand = nullptr;
   GameStatusUpdater* status = nullptr;
   OpenLastLevelController* openLastLevel = nullptr;
+  PopupManager* popups = nullptr;  // the main screen's popup layer (none on a bare play field)
 };
 
-// Binds the session to its saved values and the score store (once per run).
-void BindSession(GameViewInstance& session, const PlayValues& values, ILevelScores& scores);
+// Binds the session to its saved values and the level scores (once per run).
+void BindSession(GameViewInstance& session, PersistedValues& values);
 
 // Builds the play field under `parent`. With `openLastLevel` the last level played opens once the play
 // field has registered (the game); without it nothing opens by itself (tools and tests open levels).

@@ -13,7 +13,10 @@
 #include <fmt/format.h>
 
 #include "app/BoardViews.h"
-#include "app/InterfaceParts.h"
+#include "app/ButtonAssets.h"
+#include "app/PopupLayer.h"
+#include "screens/packs/PopupPassAllLevelPack.h"
+#include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/PlayFeedback.h"
 #include "app/WinCelebration.h"
@@ -72,6 +75,7 @@ struct RoundButton {
   ui::Image* icon = nullptr;
 };
 
+// A round button with an icon; it sounds and dips when pressed.
 RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
                             float size) {
   RoundButton b;
@@ -79,7 +83,7 @@ RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, 
   b.disc = rect->entity().AddComponent<ui::Image>();
   b.disc->sprite = RoundedPicture(160, 160, 80);
   b.button = rect->entity().AddComponent<ui::Button>();
-  b.button->pressedScale = 0.92f;
+  rect->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
   b.button->disabledColor = Color::White().WithAlpha(0.5f);  // an unavailable button fades, never darkens
   b.icon = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
   b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
@@ -95,29 +99,29 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   ui::Image* topBar = nullptr;
   ui::Text* packName = nullptr;
   ui::Text* counter = nullptr;
-  RoundButton previous, next, reload, undo, hint;
+  RoundButton packList, previous, next, reload, undo, hint;
   ui::Image* hintBadge = nullptr;
   ui::Text* hintCount = nullptr;
   Camera* camera = nullptr;
 
   void LateUpdate(float /*dt*/) override {
-    PlayStores& s = run->stores;
-    camera->backgroundColor = s.colorBackground.Value();
-    topBar->color = s.colorBackgroundTopbar.Value();
+    const PersistedValues& v = run->stores.values;
+    camera->backgroundColor = v.colorBackground.Value();
+    topBar->color = v.colorBackgroundTopbar.Value();
     packName->text = run->session.CurrentPack() ? run->session.CurrentPack()->GetPackName() : std::string();
-    packName->color = s.colorText2.Value();
-    counter->text = s.currentLevelPlaying.Value();
-    counter->color = s.colorText1.Value();
-    previous.button->interactable = s.canPreviousLevel.Value();
-    next.button->interactable = s.canNextLevel.Value();
+    packName->color = v.colorText2.Value();
+    counter->text = v.currentLevelPlaying.Value();
+    counter->color = v.colorText1.Value();
+    previous.button->interactable = v.canPreviousLevel.Value();
+    next.button->interactable = v.canNextLevel.Value();
     undo.button->interactable = run->session.isCanUndoStepDrew();
-    for (RoundButton* b : {&previous, &next, &reload, &undo, &hint}) {
-      b->disc->color = s.colorCircleBkg.Value();
-      b->icon->color = s.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
+    for (RoundButton* b : {&packList, &previous, &next, &reload, &undo, &hint}) {
+      b->disc->color = v.colorCircleBkg.Value();
+      b->icon->color = v.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
     }
-    const int hints = s.hintCount.Value();
+    const int hints = v.hintCount.Value();
     hintCount->text = hints > 0 ? std::to_string(hints) : "+";
-    hintBadge->color = s.colors.colorDot();
+    hintBadge->color = run->stores.colors.colorDot();
     hintCount->color = ReadableOn(hintBadge->color);  // the level's colour may be light (dark mode)
   }
 };
@@ -147,7 +151,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   auto* strip = stripRect->entity().AddComponent<ui::Image>();
   auto* stripView = canvasEntity->AddComponent<ViewTopSafeArea>();
   stripView->imgTopBar = strip;
-  stripView->colorChange = &run.stores.colorBackgroundTopbar;
+  stripView->colorChange = &run.stores.values.colorBackgroundTopbar;
   Entity& canvas = *canvasEntity->CreateChild("SafeArea");
   auto* safeRect = canvas.AddComponent<RectTransform>();
   safeRect->anchorMin = {0, 0};
@@ -167,8 +171,14 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->topBar = bar->entity().AddComponent<ui::Image>();
   view->packName = Label(bar->entity(), "PackName", {0.5f, 1}, {0, -82}, {600, 60}, 38, false);
   view->counter = Label(bar->entity(), "Counter", {0.5f, 1}, {0, -160}, {600, 90}, 72, true);
-  view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {120, -125}, 150);
-  view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-120, -125}, 150);
+  // The pack name and the counter open the current pack's levels.
+  RectTransform* levelList = AddRect(bar->entity(), "LevelListButton", {0.5f, 1}, {0, -125}, {420, 210});
+  levelList->entity().AddComponent<ui::Image>()->color = Color::Clear();
+  ui::Button* levelListButton = levelList->entity().AddComponent<ui::Button>();
+  levelList->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
+  view->packList = MakeRoundButton(bar->entity(), "PackListButton", "icon_levels", {0, 1}, {95, -125}, 130);
+  view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {250, -125}, 140);
+  view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-250, -125}, 140);
 
   RectTransform* bottom = Band(canvas, "BottomBar", false, kBottomBarHeight);
   view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
@@ -197,38 +207,42 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   toastController->toastEvent = &run.toasts;
   toastController->toastView = toasts;
 
+  PopupManager* popups = BuildPopupLayer(*canvasEntity, run);
+  main.popups = popups;
+
   // Buttons.
   GameViewInstance* session = &run.session;
   const std::vector<std::pair<ui::Button*, Control>> buttons = {
+      {view->packList.button, {"packs", [popups] { OpenPackList(*popups); }}},
+      {levelListButton, {"levels", [popups] { OpenLevelSelection(*popups); }}},
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
       {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},
       {view->undo.button, {"undo", [session] { session->Undo(); }}},
       {view->hint.button, {"hint", PaidHint(main)}},
   };
-  SoundManagerEvent* sounds = &root.engine()->Shared<SoundManagerEvent>();
-  const AudioClip* click = root.engine()->Shared<Audio>().Clip(sounds::kButtonClick);
-  for (const auto& [button, control] : buttons) {
-    button->onClick.Subscribe(control.action);
-    button->onClick.Subscribe([sounds, click] { sounds->PlayEffect(click); });
-  }
+  for (const auto& [button, control] : buttons) button->onClick.Subscribe(control.action);
   return boardArea;
 }
 
-// Desktop keys, heard while the main screen is active.
+// Desktop keys, heard while the main screen is active. Keys that act on the board are not heard while
+// a popup shows over it.
 class KeyBindings : public ComponentOf<KeyBindings> {
  public:
   struct Binding {
     KeyCode key;
     bool ctrl;
     std::function<void()> action;
+    bool underPopups = false;  // heard while a popup shows
   };
   std::vector<Binding> bindings;
+  const PopupManager* popups = nullptr;
 
   void OnEnable() override {
     _keys = engine()->Shared<Keyboard>().onKeyDown.Connect([this](KeyPress press) {
+      const bool popupShowing = popups && !popups->GetShowingPopup().empty();
       for (const Binding& b : bindings)
-        if (press.key == b.key && press.ctrl == b.ctrl) b.action();
+        if (press.key == b.key && press.ctrl == b.ctrl && (b.underPopups || !popupShowing)) b.action();
     });
   }
   void OnDisable() override { _keys.Reset(); }
@@ -253,17 +267,23 @@ void NextDotTheme(ThemeDotStore& themes) {
   themes.currentBgThemeDotIndex.SetValue(themes.IdOfTheme(list[(at + 1) % list.size()]));
 }
 
-// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme.
+// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme;
+// Escape (the phone's back key) closes the topmost popup or, on the bare board, opens the pack list.
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
-  root.CreateChild("Keys")->AddComponent<KeyBindings>()->bindings = {
+  PopupManager* popups = main.popups;
+  auto* keys = root.CreateChild("Keys")->AddComponent<KeyBindings>();
+  keys->popups = popups;
+  keys->bindings = {
+      {KeyCode::Escape, false, [popups] { BackKey(*popups); }, true},
+      {KeyCode::Back, false, [popups] { BackKey(*popups); }, true},
       {KeyCode::Z, true, [session] { session->Undo(); }},
       {KeyCode::H, false, PaidHint(main)},
       {KeyCode::R, false, [session] { session->ReloadLevel(); }},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
-      {KeyCode::D, false, [&run] { SwitchScreenMode(run); }},
-      {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }},
+      {KeyCode::D, false, [&run] { SwitchScreenMode(run); }, true},
+      {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }, true},
   };
 }
 
@@ -287,6 +307,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   fieldView->gameView = main.gameView;
   fieldView->hand = main.hintHand;
   fieldView->liveLine = playField.CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  AddStrokeMarks(*fieldView);
   main.gameView->lineDrawPath.width = 0.12f;
   main.gameView->lineDrawPath.order = 3;
   Entity* handPicture = main.hintHand->entity().CreateChild("Picture");
@@ -302,7 +323,9 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
-  root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>()->run = &run;
+  auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
+  packComplete->run = &run;
+  packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();
   return main;
 }
 

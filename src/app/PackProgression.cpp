@@ -5,23 +5,28 @@
 
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
-#include "widgets/common/TextFormatView.h"
+#include "screens/popups/Popup.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
-void ContinueAfterPackComplete(GameRun& run) {
+void ContinueAfterPackComplete(GameRun& run, Popup* message) {
   GameViewInstance& session = run.session;
   const PackPtr done = session.CurrentPack();
   const auto& packs = session.listPacks().Packs();
   const auto at = std::find(packs.begin(), packs.end(), done);
   if (!done || at == packs.end()) return;  // a level opened on its own (tools) is no pack to finish
-  run.toasts.InvokeEventShowToast(
-      FillPlaceholders(TextLocalizeStore::Shared().GetText("popups.packCompleteMessage"), {done->GetPackName()}));
-
   if (at + 1 == packs.end()) {
+    // The end of the game: the level just won comes back whole, so the board never stays blank.
     Log::Info("Every pack is complete");
+    run.toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+    session.ReloadLevel();
     return;
   }
+  if (message)
+    message->Open();
+  else
+    Log::Warning("No pack-complete message to show");
+
   const PackPtr& next = *(at + 1);
   LevelPtr open;
   for (int i = 0; i < next->CountLevels() && !open; ++i) {
@@ -38,7 +43,9 @@ void PackCompleteListener::OnEnable() {
     return;
   }
   GameRun* r = run;
-  _packComplete = run->session.onTriggerNextButPassedAllLevelInPack.Connect([r] { ContinueAfterPackComplete(*r); });
+  Popup* popup = message;
+  _packComplete =
+      run->session.onTriggerNextButPassedAllLevelInPack.Connect([r, popup] { ContinueAfterPackComplete(*r, popup); });
 }
 
 void PackCompleteListener::OnDisable() { _packComplete.Reset(); }

@@ -1,18 +1,21 @@
-// The game's persisted values, declared in one place: the storage files, one shared object per value
-// (with its key, default and storage), the level scores, and the data manager that saves them on pause.
+// The game's persisted values, declared in one place: the storage files, then the table of values, one
+// line each (its port, its storage, its key and its default), the level scores, and the data manager
+// that saves them on pause.
 //
-// Bind components to these objects; never make a second object for the same value. Several holder
-// fields of the design name one value: hintCount = currentHintCount = currentHint, currentMonth =
-// currentChallengeMonth, currentDay = currentChallengeDay, currentBgThemeDotIndex = currentIndexThemeDot,
-// lastTimeShowInterstitial = lastTimeShowInteristialAds.
+// Adding a persisted value is one line in this table and one where it is used: bind the field itself
+// (an IValueRef<T>), or its Object() for the saved-value views; never make a second object for the
+// same key. Several holder fields of the design name one value: hintCount = currentHintCount =
+// currentHint, currentMonth = currentChallengeMonth, currentDay = currentChallengeDay,
+// currentBgThemeDotIndex = currentIndexThemeDot, lastTimeShowInterstitial = lastTimeShowInteristialAds.
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"
-#include "progress/saved/SavedDataObjects.h"
+#include "platform/core/Math.h"
+#include "progress/saved/SavedValuePort.h"
 #include "progress/scores/LevelScoreStore.h"
 #include "progress/storage/BinaryDataStorage.h"
 #include "progress/storage/DataManager.h"
@@ -22,78 +25,74 @@
 namespace onestroke {
 
 struct PersistedValues {
-  PersistedValues();
-
-  using Bool = std::shared_ptr<SavedDataBoolObject>;
-  using Int = std::shared_ptr<SavedDataIntObject>;
-  using Float = std::shared_ptr<SavedDataFloatObject>;
-  using String = std::shared_ptr<SavedDataStringObject>;
-  using Colour = std::shared_ptr<SavedDataColorObject>;
-  using Date = std::shared_ptr<SavedDataDateObject>;
+  static inline const DateTime kFirstDay = DateTime::Of(2024, 1, 1);
 
   // Storage files in the persistent data folder.
-  std::shared_ptr<BinaryDataStorage> progressStorage;  // "GameData.dat": progress, scores, dates, session log
-  std::shared_ptr<JsonDataStorage> settingsStorage;    // "Settings.json": switches, looks, ad settings
+  // "GameData.dat": progress, scores, dates, session log.
+  std::shared_ptr<BinaryDataStorage> progressStorage = std::make_shared<BinaryDataStorage>("GameData.dat");
+  // "Settings.json": switches, looks, ad settings.
+  std::shared_ptr<JsonDataStorage> settingsStorage = std::make_shared<JsonDataStorage>("Settings.json");
   // Where the score tables and the notification session log ("Sessions") live; points at progressStorage.
-  std::shared_ptr<DataStorageBridge> gameData;
-  std::shared_ptr<LevelScoreStore> scores;  // on gameData
+  std::shared_ptr<DataStorageBridge> gameData =
+      std::make_shared<DataStorageBridge>(InterfaceObject<IDataStorage>(progressStorage));
+  LevelScoreStore scores{InterfaceObject<IDataStorage>(gameData)};
 
-  // Progress (progressStorage). Key = the field's name; default in brackets.
-  Int hintCount;                            // [3] hints in stock
-  Int winCount;                             // [0] levels won, all time
-  Bool passedTutorial;                      // [false]
-  Bool isAlreadyCallRateAndReview;          // [false]
-  Bool IsAlreadyWinTodayChallenge;          // [false]
-  Bool IsAlreadyWinCurrentLevel;            // [false]
-  Bool isUserPlayingDailyChallengeMode;     // [false]
-  Date currentMonth;                        // [2024-01-01] month shown by the challenge screens
-  Date currentDay;                          // [2024-01-01] day picked in the challenge calendar
-  Date dailyChallengeDate;                  // [2024-01-01] day of the challenge being played
-  Date currentDaySelect;                    // [2024-01-01] day button selected in the calendar
-  Date month;                               // [2024-01-01] month of the calendar grid
-  String lastPackIdPlaying;                 // [""]
-  String currentLevelPlaying;               // [""]
-  Bool canPreviousLevel;                    // [false]
-  Bool canNextLevel;                        // [false]
-  Bool IsOpenedGuidleDrawFollowDirection;   // [false] one-way guide already shown
-  Bool IsOpenedGuidleDrawRepeat;            // [false] repeat guide already shown
-  Bool IsNeedShowShareGamePickHint;         // [false]
-  Bool isDoneClickShareGamePickHint;        // [false]
-  Int indexStepAskShareGamePickHint;        // [0]
-  Int bonusHintIfUserAllowAppTrackingIOS;   // [1]
+  // Progress (progressStorage). The key is the field's name.
+  IntPort hintCount{progressStorage, "hintCount", 3};  // hints in stock
+  IntPort winCount{progressStorage, "winCount", 0};  // levels won, all time
+  BoolPort passedTutorial{progressStorage, "passedTutorial", false};
+  BoolPort isAlreadyCallRateAndReview{progressStorage, "isAlreadyCallRateAndReview", false};
+  BoolPort IsAlreadyWinTodayChallenge{progressStorage, "IsAlreadyWinTodayChallenge", false};
+  BoolPort IsAlreadyWinCurrentLevel{progressStorage, "IsAlreadyWinCurrentLevel", false};
+  BoolPort isUserPlayingDailyChallengeMode{progressStorage, "isUserPlayingDailyChallengeMode", false};
+  DatePort currentMonth{progressStorage, "currentMonth", kFirstDay};  // month shown by the challenge screens
+  DatePort currentDay{progressStorage, "currentDay", kFirstDay};  // day picked in the challenge calendar
+  DatePort dailyChallengeDate{progressStorage, "dailyChallengeDate", kFirstDay};  // day of the challenge being played
+  DatePort currentDaySelect{progressStorage, "currentDaySelect", kFirstDay};  // day button selected in the calendar
+  DatePort month{progressStorage, "month", kFirstDay};  // month of the calendar grid
+  StringPort lastPackIdPlaying{progressStorage, "lastPackIdPlaying", ""};
+  StringPort currentLevelPlaying{progressStorage, "currentLevelPlaying", ""};
+  BoolPort canPreviousLevel{progressStorage, "canPreviousLevel", false};
+  BoolPort canNextLevel{progressStorage, "canNextLevel", false};
+  BoolPort IsOpenedGuidleDrawFollowDirection{progressStorage, "IsOpenedGuidleDrawFollowDirection", false};  // one-way guide already shown
+  BoolPort IsOpenedGuidleDrawRepeat{progressStorage, "IsOpenedGuidleDrawRepeat", false};  // repeat guide already shown
+  BoolPort IsNeedShowShareGamePickHint{progressStorage, "IsNeedShowShareGamePickHint", false};
+  BoolPort isDoneClickShareGamePickHint{progressStorage, "isDoneClickShareGamePickHint", false};
+  IntPort indexStepAskShareGamePickHint{progressStorage, "indexStepAskShareGamePickHint", 0};
+  IntPort bonusHintIfUserAllowAppTrackingIOS{progressStorage, "bonusHintIfUserAllowAppTrackingIOS", 1};
 
   // Settings and looks (settingsStorage).
-  Bool isDarkMode;                          // [false]
-  Bool soundOnSwitch;                       // [true]
-  Bool musicOnSwitch;                       // [true]
-  Bool vibrateOnSwitch;                     // [true]
-  Bool enableNotification;                  // [true]
-  Bool flagCanRequestPermission;            // [true]
-  Int currentBgThemeDotIndex;               // [0] dot theme picked
-  Colour currColorDot;                      // [#FF5A5F]
-  Colour colorwayInActive;                  // [#D9D9D9]
-  Colour colorBackground;                   // [#FFFFFF]
-  Colour colorBackgroundTopbar;             // [#FFFFFF]
-  Colour colorBackgDialog;                  // [#FFFFFF]
-  Colour colorText1;                        // [#212121]
-  Colour colorText2;                        // [#757575]
-  Colour colorCircleBkg;                    // [#EEEEEE]
-  Colour colorCardSquareBtn;                // [#F5F5F5]
-  Colour colorDivider;                      // [#E0E0E0]
-  Colour colorChange;                       // [#FFFFFF] top safe-area colour
+  BoolPort isDarkMode{settingsStorage, "isDarkMode", false};
+  BoolPort soundOnSwitch{settingsStorage, "soundOnSwitch", true};
+  BoolPort musicOnSwitch{settingsStorage, "musicOnSwitch", true};
+  BoolPort vibrateOnSwitch{settingsStorage, "vibrateOnSwitch", true};
+  BoolPort enableNotification{settingsStorage, "enableNotification", true};
+  BoolPort flagCanRequestPermission{settingsStorage, "flagCanRequestPermission", true};
+  IntPort currentBgThemeDotIndex{settingsStorage, "currentBgThemeDotIndex", 0};  // dot theme picked
+  ColorPort currColorDot{settingsStorage, "currColorDot", Color::FromHex("#FF5A5F")};
+  ColorPort colorwayInActive{settingsStorage, "colorwayInActive", Color::FromHex("#D9D9D9")};
+  ColorPort colorBackground{settingsStorage, "colorBackground", Color::FromHex("#FFFFFF")};
+  ColorPort colorBackgroundTopbar{settingsStorage, "colorBackgroundTopbar", Color::FromHex("#FFFFFF")};
+  ColorPort colorBackgDialog{settingsStorage, "colorBackgDialog", Color::FromHex("#FFFFFF")};
+  ColorPort colorText1{settingsStorage, "colorText1", Color::FromHex("#212121")};
+  ColorPort colorText2{settingsStorage, "colorText2", Color::FromHex("#757575")};
+  ColorPort colorCircleBkg{settingsStorage, "colorCircleBkg", Color::FromHex("#EEEEEE")};
+  ColorPort colorCardSquareBtn{settingsStorage, "colorCardSquareBtn", Color::FromHex("#F5F5F5")};
+  ColorPort colorDivider{settingsStorage, "colorDivider", Color::FromHex("#E0E0E0")};
+  ColorPort colorChange{settingsStorage, "colorChange", Color::FromHex("#FFFFFF")};  // top safe-area colour
 
   // Ads and remote settings (settingsStorage).
-  Bool showAdsClick;                        // [false]
-  Bool showAdsNextGame;                     // [false]
-  Float lastTimeShowInterstitial;           // [0] seconds since start at the last interstitial
-  Int deltaTimeShowInterstitialConfig;      // [30] seconds between interstitials
-  Int winCountAskForShowInterstitial;       // [3] wins before the first interstitial
-  Int deltaTimeShowFullAdsAuto;             // [60] seconds between automatic interstitials
-  Int allowOpenAppAd;                       // [1]
-  Int NeedShowMrecAdConfig;                 // [1]
-  Int allowShowAdWhenReloadLevel;           // [0]
-  Bool IsApplicationPaused;                 // [false]
-  Bool isLoadingViewNow;                    // [false]
+  BoolPort showAdsClick{settingsStorage, "showAdsClick", false};
+  BoolPort showAdsNextGame{settingsStorage, "showAdsNextGame", false};
+  FloatPort lastTimeShowInterstitial{settingsStorage, "lastTimeShowInterstitial", 0.f};  // seconds since start at the last interstitial
+  IntPort deltaTimeShowInterstitialConfig{settingsStorage, "deltaTimeShowInterstitialConfig", 30};  // seconds between interstitials
+  IntPort winCountAskForShowInterstitial{settingsStorage, "winCountAskForShowInterstitial", 3};  // wins before the first interstitial
+  IntPort deltaTimeShowFullAdsAuto{settingsStorage, "deltaTimeShowFullAdsAuto", 60};  // seconds between automatic interstitials
+  IntPort allowOpenAppAd{settingsStorage, "allowOpenAppAd", 1};
+  IntPort NeedShowMrecAdConfig{settingsStorage, "NeedShowMrecAdConfig", 1};
+  IntPort allowShowAdWhenReloadLevel{settingsStorage, "allowShowAdWhenReloadLevel", 0};
+  BoolPort IsApplicationPaused{settingsStorage, "IsApplicationPaused", false};
+  BoolPort isLoadingViewNow{settingsStorage, "isLoadingViewNow", false};
 
   // What the data manager saves on every pause, in order.
   std::vector<InterfaceObject<IDataStorage>> Storages() const;

@@ -27,11 +27,11 @@ FeedbackFronts AddFeedbackManagers(Entity& root) {
   Entity* managers = root.CreateChild("Feedback");
   auto* soundManager = managers->AddComponent<SoundManager>();
   soundManager->soundManagerEvent = soundFront;
-  soundManager->soundOnSwitch = values.soundOnSwitch.get();
-  soundManager->musicOnSwitch = values.musicOnSwitch.get();
+  soundManager->soundOnSwitch = values.soundOnSwitch.Object().get();
+  soundManager->musicOnSwitch = values.musicOnSwitch.Object().get();
   auto* vibrateManager = managers->AddComponent<VibrateManager>();
   vibrateManager->vibrateManagerEvent = haptics;
-  vibrateManager->vibrateOnSwitch = values.vibrateOnSwitch.get();
+  vibrateManager->vibrateOnSwitch = values.vibrateOnSwitch.Object().get();
   auto* music = managers->AddComponent<BackgroundMusic>();
   music->soundManagerEvent = soundFront;
   music->clip = engine.Shared<Audio>().Clip(sounds::kMusicLoop);
@@ -47,11 +47,8 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
   auto play = [soundFront, audio](std::string clip) {
     return [soundFront, audio, clip] { soundFront->PlayEffect(audio->Clip(clip)); };
   };
-  auto toast = [&run](const char* key, IValueRef<bool>* shownOnce = nullptr) {
-    return [&run, key, shownOnce] {
-      run.toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText(key));
-      if (shownOnce) shownOnce->SetValue(true);  // the guide has been shown
-    };
+  auto toast = [&run](const char* key) {
+    return [&run, key] { run.toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText(key)); };
   };
   GameView* gv = main.gameView;
   // Each connected way plays the next note of the scale, so a stroke climbs as it grows.
@@ -63,7 +60,6 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
     Event<>* event;
     std::vector<std::function<void()>> actions;
   };
-  PlayStores& s = run.stores;
   const std::vector<Reaction> reactions = {
       {&gv->onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
       {&gv->onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
@@ -72,11 +68,12 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
        {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }, toast("popups.guideDirectionMessage")}},
       {&main.hintCaller->actionCallHint, {play(sounds::kHintChime)}},
       {&main.hintCaller->callWhenNotEnoughHintCount, {play(sounds::kBlocked), toast("popups.outOfHintsTitle")}},
-      {&main.status->OpenDrawFollowDirectionEvent, {toast("popups.guideDirectionMessage", &s.IsOpenedGuidleDrawFollowDirection)}},
-      {&main.status->OpenDrawRepeatEvent, {toast("popups.guideRepeatMessage", &s.IsOpenedGuidleDrawRepeat)}},
+      {&main.status->OpenDrawFollowDirectionEvent, {toast("popups.guideDirectionMessage")}},
+      {&main.status->OpenDrawRepeatEvent, {toast("popups.guideRepeatMessage")}},
   };
   for (const Reaction& r : reactions)
     for (const auto& action : r.actions) r.event->Subscribe(action);
+  gv->onRefusedMoveEvent.Subscribe([haptics](const LevelVertices&) { haptics->failureVibrate(); });
 }
 
 }  // namespace onestroke

@@ -3,6 +3,7 @@
 
 #include "app/GameInfo.h"
 #include "app/GameRun.h"
+#include "app/GameServices.h"
 #include "app/PersistedValues.h"
 #include "platform/core/Log.h"
 
@@ -14,6 +15,8 @@ std::vector<StartupAction> StartupActions(Engine& engine) {
       {"announce the version", [] { Log::Info(GameVersionLine()); }},
       {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
       {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
+      {"start web requests; check analytics, then set it up and fetch remote settings",
+       [e] { StartAnalyticsAndRemoteConfig(*e, InstallGameServices(*e, ServiceAddresses::FromBuild())); }},
   };
 }
 

@@ -6,7 +6,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "app/PlayFeedback.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
@@ -68,12 +68,11 @@ ui::Text* AddLabel(Entity& parent, const Label& l) {
   return text;
 }
 
-// A white rounded picture over the element, tinted.
+// A white rounded picture over the element, tinted; made when the element first shows.
 ui::Image* AddRounded(ui::RectTransform& rect, float corner, Color color) {
   auto* image = rect.entity().AddComponent<ui::Image>();
-  const Vec2 size = rect.sizeDelta;
-  image->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), corner);
   image->color = color;
+  rect.entity().AddComponent<RoundedPictureOnShow>()->corner = corner;
   return image;
 }
 
@@ -137,6 +136,7 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCame
   TutorialWellDoneView* view = &wellDone;
   button->onClick.Subscribe([view] { view->Continue(); });
   wellDone.panel = &veil->entity();
+  veil->entity().SetActive(false);  // until the win
   return canvasEntity;
 }
 
@@ -152,7 +152,7 @@ BoardCameraView* BuildBoardViews(Entity& parent, const TutorialBoard& board, con
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
 
   const BoardLook look;
-  AddTutorialWayViewParts(board.pathManager->way->entity(), b.themes, camera, look, AnimationSet::Shipped("dot"));
+  AddTutorialWayViewParts(board.pathManager->way->entity(), &b.stores->themes, camera, look, AnimationSet::Shipped("dot"));
   GameViewTutorial& gv = *board.gameView;
   gv.lineDrawPath.width = kWayWidth * 0.8f;
   gv.lineDrawPath.order = 3;
@@ -202,8 +202,8 @@ TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
   Entity* board = playField->CreateChild("Board");
   WayTutorial* way = board->CreateChild("WayTemplate")->AddComponent<WayTutorial>();
   way->lineRenderer.width = kWayWidth;
-  way->startDot._themeDotStore = b.themes;
-  way->endDot._themeDotStore = b.themes;
+  way->startDot._themeDotStore = &b.stores->themes;
+  way->endDot._themeDotStore = &b.stores->themes;
   t.pathManager = board->AddComponent<PathManagerTutorial>();
   t.pathManager->way = way;
 
@@ -215,8 +215,8 @@ TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
   gv.pathManager = t.pathManager;
   gv.cam = t.camera;
   gv.tutorialHandView = t.hand;
-  gv.levelColorStore = b.colors;
-  gv.levelScoreStore = b.scores;
+  gv.levelColorStore = &b.stores->colors;
+  gv.levelScoreStore = &b.stores->values.scores;
   t.hand->gameView = &gv;
 
   GameViewTutorial* g = &gv;
@@ -244,14 +244,14 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   s.screen->_gameViewTutorial = s.board.gameView;
   s.screen->gameplaySceneIndex = gameplaySceneIndex;
   s.screen->_tutorialPack = b.tutorialPack;
-  s.screen->passedTutorial = b.passedTutorial;
+  IValueRef<bool>* passed = &b.stores->values.passedTutorial;
+  s.screen->passedTutorial = passed;
 
   // The end of the tutorial: passed for good, a short "well done", then game play.
-  ISavedValue<bool>* passed = b.passedTutorial;
   TutorialWellDoneView* wellDone = s.wellDone;
   TutorialScreenView* screen = s.screen;
   s.board.gameView->onWinLevelEvent.Subscribe([passed, wellDone] {
-    if (passed) passed->SetValue(true);
+    passed->SetValue(true);
     wellDone->Show();
   });
   wellDone->onFinished.Subscribe([screen] { screen->LoadGamePlayScene(); });

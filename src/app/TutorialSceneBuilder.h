@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "app/PlayStores.h"
 #include "platform/core/Entity.h"
-#include "puzzle/PlayPorts.h"
 
 namespace onestroke {
 
@@ -17,16 +17,11 @@ class TutorialScreenView;
 class TutorialWellDoneView;
 class GameViewCamera;
 class FingerTrigger;
-class LevelColorStore;
-class ThemeDotStore;
 class LevelDataObject;
 
 // Everything the tutorial is bound to; it all outlives the scene.
 struct TutorialBindings {
-  LevelColorStore* colors = nullptr;
-  ILevelScores* scores = nullptr;
-  const ThemeDotStore* themes = nullptr;
-  ISavedValue<bool>* passedTutorial = nullptr;
+  PlayStores* stores = nullptr;
   std::shared_ptr<LevelDataObject> tutorialPack;
 };
 

@@ -3,19 +3,13 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
-#include "services/startup/GameConst.h"
 #include "tutorial/PathManagerTutorial.h"
 #include "tutorial/TutorialHandView.h"
 
 namespace onestroke {
-
-float GameViewTutorial::pixelToGameCoord(float pixel) { return GameConst::pixelLevelToWordGame(pixel); }
-
-Vec2 GameViewTutorial::BoardPositionOf(const LevelVertices& vertices) {
-  return {pixelToGameCoord(static_cast<float>(vertices.x)), pixelToGameCoord(static_cast<float>(vertices.y))};
-}
 
 void GameViewTutorial::OnEnable() {
   lineDrawPath.from = {};
@@ -51,13 +45,13 @@ void GameViewTutorial::OpenLevel(const std::shared_ptr<LevelDataObject>& _pack,
     const LevelVertices* from = level->FindVertex(edge.start);
     const LevelVertices* to = level->FindVertex(edge.end);
     if (!from || !to) continue;  // content error: the level reader guarantees both dots
-    pathManager->DrawPaths(BoardPositionOf(*from), BoardPositionOf(*to), edge, levelColorStore->colorDot(),
+    pathManager->DrawPaths(GameConst::LevelToBoard(*from), GameConst::LevelToBoard(*to), edge, levelColorStore->colorDot(),
                            levelColorStore->colorWayInActive(), levelColorStore->colorWayActive());
   }
 
   const LevelGraph& graph = level->graph;
-  cam->Setup({pixelToGameCoord(graph.centerX), pixelToGameCoord(graph.centerY)},
-             {pixelToGameCoord(static_cast<float>(graph.width)), pixelToGameCoord(static_cast<float>(graph.height))});
+  cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY)},
+             {GameConst::LevelToBoard(static_cast<float>(graph.width)), GameConst::LevelToBoard(static_cast<float>(graph.height))});
 
   std::vector<std::string> dotIds;
   for (const LevelVertices& v : level->vertices) dotIds.push_back(v.id);
@@ -67,7 +61,7 @@ void GameViewTutorial::OpenLevel(const std::shared_ptr<LevelDataObject>& _pack,
 const LevelVertices* GameViewTutorial::VerticesUserTouch(Vec2 boardPoint) const {
   if (!level) return nullptr;
   for (const LevelVertices& v : level->vertices)
-    if (Vec2::Distance(BoardPositionOf(v), boardPoint) <= kTouchReach) return &v;
+    if (Vec2::Distance(GameConst::LevelToBoard(v), boardPoint) <= kTouchReach) return &v;
   return nullptr;
 }
 
@@ -103,7 +97,7 @@ void GameViewTutorial::OnFingerDown(const Touch& finger) {
     verticesSelected = v;
     pathManager->RunTouchAnimAtDot(v->id, false);
     onTouchDotEvent.Raise();
-    lineDrawPath.from = BoardPositionOf(*v);
+    lineDrawPath.from = GameConst::LevelToBoard(*v);
     SetDisplayLineDrawPath(false);
     return;
   }
@@ -152,7 +146,7 @@ void GameViewTutorial::DrawWayTo2TouchVertices(WayTutorial& way, const LevelVert
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAtDot(nextVert.id);
   pathManager->RunTouchAnimAtDot(nextVert.id, true);
-  lineDrawPath.from = lineDrawPath.to = BoardPositionOf(nextVert);
+  lineDrawPath.from = lineDrawPath.to = GameConst::LevelToBoard(nextVert);
   onWayConnectedEvent.Raise();
   isPassedTutorial = pathManager->AllWayIsDrawed();
   if (isPassedTutorial) {
@@ -191,8 +185,8 @@ std::vector<Vec2> GameViewTutorial::SolutionPath() const {
   for (size_t i = 0; i < level->edges.size(); ++i) {
     const LevelEdge& edge = level->edges[i];
     if (i == 0)
-      if (const LevelVertices* first = level->FindVertex(edge.start)) path.push_back(BoardPositionOf(*first));
-    if (const LevelVertices* end = level->FindVertex(edge.end)) path.push_back(BoardPositionOf(*end));
+      if (const LevelVertices* first = level->FindVertex(edge.start)) path.push_back(GameConst::LevelToBoard(*first));
+    if (const LevelVertices* end = level->FindVertex(edge.end)) path.push_back(GameConst::LevelToBoard(*end));
   }
   return path;
 }

@@ -9,7 +9,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Touch.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/level/LevelDataObject.h"
 
@@ -58,12 +59,9 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   void OnFingerUpdate(const Touch& finger);
   void OnFingerUp(const Touch& finger);
   bool isAtleastOneWayDrawed() const;
-  static float pixelToGameCoord(float pixel);
   void SetDisplayLineDrawPath(bool isDisplay);
   void CloseLevel();
 
-  // The board position of a level dot.
-  static Vec2 BoardPositionOf(const LevelVertices& vertices);
   // The first dot of the level, in its dot order, within reach of a board point; none without a level.
   const LevelVertices* VerticesUserTouch(Vec2 boardPoint) const;
   // A finger's screen position in the board's own plane.

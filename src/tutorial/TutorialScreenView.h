@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "puzzle/colors/SavedValue.h"
 #include "platform/core/Event.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
@@ -18,7 +18,7 @@ class TutorialScreenView : public ComponentOf<TutorialScreenView> {
   GameViewTutorial* _gameViewTutorial = nullptr;
   int gameplaySceneIndex = 2;
   std::shared_ptr<LevelDataObject> _tutorialPack;
-  ISavedValue<bool>* passedTutorial = nullptr;  // shared with the start-up scene
+  IValueRef<bool>* passedTutorial = nullptr;  // shared with the start-up scene
   Event<> loadedTutorialLevelEvent;               // the level is on the board
 
   void Awake() override;

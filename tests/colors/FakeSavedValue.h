@@ -3,12 +3,12 @@
 
 #include <functional>
 
-#include "puzzle/colors/SavedValue.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke::test {
 
 template <class T>
-class FakeSavedValue : public ISavedValue<T> {
+class FakeSavedValue : public IValueRef<T> {
  public:
   explicit FakeSavedValue(T initial = T{}) : _value(initial) {}
   T Value() const override { return _value; }
@@ -16,13 +16,16 @@ class FakeSavedValue : public ISavedValue<T> {
     _value = value;
     ++assignments;
     if (onAssigned) onAssigned(value);
+    _changed.Raise(value);
   }
+  Event<T>& OnDataChanged() override { return _changed; }
 
   int assignments = 0;
   std::function<void(const T&)> onAssigned;
 
  private:
   T _value;
+  Event<T> _changed;
 };
 
 }  // namespace onestroke::test

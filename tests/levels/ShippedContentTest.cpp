@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numeric>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -55,14 +56,18 @@ TEST(ShippedContent, FirstPackIsSmallAndLaterPacksGrowToFortyEdges) {
   EXPECT_EQ(most, 40u);
 }
 
-TEST(ShippedContent, DotsSitOnTheLatticeAndFiguresFitAPortraitScreen) {
+// Each figure is drawn on its own square lattice (spread until its dots read well) at most 8 steps wide
+// and 10 high, so it keeps a portrait shape.
+TEST(ShippedContent, DotsSitOnALatticeAndFiguresKeepAPortraitShape) {
   const auto content = LoadContentPacks(test::ContentDir());
   for (const auto* group : {&content.normal, &content.daily})
     for (const auto& pack : group->Packs())
       for (const auto& level : pack->GetAllLevelData()) {
-        EXPECT_LE(level->graph.width, 520) << level->id;
-        EXPECT_LE(level->graph.height, 650) << level->id;
-        for (const auto& v : level->vertices) ASSERT_TRUE(v.x % 65 == 0 && v.y % 65 == 0) << level->id;
+        int step = 0;
+        for (const auto& v : level->vertices) step = std::gcd(step, std::gcd(v.x, v.y));
+        ASSERT_GE(step, 65) << level->id;
+        EXPECT_LE(level->graph.width, 8 * step) << level->id;
+        EXPECT_LE(level->graph.height, 10 * step) << level->id;
       }
 }
 

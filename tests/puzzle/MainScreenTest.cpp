@@ -12,6 +12,7 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -19,12 +20,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/popups/PopupManager.h"
 #include "support/TestSupport.h"
+#include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
 
 namespace onestroke {
@@ -125,7 +129,7 @@ TEST_F(MainScreenTest, KeysUndoAndHint) {
   EXPECT_EQ(Label("Canvas/SafeArea/BottomBar/Hint/Count/Text"), "3");
   Key(KeyCode::H);
   runner.Step();
-  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
   EXPECT_EQ(Label("Canvas/SafeArea/BottomBar/Hint/Count/Text"), "2");
   Key(KeyCode::H);  // the second step redraws the first
   runner.Step();
@@ -147,7 +151,7 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
 
   Key(KeyCode::D);
   runner.Step();
-  EXPECT_TRUE(run.stores.isDarkMode.Value());
+  EXPECT_TRUE(run.stores.values.isDarkMode.Value());
   EXPECT_LT(camera.backgroundColor.r + camera.backgroundColor.g + camera.backgroundColor.b, 1.5f);
   EXPECT_NE(run.stores.colors.colorDot(), lightDot);
   EXPECT_EQ(main.pathManager->ways.front()->startDot.colorDot, run.stores.colors.colorDot());
@@ -162,7 +166,7 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
   for (size_t i = 1; i <= themes.size(); ++i) {
     Key(KeyCode::T);
     const ThemeDotDataObject& theme = themes[i % themes.size()];
-    EXPECT_EQ(run.stores.currentBgThemeDotIndex.Value(), theme.id);
+    EXPECT_EQ(run.stores.values.currentBgThemeDotIndex.Value(), theme.id);
     // Every dot on the board takes the new theme's tint at once: the plain theme's white pictures wear
     // the level's colour, the others show their own colours.
     const Color tint = theme.IsTinted() ? run.stores.colors.colorDot() : Color::White();
@@ -175,11 +179,11 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
 TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   Solve();
   Key(KeyCode::H);  // during the win sequence: no hint is paid for
-  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 3);
   runner.RunFor(1);
-  EXPECT_EQ(run.stores.winCount.Value(), 1);
+  EXPECT_EQ(run.stores.values.winCount.Value(), 1);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), pack->GetLevelData(2)->GetId());
-  EXPECT_EQ(run.stores.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
+  EXPECT_EQ(run.stores.values.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
 // A landscape window leaves little height between the bars: a tall figure is framed smaller so every
@@ -198,7 +202,7 @@ TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) 
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   for (const LevelVertices& v : level->vertices) {
     const Vec2 at = screenOf(v.id);
@@ -233,7 +237,7 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
   const BoardCamera& camera = main.camera->targetCamera;
   auto screenOf = [&](const std::string& id) {
     const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(Vec2(static_cast<float>(v.x), static_cast<float>(v.y)) / 130.f);
+    return camera.WorldToScreen(GameConst::LevelToBoard(v));
   };
   runner.Press(screenOf(level->edges.front().start));
   for (const LevelEdge& e : level->edges) runner.Move(screenOf(e.end));  // all before one frame
@@ -244,31 +248,46 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
 }
 
 TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
-  std::vector<std::string> toasts;
-  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr second = run.packs.normal.Packs()[1];
   for (int i = 0; i < pack->CountLevels(); ++i)
-    if (i != 1) run.stores.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
-  run.stores.scores.SetLevelScore(second->GetLevelData(0)->GetId(), second->GetId(), 1);
+    if (i != 1) run.stores.values.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
+  run.stores.values.scores.SetLevelScore(second->GetLevelData(0)->GetId(), second->GetId(), 1);
   Solve();
   runner.RunFor(1);
   EXPECT_EQ(run.session.CurrentPack(), second);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), second->GetLevelData(1)->GetId());  // its first unwon
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_NE(toasts.back().find(pack->GetPackName()), std::string::npos);
+  const std::vector<Popup*> showing = main.popups->GetShowingPopup();
+  ASSERT_EQ(showing.size(), 1u);
+  EXPECT_EQ(showing[0]->KindName(), "PopupPassAllLevelPack");
+  EXPECT_NE(Label("Canvas/Popups/PopupPassAllLevelPack/SafeArea/Panel/Body/Message").find(pack->GetPackName()),
+            std::string::npos);  // the finished pack, not the next one
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
-TEST_F(MainScreenTest, TheLastPacksCompletionOnlyShowsTheMessage) {
+// The end of the game: the message says so, and the level just won is back on the board, whole and
+// undrawn (no blank board with undo still on).
+TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheBoardWhole) {
+  std::vector<std::string> toasts;
+  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr last = run.packs.normal.Packs().back();
   for (int i = 1; i < last->CountLevels(); ++i)
-    run.stores.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
+    run.stores.values.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
-  runner.RunFor(1);
+  runner.RunFor(2);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+  EXPECT_FALSE(main.gameView->IsWon());
+  EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
+  ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());
+  for (const Way* way : main.pathManager->ways) {
+    EXPECT_FALSE(way->IsDrawed());
+    EXPECT_TRUE(way->entity().activeSelf());
+    EXPECT_FLOAT_EQ(way->lineRenderer.startColor.a, 1);  // faded in again
+  }
 }
 
 // The four pictures of a repeat badge come in late with the fade-in, rise with their way when it is
@@ -309,6 +328,52 @@ TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
   for (const char* name : pictures) EXPECT_NEAR(picture(name)->color.a, 0.7f, 0.05f) << name;
 }
 
+// While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off
+// a short red ripple there and a failure haptic, and nothing is drawn.
+TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
+  GameView& gv = *main.gameView;
+  const LevelPtr level = gv.LevelOnBoard();
+  Entity& field = gv.entity();
+  Entity& glow = *field.FindChild("StrokeEnd");
+  Entity& ripple = *field.FindChild("Refusal");
+  runner.Step();
+  EXPECT_FALSE(glow.activeSelf());  // no stroke yet
+
+  const LevelEdge& first = level->edges.front();
+  gv.verticesSelected = level->FindVertex(first.start);
+  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
+                             *level->FindVertex(first.end));
+  runner.Step();
+  ASSERT_TRUE(glow.activeSelf());
+  EXPECT_EQ(glow.transform.localPosition.xy(), GameConst::LevelToBoard(*level->FindVertex(first.end)));
+  EXPECT_FALSE(ripple.activeSelf());
+
+  // A dot no undrawn way joins to the stroke's end.
+  const LevelVertices* refused = nullptr;
+  for (const LevelVertices& v : level->vertices) {
+    const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
+    if (v.id != first.end && (!w || w->IsDrawed())) refused = &v;
+  }
+  ASSERT_NE(refused, nullptr);
+  auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
+  const size_t played = haptics.Played().size();
+  const size_t drawn = gv.startEndVertsDrew.size();
+  const Vec2 at = main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*refused));
+  runner.Step(2);  // the glow stays put while the finger is on the refused dot
+  runner.Press(at);
+  runner.Step();
+  runner.Release(at);
+  runner.Step();
+  EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
+  ASSERT_TRUE(ripple.activeSelf());
+  EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
+  ASSERT_GT(haptics.Played().size(), played);
+  EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
+  runner.RunFor(0.5);
+  EXPECT_FALSE(ripple.activeSelf());
+  EXPECT_TRUE(glow.activeSelf());
+}
+
 // A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines
 // that meet at the dot from showing through, drawn or not.
 TEST_F(MainScreenTest, LinesDoNotShowThroughTheDots) {
@@ -340,18 +405,18 @@ TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
   Key(KeyCode::H);  // no level on the new board yet: nothing is spent
-  EXPECT_EQ(run.stores.hintCount.Value(), 3);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 3);
   run.session.OpenLevel(pack, pack->GetLevelData(1));
   runner.Step();
   Key(KeyCode::H);  // heard once, by the new scene's keys
-  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
 
   runner.engine().RegisterScene(1, [](Scene&) {});
   runner.engine().LoadScene(1);
   runner.Step();
   EXPECT_EQ(run.session.Instance, nullptr);
   Key(KeyCode::H);
-  EXPECT_EQ(run.stores.hintCount.Value(), 2);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), 2);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ PackPtr MakePack(const std::string& id, int count) {
 class SessionTest : public ::testing::Test {
  protected:
   void Build(std::vector<PackPtr> normal, std::vector<PackPtr> daily = {}, bool openLastLevel = false) {
-    BindSession(session, stores.Values(), stores.scores);
-    const PlayBindings b = stores.Bindings(session, toasts, {std::move(normal)}, {std::move(daily)});
+    BindSession(session, values);
+    const PlayBindings b{&session, &stores, &toasts, {std::move(normal)}, {std::move(daily)}};
     runner.engine().RegisterScene(0, [this, b](Scene& s) { scene = BuildMainScene(s.Root(), b, openLastLevel_); });
     openLastLevel_ = openLastLevel;
     runner.engine().LoadScene(0);
@@ -47,7 +47,7 @@ class SessionTest : public ::testing::Test {
   }
   const PackPtr& Pack(size_t i) const { return scene.gameView->packGroupNormal.listPacks[i]; }
   void Win(const PackPtr& pack, int index) {
-    stores.scores.SetLevelScore(pack->GetLevelData(index)->GetId(), pack->GetId(), 1);
+    stores.values.scores.SetLevelScore(pack->GetLevelData(index)->GetId(), pack->GetId(), 1);
   }
   int Position(const LevelPtr& level) const { return level ? session.CurrentPack()->IndexOfLevelData(*level) : -1; }
   // Draws the open two-dot level's one way.
@@ -78,9 +78,9 @@ TEST_F(SessionTest, NextAndPreviousSkipWonLevels) {
   EXPECT_EQ(Position(session.GetNextLevelNotYetWin()), 6);
   EXPECT_EQ(Position(session.GetPreviousLevelNotYetWin()), 2);
   EXPECT_TRUE(session.CanNextLevel());
-  EXPECT_TRUE(stores.canNextLevel.Value());
-  EXPECT_TRUE(stores.canPreviousLevel.Value());
-  EXPECT_EQ(stores.currentLevelPlaying.Value(), "4/10");
+  EXPECT_TRUE(stores.values.canNextLevel.Value());
+  EXPECT_TRUE(stores.values.canPreviousLevel.Value());
+  EXPECT_EQ(stores.values.currentLevelPlaying.Value(), "4/10");
 
   session.NextLevel();
   EXPECT_EQ(Position(session.CurrentLevelData()), 6);
@@ -106,28 +106,28 @@ TEST_F(SessionTest, WinOpensTheNextUnwonLevelOrThePreviousOne) {
   runner.RunFor(0.1);
   EXPECT_EQ(autoNext, 1);
   EXPECT_EQ(Position(session.CurrentLevelData()), 0);
-  EXPECT_EQ(stores.winCount.Value(), 1);
+  EXPECT_EQ(stores.values.winCount.Value(), 1);
 
   // Now every level is won: the next win opens nothing.
   DrawTheWay();
   runner.RunFor(1);
   EXPECT_EQ(packDone, 1);
   EXPECT_EQ(Position(session.CurrentLevelData()), 0);
-  EXPECT_EQ(stores.scores.GetLevelScore("p_L0"), 1);
+  EXPECT_EQ(stores.values.scores.GetLevelScore("p_L0"), 1);
 }
 
 TEST_F(SessionTest, DailyModeHasNoNeighboursAndPicksTheDayModuloThePack) {
   std::vector<PackPtr> daily;
   for (int m = 1; m <= 12; ++m) daily.push_back(MakePack(fmt::format("d{}", m), m == 3 ? 28 : 31));
   Build({MakePack("p", 10)}, daily);
-  stores.dailyChallengeDate.SetValue(DateTime::Of(2026, 3, 31));
+  stores.values.dailyChallengeDate.SetValue(DateTime::Of(2026, 3, 31));
   session.SetUserPlayingDailyChallengeMode(true);
   session.PlayingDailyChallengeNow();
   EXPECT_EQ(session.CurrentLevelData()->GetId(), "d3_L2");  // 30 mod 28
   EXPECT_FALSE(session.CanNextLevel());
   EXPECT_FALSE(session.CanPreviousLevel());
-  EXPECT_EQ(stores.currentLevelPlaying.Value(), "31/31");
-  EXPECT_EQ(stores.lastPackIdPlaying.Value(), "");  // daily levels are not the pack last played
+  EXPECT_EQ(stores.values.currentLevelPlaying.Value(), "31/31");
+  EXPECT_EQ(stores.values.lastPackIdPlaying.Value(), "");  // daily levels are not the pack last played
 }
 
 TEST_F(SessionTest, DailyWinRecordsTheDayAndGoesBackToThePackInPackMode) {
@@ -135,53 +135,53 @@ TEST_F(SessionTest, DailyWinRecordsTheDayAndGoesBackToThePackInPackMode) {
   for (int m = 1; m <= 12; ++m) daily.push_back(MakePack(fmt::format("d{}", m), 31));
   Build({MakePack("p", 10)}, daily);
   session.OpenLevel(Pack(0), Pack(0)->GetLevelData(4));
-  stores.dailyChallengeDate.SetValue(DateTime::Of(2026, 3, 31));
+  stores.values.dailyChallengeDate.SetValue(DateTime::Of(2026, 3, 31));
   session.SetUserPlayingDailyChallengeMode(true);
   session.PlayingDailyChallengeNow();
   int done = 0;
   scene.gameView->onDoneLevelDailyChallengeModeEvent.Subscribe([&] { ++done; });
 
   DrawTheWay();
-  EXPECT_TRUE(stores.scores.isDailyChallengePassed(DateTime::Of(2026, 3, 31)));
-  EXPECT_TRUE(stores.IsAlreadyWinTodayChallenge.Value());  // the 31st is today
-  EXPECT_EQ(stores.scores.GetLevelScore("d3_L30"), 0);     // a daily win is no pack score
+  EXPECT_TRUE(stores.values.scores.isDailyChallengePassed(DateTime::Of(2026, 3, 31)));
+  EXPECT_TRUE(stores.values.IsAlreadyWinTodayChallenge.Value());  // the 31st is today
+  EXPECT_EQ(stores.values.scores.GetLevelScore("d3_L30"), 0);     // a daily win is no pack score
   runner.RunFor(1);
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(session.isUserPlayingPackMode());
   EXPECT_EQ(session.CurrentLevelData()->GetId(), "p_L4");
-  EXPECT_EQ(stores.currentLevelPlaying.Value(), "5/10");  // set up as a pack level
-  EXPECT_TRUE(stores.canNextLevel.Value());
+  EXPECT_EQ(stores.values.currentLevelPlaying.Value(), "5/10");  // set up as a pack level
+  EXPECT_TRUE(stores.values.canNextLevel.Value());
 }
 
 TEST_F(SessionTest, LastDayNotYetWonOfTheCalendarMonth) {
   Build({MakePack("p", 3)});
-  stores.currentDay.SetValue(DateTime::Of(2026, 1, 1));
-  stores.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 31), true);
-  stores.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 30), true);
-  stores.currentMonth.SetValue(DateTime::Of(2026, 3, 1));
+  stores.values.currentDay.SetValue(DateTime::Of(2026, 1, 1));
+  stores.values.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 31), true);
+  stores.values.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 30), true);
+  stores.values.currentMonth.SetValue(DateTime::Of(2026, 3, 1));
   EXPECT_EQ(session.findLastDayNotYetWinOfCurrentMonth(), DateTime::Of(2026, 3, 29));
-  EXPECT_EQ(stores.currentDay.Value(), DateTime::Of(2026, 3, 29));
+  EXPECT_EQ(stores.values.currentDay.Value(), DateTime::Of(2026, 3, 29));
 
   // A month still to come: today, and the selected day stays.
-  stores.currentMonth.SetValue(DateTime::Of(2026, 5, 1));
+  stores.values.currentMonth.SetValue(DateTime::Of(2026, 5, 1));
   EXPECT_EQ(session.findLastDayNotYetWinOfCurrentMonth(), DateTime::Of(2026, 3, 31));
-  EXPECT_EQ(stores.currentDay.Value(), DateTime::Of(2026, 3, 29));
+  EXPECT_EQ(stores.values.currentDay.Value(), DateTime::Of(2026, 3, 29));
 }
 
 TEST_F(SessionTest, StartUpReopensTheLastLevelPlayedOfTheLastPack) {
-  stores.lastPackIdPlaying.SetValue("q");
-  stores.scores.SetLevelIsPlaying("q", "q_L7");
-  stores.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 31), true);
+  stores.values.lastPackIdPlaying.SetValue("q");
+  stores.values.scores.SetLevelIsPlaying("q", "q_L7");
+  stores.values.scores.SetIsDailyChallengePassed(DateTime::Of(2026, 3, 31), true);
   Build({MakePack("p", 3), MakePack("q", 9)}, {}, true);
   runner.Step();
   ASSERT_TRUE(session.CurrentLevelData());
   EXPECT_EQ(session.CurrentLevelData()->GetId(), "q_L7");
-  EXPECT_EQ(stores.currentLevelPlaying.Value(), "8/9");
-  EXPECT_TRUE(stores.IsAlreadyWinTodayChallenge.Value());
+  EXPECT_EQ(stores.values.currentLevelPlaying.Value(), "8/9");
+  EXPECT_TRUE(stores.values.IsAlreadyWinTodayChallenge.Value());
 }
 
 TEST_F(SessionTest, UnknownLastPackFallsBackToTheFirstPackAndItsFirstLevel) {
-  stores.lastPackIdPlaying.SetValue("gone");
+  stores.values.lastPackIdPlaying.SetValue("gone");
   Build({MakePack("p", 3), MakePack("q", 9)});
   PackPtr pack;
   LevelPtr level;
@@ -193,7 +193,7 @@ TEST_F(SessionTest, UnknownLastPackFallsBackToTheFirstPackAndItsFirstLevel) {
   EXPECT_EQ(level->GetId(), "p_L0");
 }
 
-TEST_F(SessionTest, GuidesAreDueAfterTheirDelaysUntilTheirFlagsAreSet) {
+TEST_F(SessionTest, EachGuideShowsAfterItsDelayAndIsMarkedShown) {
   Build({MakePack("p", 1)});
   int direction = 0, repeat = 0;
   scene.status->OpenDrawFollowDirectionEvent.Subscribe([&] { ++direction; });
@@ -207,9 +207,16 @@ TEST_F(SessionTest, GuidesAreDueAfterTheirDelaysUntilTheirFlagsAreSet) {
   runner.Step(2);
   EXPECT_EQ(direction, 1);
   EXPECT_EQ(repeat, 0);
+  EXPECT_TRUE(values.IsOpenedGuidleDrawFollowDirection.Value());
+  EXPECT_FALSE(values.IsOpenedGuidleDrawRepeat.Value());
   runner.Step(6);  // 0.267 s
   EXPECT_EQ(repeat, 1);
-  stores.IsOpenedGuidleDrawFollowDirection.SetValue(true);
+  EXPECT_TRUE(values.IsOpenedGuidleDrawRepeat.Value());
+  scene.status->TriggerSetup(level);  // both shown: neither comes again
+  runner.RunFor(0.5);
+  EXPECT_EQ(direction, 1);
+  EXPECT_EQ(repeat, 1);
+  values.IsOpenedGuidleDrawRepeat.SetValue(false);
   scene.status->TriggerSetup(level);
   runner.RunFor(0.5);
   EXPECT_EQ(direction, 1);
@@ -234,8 +241,8 @@ TEST_F(SessionTest, AutoPlayPlaysFiveLevelsFromThePacksFirst) {
   EXPECT_TRUE(gv.isPlayGameAUtoNow);
   runner.RunFor(20);
   EXPECT_FALSE(gv.isPlayGameAUtoNow);
-  EXPECT_EQ(stores.winCount.Value(), 5);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(stores.scores.GetLevelScore(fmt::format("p_L{}", i)), i < 5 ? 1 : 0) << i;
+  EXPECT_EQ(stores.values.winCount.Value(), 5);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(stores.values.scores.GetLevelScore(fmt::format("p_L{}", i)), i < 5 ? 1 : 0) << i;
 }
 
 TEST_F(SessionTest, OpeningFramesTheFigureALittleAboveTheMiddle) {

@@ -38,7 +38,7 @@ class GameFlowTest : public ::testing::Test {
     GameStart() { StartGame(runner.engine()); }
     HeadlessRunner runner;
     GameRun& shared() { return runner.engine().Shared<onestroke::GameRun>(); }
-    BoolPort& passedTutorial() { return runner.engine().Shared<TutorialProgress>().passedTutorial; }
+    BoolPort& passedTutorial() { return runner.engine().Shared<PersistedValues>().passedTutorial; }
   };
 
   test::TestRuntime runtime;
@@ -64,7 +64,7 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
     test::TutorialFinger(run.runner, *board).Drag({"b", "a", "c", "b", "d", "e", "c"});
     EXPECT_TRUE(board->isPassedTutorial);
     EXPECT_TRUE(run.passedTutorial().Value());
-    EXPECT_EQ(run.shared().stores.scores.GetLevelScore("tutorial_1"), 1);
+    EXPECT_EQ(run.shared().stores.values.scores.GetLevelScore("tutorial_1"), 1);
     TutorialWellDoneView* wellDone = Find<TutorialWellDoneView>(run.runner);
     EXPECT_TRUE(wellDone->IsShown());
     const float hold = wellDone->holdSeconds;

@@ -9,14 +9,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/level/LevelDataObject.h"
-#include "services/startup/GameConst.h"
 #include "support/TestSupport.h"
-#include "tutorial/TutorialFinger.h"
 #include "tutorial/GameViewTutorial.h"
 #include "tutorial/PathManagerTutorial.h"
+#include "tutorial/TutorialFinger.h"
 #include "tutorial/TutorialHandView.h"
 
 namespace onestroke {
@@ -48,9 +48,7 @@ class TutorialBoardTest : public ::testing::Test {
     level = pack->GetLevelData(0);
     ASSERT_NE(level, nullptr);
     TutorialBindings bindings;
-    bindings.colors = &stores.colors;
-    bindings.scores = &stores.scores;
-    bindings.themes = &stores.themes;
+    bindings.stores = &stores;
     runner.engine().RegisterScene(0, [this, bindings](Scene& scene) { board = BuildTutorialBoard(scene.Root(), bindings); });
     runner.engine().LoadScene(0);
     runner.Step();
@@ -92,7 +90,7 @@ TEST_F(TutorialBoardTest, OpeningUsesTheTutorialColoursAndPulsesEveryDot) {
   Open(kSquare);
   EXPECT_EQ(stores.colors.colorDot(), gv().colorDot);
   EXPECT_EQ(stores.colors.colorWayInActive(), gv().colorWayInActive);
-  EXPECT_EQ(stores.scores.LevelIsPlaying("test"), "test_1");
+  EXPECT_EQ(stores.values.scores.LevelIsPlaying("test"), "test_1");
   ASSERT_EQ(board.pathManager->ways.size(), 3u);
   for (const WayTutorial* w : board.pathManager->ways) {
     EXPECT_EQ(w->lineRenderer.startColor, gv().colorWayInActive);
@@ -231,7 +229,7 @@ TEST_F(TutorialBoardTest, LastWayHidesTheHandScoresTheLevelAndEndsTouches) {
   EXPECT_EQ(Drawn(), "111");
   EXPECT_TRUE(gv().isPassedTutorial);
   EXPECT_EQ(winEvents, 1);
-  EXPECT_EQ(stores.scores.GetLevelScore("test_1"), 1);
+  EXPECT_EQ(stores.values.scores.GetLevelScore("test_1"), 1);
   EXPECT_FALSE(board.hand->IsViewShown());
   EXPECT_FALSE(gv().lineDrawPath.shown);
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/HeadlessRunner.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "tutorial/GameViewTutorial.h"
 
@@ -17,7 +18,7 @@ class TutorialFinger {
 
   // The screen position of a dot of the level on the board.
   Vec2 Screen(const std::string& dotId) const {
-    const Vec2 boardPoint = GameViewTutorial::BoardPositionOf(*_board.level->FindVertex(dotId));
+    const Vec2 boardPoint = GameConst::LevelToBoard(*_board.level->FindVertex(dotId));
     return _board.cam->targetCamera.WorldToScreen(_board.entity().transform.TransformPoint(boardPoint));
   }
   // Down on the first dot, moved over the others a frame each, then lifted on the last.

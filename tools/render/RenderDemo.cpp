@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "Tool.h"
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/LineRenderer.h"

@@ -16,6 +16,7 @@
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/level/LevelDataObject.h"
@@ -103,8 +104,8 @@ std::optional<DateTime> ParseMinute(const std::string& text) {
 std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
-  return nlohmann::ordered_json::array({std::round(board.x * kLevelUnitsPerGameUnit * 100) / 100,
-                                std::round(board.y * kLevelUnitsPerGameUnit * 100) / 100});
+  return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
+                                std::round(board.y * GameConst::kLevelUnitsPerBoardUnit * 100) / 100});
 }
 
 }  // namespace
@@ -119,23 +120,33 @@ nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec
 
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
                    std::function<void(const std::string&)> out)
-    : _out(std::move(out)),
-      _clock(clock),
-      _scriptDir(std::move(scriptDir)),
-      _run(_runner.engine().SetShared(
-          std::make_shared<GameRun>(contentDir, _runner.engine().Shared<PersistedValues>()))),
-      _stores(_run.stores),
-      _session(_run.session) {
-  InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
-  _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) {
-    _scene = BuildMainScreen(scene, _run, false);
+    : _out(std::move(out)), _clock(clock), _scriptDir(std::move(scriptDir)), _contentDir(contentDir) {
+  StartEngine();
+  InstallDataManager(_runner->engine(), _runner->engine().Shared<PersistedValues>());
+  RegisterMainScene(kTestScene, false);
+  RegisterTutorialScene(kTestScene);
+  _runner->engine().LoadScene(kTestScene);
+  Frame();
+}
+
+void Scenario::StartEngine() {
+  _runner.reset();  // the old run's scenes and shared objects go first
+  _runner = std::make_unique<HeadlessRunner>();
+  Engine& engine = _runner->engine();
+  _run = &engine.SetShared(std::make_shared<GameRun>(_contentDir, engine.Shared<PersistedValues>()));
+  _stores = &_run->stores;
+  _session = &_run->session;
+  _inTutorial = false;
+  SubscribeSessionEvents();
+}
+
+void Scenario::RegisterMainScene(int index, bool openLastLevel) {
+  _runner->engine().RegisterScene(index, [this, openLastLevel](Scene& scene) {
+    _scene = BuildMainScreen(scene, *_run, openLastLevel);
     _inTutorial = false;
     SubscribePlayFieldEvents();  // again whenever the tutorial's end rebuilds the play field
+    SubscribePopupEvents();
   });
-  RegisterTutorialScene(kTestScene);
-  _runner.engine().LoadScene(kTestScene);
-  Frame();
-  SubscribeSessionEvents();
 }
 
 void Scenario::PrintEvent(const char* name, const LevelPtr& level) {
@@ -157,6 +168,9 @@ void Scenario::SubscribePlayFieldEvents() {
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
   gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
+  gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
+    _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
+  });
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
@@ -164,10 +178,10 @@ void Scenario::SubscribePlayFieldEvents() {
 
 void Scenario::SubscribeSessionEvents() {
   auto print = [this](const char* name) { return Printer(name); };
-  _session.onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
-  _session.autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
-  _session.onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
-  _run.toasts.EventShowToast.Subscribe([this](const std::string& text) {
+  _session->onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
+  _session->autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
+  _session->onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
+  _run->toasts.EventShowToast.Subscribe([this](const std::string& text) {
     _out(nlohmann::json{{"event", "EventShowToast"}, {"text", text}}.dump());
   });
 }
@@ -192,17 +206,34 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "today") return Today(w);
   if (c == "now") return Now(w);
   if (c == "set-wins") return SetWins(w);
-  if (c == "undo") return noArgs([&] { _session.Undo(); });
+  if (c == "undo") return noArgs([&] { _session->Undo(); });
   if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
-  if (c == "next") return noArgs([&] { _session.NextLevel(); });
-  if (c == "previous") return noArgs([&] { _session.PreviousLevel(); });
-  if (c == "reload") return noArgs([&] { _session.ReloadLevel(); });
-  if (c == "open-last") return noArgs([&] { _session.ReLoadLastLevelOfPackModeUserPlaying(); });
+  if (c == "next") return noArgs([&] { _session->NextLevel(); });
+  if (c == "previous") return noArgs([&] { _session->PreviousLevel(); });
+  if (c == "reload") return noArgs([&] { _session->ReloadLevel(); });
+  if (c == "open-last") return noArgs([&] { _session->ReLoadLastLevelOfPackModeUserPlaying(); });
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
   if (c == "state") return noArgs([&] { _out(State().dump()); });
   if (c == "screenshot") return Screenshot(w);
   if (c == "key") return Key(w);
   if (c == "tutorial") return Tutorial(w);
+  if (c == "press") return Press(w);
+  if (c == "back") return noArgs([&] {
+    _runner->engine().Shared<Keyboard>().Press({KeyCode::Back, false});
+    Frame();
+    WaitForPopupAnimations();
+  });
+  if (c == "restart") return w.size() == 1 ? Restart() : Arity(c, "no arguments");
+  if (c == "pause") return noArgs([&] {
+    _runner->Pause();
+    Frame();
+  });
+  if (c == "resume") return noArgs([&] {
+    _runner->Resume();
+    Frame();
+  });
+  if (c == "win") return Win(w);
+  if (c == "win-all") return WinAll(w);
   return "unknown command '" + c + "'";
 }
 
@@ -225,27 +256,27 @@ std::optional<std::string> Scenario::Open(const Words& w) {
   if (auto* error = std::get_if<std::string>(&pack)) return *error;
   const PackPtr& testPack = std::get<PackPtr>(pack);
   LevelPtr level = testPack->GetLevelData(0);
-  _session.SetUserPlayingDailyChallengeMode(false);
-  _session.OpenLevel(testPack, level);
+  _session->SetUserPlayingDailyChallengeMode(false);
+  _session->OpenLevel(testPack, level);
   return std::nullopt;
 }
 
 std::optional<std::string> Scenario::OpenPack(const Words& w) {
   if (w.size() != 3) return Arity(w[0], "a pack index and a level index");
   auto p = ParseInt(w[1]), l = ParseInt(w[2]);
-  const auto& packs = _run.packs.normal.Packs();
+  const auto& packs = _run->packs.normal.Packs();
   if (!p || *p < 0 || static_cast<size_t>(*p) >= packs.size()) return "no normal pack " + w[1];
   const PackPtr& pack = packs[static_cast<size_t>(*p)];
   if (!l || *l < 0 || *l >= pack->CountLevels()) return "pack " + w[1] + " has no level " + w[2];
   LevelPtr level = pack->GetLevelData(*l);
   if (!level) return "level " + w[2] + " of pack " + w[1] + " cannot be read";
-  _session.SetUserPlayingDailyChallengeMode(false);
-  _session.OpenLevel(pack, level);
+  _session->SetUserPlayingDailyChallengeMode(false);
+  _session->OpenLevel(pack, level);
   return std::nullopt;
 }
 
 Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
-  const Vec2 board = levelPoint / kLevelUnitsPerGameUnit;
+  const Vec2 board = GameConst::LevelToBoard(levelPoint);
   if (InTutorial())
     return _tutorial.board.camera->targetCamera.WorldToScreen(
         _tutorial.board.gameView->entity().transform.TransformPoint(board));
@@ -266,9 +297,9 @@ std::optional<std::string> Scenario::Finger(const Words& w) {
   auto x = ParseNumber(w[1]), y = ParseNumber(w[2]);
   if (!x || !y) return "X and Y must be numbers";
   const Vec2 screen = ScreenOfLevelPoint({static_cast<float>(*x), static_cast<float>(*y)});
-  if (w[0] == "down") _runner.Press(screen);
-  if (w[0] == "move") _runner.Move(screen);
-  if (w[0] == "up") _runner.Release(screen);
+  if (w[0] == "down") _runner->Press(screen);
+  if (w[0] == "move") _runner->Move(screen);
+  if (w[0] == "up") _runner->Release(screen);
   Frame();
   return std::nullopt;
 }
@@ -282,28 +313,28 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
     if (!p) return "no dot '" + w[i] + "' on the board";
     points.push_back(ScreenOfLevelPoint(*p));
   }
-  _runner.Press(points.front());
+  _runner->Press(points.front());
   Frame();  // down, with the held event of its frame
   for (size_t i = 1; i < points.size(); ++i) {
-    _runner.Move(points[i]);
+    _runner->Move(points[i]);
     Frame();
   }
-  _runner.Release(points.back());
+  _runner->Release(points.back());
   Frame();
   return std::nullopt;
 }
 
-Scenario::~Scenario() { _runner.Pause(); }
+Scenario::~Scenario() { _runner->Pause(); }
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a PNG file");
   if (!_screen) _screen = sdl::SdlRenderBackend::Offscreen(kScreenWidth, kScreenHeight);
   if (!_screen) return "no offscreen renderer";
   SceneRenderer renderer;
-  renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
+  renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
   // The first picture sets the camera's size; draw again so the board is framed for it.
   Frame();
-  renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
+  renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
   const std::string error = sdl::SavePng(_screen->ReadPixels(), w[1]);
   if (!error.empty()) return "cannot write " + w[1] + ": " + error;
   return std::nullopt;
@@ -313,7 +344,7 @@ std::optional<std::string> Scenario::Key(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "one key, such as D, Left or ctrl+Z");
   const std::optional<KeyPress> press = KeyNamed(w[1]);
   if (!press) return "no key named '" + w[1] + "'";
-  _runner.engine().Shared<Keyboard>().Press(*press);
+  _runner->engine().Shared<Keyboard>().Press(*press);
   Frame();
   return std::nullopt;
 }
@@ -323,7 +354,7 @@ std::optional<std::string> Scenario::Wait(const Words& w) {
   auto seconds = ParseNumber(w[1]);
   if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
     return fmt::format("seconds must be a number from 0 to {}", kMaxWaitSeconds);
-  _runner.Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
+  _runner->Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
   return std::nullopt;
 }
 
@@ -331,7 +362,7 @@ std::optional<std::string> Scenario::SetHints(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a count");
   auto n = ParseInt(w[1]);
   if (!n) return "the hint count must be an integer";
-  _stores.hintCount.SetValue(*n);
+  _stores->values.hintCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -339,7 +370,7 @@ std::optional<std::string> Scenario::SetWins(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a count");
   auto n = ParseInt(w[1]);
   if (!n || *n < 0) return "the win count must be an integer of 0 or more";
-  _stores.winCount.SetValue(*n);
+  _stores->values.winCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -347,9 +378,9 @@ std::optional<std::string> Scenario::Daily(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
-  _stores.dailyChallengeDate.SetValue(*day);
-  _session.SetUserPlayingDailyChallengeMode(true);
-  _session.PlayingDailyChallengeNow();
+  _stores->values.dailyChallengeDate.SetValue(*day);
+  _session->SetUserPlayingDailyChallengeMode(true);
+  _session->PlayingDailyChallengeNow();
   return std::nullopt;
 }
 
@@ -384,7 +415,7 @@ nlohmann::ordered_json Scenario::State() const {
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
   const HintHandView& hintHand = *_scene.hintHand;
   const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
-  return {
+  json state = {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},
       {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
@@ -392,14 +423,16 @@ nlohmann::ordered_json Scenario::State() const {
       {"ways", ways},
       {"hintsUsed", hintsUsed},
       {"hand", hand},
-      {"hints", _stores.hintCount.Value()},
+      {"hints", _stores->values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
-      {"mode", _session.isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
-      {"counter", _stores.currentLevelPlaying.Value()},
-      {"canPrevious", _stores.canPreviousLevel.Value()},
-      {"canNext", _stores.canNextLevel.Value()},
-      {"winCount", _stores.winCount.Value()},
+      {"mode", _session->isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
+      {"counter", _stores->values.currentLevelPlaying.Value()},
+      {"canPrevious", _stores->values.canPreviousLevel.Value()},
+      {"canNext", _stores->values.canNextLevel.Value()},
+      {"winCount", _stores->values.winCount.Value()},
   };
+  AddScreensState(state);
+  return state;
 }
 
 }  // namespace onestroke::tool

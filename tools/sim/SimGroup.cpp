@@ -32,7 +32,12 @@ constexpr const char* kSimUsage =
     "  tutorial [FILE]      the tutorial board instead of the play field, with the tutorial pack's level or\n"
     "                       the level in FILE (pack \"test\"); the same finger commands and state drive it,\n"
     "                       and its win brings the play field back after the \"well done\" moment\n"
-    "  state                print the board as one JSON object\n"
+    "  press NAME           press the interface button NAME that a tap would reach now (see state's buttons)\n"
+    "  back                 the back key: closes the topmost popup, on the bare board opens the pack list\n"
+    "  restart              quit as the game does (storages saved), start again from the start-up scene\n"
+    "  pause | resume       the application's pause and resume notifications\n"
+    "  win P L | win-all P  record level L (every level) of normal pack P as won\n"
+    "  state                print the board, the showing popups and the pressable buttons as one JSON object\n"
     "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
 
 int Run(Args& args) {

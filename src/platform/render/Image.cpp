@@ -10,8 +10,9 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 }  // namespace
 
 Image::Image(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) Set(x, y, fill);
+  const uint8_t texel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  if (texel[0] == 0 && texel[1] == 0 && texel[2] == 0 && texel[3] == 0) return;  // already clear
+  for (size_t i = 0; i < pixels.size(); i += 4) std::copy_n(texel, 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 Color Image::At(int x, int y) const {

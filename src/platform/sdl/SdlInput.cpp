@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/core/Screen.h"
 
 namespace onestroke::sdl {
@@ -27,6 +31,19 @@ Vec2 FromNormalised(float x, float y) {
 void ConfigureInputHints() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+int InitVideoWithoutInputMethod() {
+  constexpr const char* kVariable = "XMODIFIERS";
+  std::optional<std::string> players;
+  if (const char* value = std::getenv(kVariable)) players = value;
+  setenv(kVariable, "@im=onestroke-takes-no-text", 1);
+  const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (players)
+    setenv(kVariable, players->c_str(), 1);
+  else
+    unsetenv(kVariable);
+  return result;
 }
 
 int SdlInput::FreeFingerId() const {

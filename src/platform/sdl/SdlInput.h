@@ -17,6 +17,12 @@ namespace onestroke::sdl {
 // Stops SDL from echoing touches as mouse events and the mouse as touches; call before SDL_Init.
 void ConfigureInputHints();
 
+// SDL's video start-up under X with no input method (the game takes no text): it would otherwise
+// read the locale's whole compose table, about 50 million instructions. The input method is named
+// by XMODIFIERS, so one that no server offers is named for the start-up alone and the player's own
+// setting comes back for whatever the game launches later. Returns SDL_InitSubSystem's result.
+int InitVideoWithoutInputMethod();
+
 // Positions go out in drawable pixels with the origin at the bottom-left, from the screen facts
 // (Screen::Set, kept current by the shell): finger events carry 0..1 of the window, mouse events
 // window units. Whatever SDL still synthesises (mouse events from touches, touches from the mouse)

@@ -1,8 +1,8 @@
 // Dot view: colours, theme picture, drawing orders and animation states.
 #include "puzzle/board/Dot.h"
 
+#include "puzzle/board/GameConst.h"
 #include "puzzle/colors/ThemeDotStore.h"
-#include "services/startup/GameConst.h"
 
 namespace onestroke {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "progress/saved/ValuePorts.h"
 #include "puzzle/colors/RandomIndex.h"
-#include "puzzle/colors/SavedValue.h"
 
 namespace onestroke {
 
@@ -19,7 +19,7 @@ struct LevelPalette {
 
 class LevelColorStore {
  public:
-  LevelColorStore(ISavedValue<bool>& isDarkMode, ISavedValue<Color>& currColorDot, ISavedValue<Color>& colorwayInActive,
+  LevelColorStore(IValueRef<bool>& isDarkMode, IValueRef<Color>& currColorDot, IValueRef<Color>& colorwayInActive,
                   RandomIndex random = UnseededRandomIndex());
 
   void SetPalettes(const LevelPalette& light, const LevelPalette& dark);
@@ -43,9 +43,9 @@ class LevelColorStore {
   std::vector<Color> _colorWayInActive;
   std::vector<Color> colorDotsDark;
   std::vector<Color> _colorWayInActiveDark;
-  ISavedValue<bool>& isDarkMode;
-  ISavedValue<Color>& currColorDot;
-  ISavedValue<Color>& colorwayInActive;
+  IValueRef<bool>& isDarkMode;
+  IValueRef<Color>& currColorDot;
+  IValueRef<Color>& colorwayInActive;
 
  private:
   // The dot and way lists of one mode.

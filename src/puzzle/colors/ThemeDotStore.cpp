@@ -20,7 +20,7 @@ Picture ThemeDotDataObject::Thumbnail() const {
   return _sprDots[static_cast<size_t>(_random(static_cast<int>(_sprDots.size())))];
 }
 
-ThemeDotStore::ThemeDotStore(ISavedValue<int>& currentBgThemeDotIndex_, std::vector<ThemeDotDataObject> bgThemeDots_)
+ThemeDotStore::ThemeDotStore(IValueRef<int>& currentBgThemeDotIndex_, std::vector<ThemeDotDataObject> bgThemeDots_)
     : currentBgThemeDotIndex(currentBgThemeDotIndex_), bgThemeDots(std::move(bgThemeDots_)) {}
 
 const ThemeDotDataObject* ThemeDotStore::themeDot() const {

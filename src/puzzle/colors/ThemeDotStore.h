@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "progress/saved/ValuePorts.h"
 #include "puzzle/art/Picture.h"
 #include "puzzle/colors/RandomIndex.h"
-#include "puzzle/colors/SavedValue.h"
 
 namespace onestroke {
 
@@ -42,7 +42,7 @@ class ThemeDotStore {
  public:
   static constexpr int defaultThemeId = 0;
 
-  ThemeDotStore(ISavedValue<int>& currentBgThemeDotIndex, std::vector<ThemeDotDataObject> bgThemeDots);
+  ThemeDotStore(IValueRef<int>& currentBgThemeDotIndex, std::vector<ThemeDotDataObject> bgThemeDots);
 
   // The theme whose id is the saved choice; the first theme when none has it; none when there are no themes.
   const ThemeDotDataObject* themeDot() const;
@@ -52,7 +52,7 @@ class ThemeDotStore {
   const std::vector<ThemeDotDataObject>& ThemeDots() const { return bgThemeDots; }
   int IdOfTheme(const ThemeDotDataObject& _themeDot) const { return _themeDot.ID(); }
 
-  ISavedValue<int>& currentBgThemeDotIndex;
+  IValueRef<int>& currentBgThemeDotIndex;
   std::vector<ThemeDotDataObject> bgThemeDots;
 };
 

@@ -7,7 +7,7 @@
 
 namespace onestroke {
 
-UiScreenModeStore::UiScreenModeStore(UiModeColors colors_, ISavedValue<bool>& isDarkMode_, UiSavedColors saved_)
+UiScreenModeStore::UiScreenModeStore(UiModeColors colors_, IValueRef<bool>& isDarkMode_, UiSavedColors saved_)
     : colors(std::move(colors_)), isDarkMode(isDarkMode_), saved(saved_) {}
 
 void UiScreenModeStore::SwitchUiScreenMode() {
@@ -17,7 +17,7 @@ void UiScreenModeStore::SwitchUiScreenMode() {
 
 void UiScreenModeStore::RefreshUiColorByMode() {
   const size_t mode = isDarkMode.Value() ? 1 : 0;
-  const std::pair<const std::vector<Color>*, ISavedValue<Color>*> roles[] = {
+  const std::pair<const std::vector<Color>*, IValueRef<Color>*> roles[] = {
       {&colors.ColorsBackground, &saved.colorBackground},     {&colors.ColorsBackgroundTopbar, &saved.colorBackgroundTopbar},
       {&colors.ColorsBackgDialog, &saved.colorBackgDialog},   {&colors.ColorsText1, &saved.colorText1},
       {&colors.ColorsText2, &saved.colorText2},               {&colors.ColorsCircleBkgBtn, &saved.colorCircleBkg},

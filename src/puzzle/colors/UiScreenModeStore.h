@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "puzzle/colors/SavedValue.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
@@ -22,19 +22,19 @@ struct UiModeColors {
 
 // The eight saved colours the interface shows.
 struct UiSavedColors {
-  ISavedValue<Color>& colorBackground;
-  ISavedValue<Color>& colorBackgroundTopbar;
-  ISavedValue<Color>& colorBackgDialog;
-  ISavedValue<Color>& colorText1;
-  ISavedValue<Color>& colorText2;
-  ISavedValue<Color>& colorCircleBkg;
-  ISavedValue<Color>& colorCardSquareBtn;
-  ISavedValue<Color>& colorDivider;
+  IValueRef<Color>& colorBackground;
+  IValueRef<Color>& colorBackgroundTopbar;
+  IValueRef<Color>& colorBackgDialog;
+  IValueRef<Color>& colorText1;
+  IValueRef<Color>& colorText2;
+  IValueRef<Color>& colorCircleBkg;
+  IValueRef<Color>& colorCardSquareBtn;
+  IValueRef<Color>& colorDivider;
 };
 
 class UiScreenModeStore {
  public:
-  UiScreenModeStore(UiModeColors colors, ISavedValue<bool>& isDarkMode, UiSavedColors saved);
+  UiScreenModeStore(UiModeColors colors, IValueRef<bool>& isDarkMode, UiSavedColors saved);
 
   // The settings switch: flips the mode, then recolours the interface.
   void SwitchUiScreenMode();
@@ -42,7 +42,7 @@ class UiScreenModeStore {
   void RefreshUiColorByMode();
 
   UiModeColors colors;
-  ISavedValue<bool>& isDarkMode;
+  IValueRef<bool>& isDarkMode;
   UiSavedColors saved;
 };
 

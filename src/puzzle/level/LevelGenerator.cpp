@@ -4,13 +4,15 @@
 // left in mirror pairs, so most figures stay symmetric. The figure must be connected with at most two
 // dots of odd degree; packs with repeated edges repair parity by doubling lines between odd dots. The
 // solver then finds a stroke, which becomes the file order; packs with one-way edges lock some dot pairs
-// in the direction that stroke draws them. Every level passes the validator, is solved again for its
+// in the direction that stroke draws them. The lattice is then spread until dots stand well apart and
+// marked edges are long enough for their arrow or badge. Every level passes the validator, is solved again for its
 // difficulty figure, and is kept only if no level of any pack has the same lattice figure. A pack's
 // levels are finally ordered by difficulty. All choices come from one seeded Dice, so a seed always
 // gives the same bytes.
 #include "puzzle/level/LevelGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -240,11 +242,42 @@ void LockPairs(LevelData& level, int count, Dice& dice) {
   }
 }
 
-// The lattice figure with its copies and one-way directions, the same for every scale.
-std::string FigureKey(const LevelData& level) {
+// The figure's own lattice step: the largest unit that every dot coordinate is a multiple of (0 for a
+// figure that is all one point).
+int LatticeUnit(const LevelData& level) {
   int unit = 0;
   for (const auto& v : level.vertices) unit = std::gcd(unit, std::gcd(v.x, v.y));
-  if (unit == 0) unit = 1;
+  return unit;
+}
+
+// Widens the figure's lattice until it reads well: every two dots at least kMinDotDistance apart and every
+// one-way or repeated edge at least kMinMarkedEdgeLength long, so its arrow or badge sits clear of both
+// dots. The shape stays the same; the step grows to a multiple of 5 level units. Bigger figures only
+// span more level units: the camera frames them.
+void SpreadForReading(LevelData& level) {
+  const int unit = LatticeUnit(level);
+  if (unit == 0) return;
+  const auto steps = [unit](const LevelVertices& a, const LevelVertices& b) {
+    return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)) / unit;
+  };
+  double step = unit;
+  const auto& dots = level.vertices;
+  for (size_t i = 0; i < dots.size(); ++i)
+    for (size_t j = i + 1; j < dots.size(); ++j) step = std::max(step, kMinDotDistance / steps(dots[i], dots[j]));
+  for (const auto& e : level.edges)
+    if (e.isLock || e.repeat > 1)
+      step = std::max(step, kMinMarkedEdgeLength / steps(*level.FindVertex(e.start), *level.FindVertex(e.end)));
+  constexpr int kRound = 5;
+  const int spread = static_cast<int>(std::ceil(step / kRound - 1e-9)) * kRound;
+  if (spread <= unit) return;
+  for (auto& v : level.vertices) v.x = v.x / unit * spread, v.y = v.y / unit * spread;
+  level.graph.width = level.graph.width / unit * spread;
+  level.graph.height = level.graph.height / unit * spread;
+}
+
+// The lattice figure with its copies and one-way directions, the same for every scale.
+std::string FigureKey(const LevelData& level) {
+  const int unit = std::max(LatticeUnit(level), 1);
   std::vector<std::string> parts;
   std::set<std::pair<std::string, std::string>> seen;
   for (const auto& e : level.edges) {
@@ -308,6 +341,7 @@ std::optional<Generated> TryLevel(const PackPlan& plan, const std::string& famil
   }
   if (plan.needLocks && std::none_of(level->edges.begin(), level->edges.end(), [](auto& e) { return e.isLock; }))
     return std::nullopt;
+  SpreadForReading(*level);
   if (!CheckLevel(*level).empty() || taken.count(FigureKey(*level))) return std::nullopt;
   const auto solved = SolveLevel(*level);
   if (!solved.solvable) return std::nullopt;

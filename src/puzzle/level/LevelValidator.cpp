@@ -64,6 +64,10 @@ void CheckGeometry(const LevelData& level, std::vector<std::string>& problems) {
     for (const auto& dot : dots)
       if (&dot != a && &dot != b && EdgePassesThrough(*a, *b, dot))
         problems.push_back(fmt::format("edge {}-{} passes through dot {}", e.start, e.end, dot.id));
+    if ((e.isLock || e.repeat > 1) && Distance(*a, *b) < kMinMarkedEdgeLength)
+      problems.push_back(fmt::format("{} edge {}-{} is {:.0f} long, shorter than {:.0f}: its {} would hide under the dots",
+                                     e.isLock ? "one-way" : "repeated", e.start, e.end, Distance(*a, *b),
+                                     kMinMarkedEdgeLength, e.isLock ? "arrow" : "badge"));
   }
   if (dots.empty()) return;
   const auto [minX, maxX] = std::minmax_element(dots.begin(), dots.end(), [](auto& p, auto& q) { return p.x < q.x; });

@@ -12,8 +12,12 @@ namespace onestroke {
 
 inline constexpr double kLevelUnitsPerBoardUnit = 130.0;
 inline constexpr double kTouchRadiusBoardUnits = 0.31;
-// Closer dots make a touch ambiguous (two touch radii, about 81 level units).
-inline constexpr double kMinDotDistance = 2 * kTouchRadiusBoardUnits * kLevelUnitsPerBoardUnit;
+// A dot is about 73 level units wide: closer dots than this leave less than half a dot between them,
+// which is hard to read and to touch.
+inline constexpr double kMinDotDistance = 110;
+// A one-way or repeated edge carries an arrow or a badge in its middle; shorter edges hide it under their
+// dots.
+inline constexpr double kMinMarkedEdgeLength = 130;
 // A dot nearer than this to the inside of an edge it does not end lies on that edge.
 inline constexpr double kDotOnEdgeDistance = kTouchRadiusBoardUnits * kLevelUnitsPerBoardUnit;
 
@@ -23,7 +27,8 @@ bool EdgePassesThrough(const LevelVertices& a, const LevelVertices& b, const Lev
 
 // Problems of a parsed level (each a sentence), empty when it is sound: unique dot ids, edges between two
 // different dots, one continuous stroke in file order, repeat counts and one-way directions that agree
-// over the copies of a dot pair, dots far enough apart, no edge through a third dot, "hinh" = extent.
+// over the copies of a dot pair, dots far enough apart, one-way and repeated edges long enough for their
+// arrow or badge, no edge through a third dot, "hinh" = extent.
 std::vector<std::string> CheckLevel(const LevelData& level);
 
 // One finding: the file (or folder) and what is wrong with it.

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
@@ -19,10 +20,6 @@ namespace onestroke {
 namespace {
 constexpr float kCameraCentreLift = 50.f;  // level units: the figure sits a little above the middle
 }  // namespace
-
-Vec2 GameView::LevelVerticesToWorldPoints(const LevelVertices& vertices) {
-  return {pixelToGameCoord(static_cast<float>(vertices.x)), pixelToGameCoord(static_cast<float>(vertices.y))};
-}
 
 void GameView::OnEnable() {
   if (gameViewInstance) gameViewInstance->Instance = this;
@@ -66,6 +63,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
   levelData->ResetUseHintTime();
   pathManager->HideAllWays();
   _levelOnBoard = levelData;
+  _refusedUnderFinger = nullptr;
   SetLineDrawPathColor(levelColorStore->ColorLineTouchUpdate());
   verticesSelected = nullptr;
   SetDisplayLineDrawPath(false);
@@ -76,14 +74,14 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
     const LevelVertices* from = FindVertex(edge.start);
     const LevelVertices* to = FindVertex(edge.end);
     if (!from || !to) continue;  // content error: the level reader guarantees both dots
-    pathManager->DrawPaths(LevelVerticesToWorldPoints(*from), LevelVerticesToWorldPoints(*to), edge,
+    pathManager->DrawPaths(GameConst::LevelToBoard(*from), GameConst::LevelToBoard(*to), edge,
                            levelColorStore->colorDot(), levelColorStore->colorWayInActive(),
                            levelColorStore->colorWayActive(), edgesCount, true);
   }
 
   const LevelGraph& graph = levelData->graph;
-  cam->Setup({pixelToGameCoord(graph.centerX), pixelToGameCoord(graph.centerY - kCameraCentreLift)},
-             {pixelToGameCoord(static_cast<float>(graph.width)), pixelToGameCoord(static_cast<float>(graph.height))});
+  cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY - kCameraCentreLift)},
+             {GameConst::LevelToBoard(static_cast<float>(graph.width)), GameConst::LevelToBoard(static_cast<float>(graph.height))});
   cam->AdjustIfLevelGraphError(levelData->GetId());
   RunTouchAnimDotsOpenLevel();
   onGeneratedLevel.Raise(levelData);
@@ -97,7 +95,7 @@ const LevelVertices* GameView::FindVertex(const std::string& id) const {
 }
 
 bool GameView::TouchInVerticles(const LevelVertices& vertices, Vec2 touchPosition) {
-  return Vec2::Distance(LevelVerticesToWorldPoints(vertices), touchPosition) <= kTouchReach;
+  return Vec2::Distance(GameConst::LevelToBoard(vertices), touchPosition) <= kTouchReach;
 }
 
 const LevelVertices* GameView::VerticesUserTouch(Vec2 touchPosition) const {
@@ -133,13 +131,17 @@ void GameView::OnFingerDown(const Touch& finger) {
     }
     if (w || touched != verticesSelected) pathManager->RunTouchAnimAtDot(touched->id, false);
     onTouchDotEvent.Raise();
+    if (touched != verticesSelected) {
+      _refusedUnderFinger = touched;
+      onRefusedMoveEvent.Raise(*touched);
+    }
     return;
   }
   if (touched) {
     verticesSelected = touched;
     pathManager->RunTouchAnimAtDot(touched->id, false);
     onTouchDotEvent.Raise();
-    lineDrawPath.from = LevelVerticesToWorldPoints(*touched);
+    lineDrawPath.from = GameConst::LevelToBoard(*touched);
     SetDisplayLineDrawPath(false);
     return;
   }
@@ -154,16 +156,22 @@ void GameView::OnFingerDown(const Touch& finger) {
 void GameView::OnFingerUpdate(const Touch& finger) {
   if (!GeneratedLevel() || finger.overInterface || IsWon() || !verticesSelected) return;
   const Vec2 point = TouchToBoardPoint(finger);
-  if (const LevelVertices* touched = VerticesUserTouch(point)) {
+  const LevelVertices* touched = VerticesUserTouch(point);
+  if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
+  if (touched) {
     Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
     if (w && !w->IsDrawed()) {
       DrawWayTo2TouchVertices(*w, *touched);
       onTouchDotEvent.Raise();
       return;
     }
+    if (touched != verticesSelected && touched != _refusedUnderFinger) {
+      _refusedUnderFinger = touched;
+      onRefusedMoveEvent.Raise(*touched);
+    }
     if (!w) {
       SetDisplayLineDrawPath(true);
-      lineDrawPath.to = touched == verticesSelected ? LevelVerticesToWorldPoints(*verticesSelected) : point;
+      lineDrawPath.to = touched == verticesSelected ? GameConst::LevelToBoard(*verticesSelected) : point;
       return;
     }
   }
@@ -208,7 +216,7 @@ void GameView::DrawWayTo2TouchVertices(Way& way, const LevelVertices& nextVert) 
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAtDot(nextVert.id);
   pathManager->RunTouchAnimAtDot(nextVert.id, true);
-  const Vec2 at = LevelVerticesToWorldPoints(nextVert);
+  const Vec2 at = GameConst::LevelToBoard(nextVert);
   SetLinePoints(at, at);
   onWayConnectedEvent.Raise();
   const bool won = pathManager->AllWayIsDrawed();
@@ -230,7 +238,7 @@ void GameView::Undo() {
   pathManager->IdleAllDots();
   pathManager->RunTouchAnimAtDot(start, pathManager->IsAtLeastOneWayIsDrawed());
   if (verticesSelected) {
-    const Vec2 at = LevelVerticesToWorldPoints(*verticesSelected);
+    const Vec2 at = GameConst::LevelToBoard(*verticesSelected);
     SetLinePoints(at, at);
   }
   startEndVertsDrew.resize(startEndVertsDrew.size() - 2);
@@ -282,8 +290,8 @@ std::vector<Vec2> GameView::GetListVerticesCorrectHint(int startEdgeIndex, int e
   for (int i = startEdgeIndex; i <= last; ++i) {
     const LevelEdge& edge = edges[static_cast<size_t>(i)];
     if (i == startEdgeIndex)
-      if (const LevelVertices* from = FindVertex(edge.start)) path.push_back(LevelVerticesToWorldPoints(*from));
-    if (const LevelVertices* to = FindVertex(edge.end)) path.push_back(LevelVerticesToWorldPoints(*to));
+      if (const LevelVertices* from = FindVertex(edge.start)) path.push_back(GameConst::LevelToBoard(*from));
+    if (const LevelVertices* to = FindVertex(edge.end)) path.push_back(GameConst::LevelToBoard(*to));
   }
   return path;
 }

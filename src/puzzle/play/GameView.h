@@ -10,10 +10,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Touch.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/level/PackGroupStore.h"
-#include "services/startup/GameConst.h"
 
 namespace onestroke {
 
@@ -27,9 +27,6 @@ struct LevelVertices;
 class LevelData;
 class LevelDataObject;
 class LevelColorStore;
-
-// Level units per board unit: a level dot (x, y) sits at (x / 130, y / 130) on the board.
-inline constexpr float kLevelUnitsPerGameUnit = GameConst::kLevelUnitsPerWorldUnit;
 
 class GameView : public ComponentOf<GameView> {
  public:
@@ -59,6 +56,9 @@ class GameView : public ComponentOf<GameView> {
   Event<> onWinLevelEvent;
   Event<> onDoneLevelDailyChallengeModeEvent;
   Event<> showGuidleDrawFollowDirectionEvent;
+  // A move the rules refuse: a touch on, or a slide onto, a dot that no undrawn way joins to the selected
+  // dot (a one-way edge against its arrow included). The play screen answers with a small signal.
+  Event<const LevelVertices&> onRefusedMoveEvent;
 
   const LevelVertices* verticesSelected = nullptr;
   std::vector<std::string> startEndVertsDrew;  // per drawn way its two dot ids, in drawing order
@@ -107,8 +107,6 @@ class GameView : public ComponentOf<GameView> {
   const std::shared_ptr<LevelData>& LevelOnBoard() const { return _levelOnBoard; }
   bool IsWon() const;
 
-  static Vec2 LevelVerticesToWorldPoints(const LevelVertices& vertices);
-  static float pixelToGameCoord(float levelUnits) { return GameConst::pixelLevelToWordGame(levelUnits); }
   // A finger's screen position as a point of the play field's own coordinates.
   Vec2 TouchToBoardPoint(const Touch& finger) const;
 
@@ -120,6 +118,7 @@ class GameView : public ComponentOf<GameView> {
   Routine IePlayGameAuto();
 
   std::shared_ptr<LevelData> _levelOnBoard;
+  const LevelVertices* _refusedUnderFinger = nullptr;  // a slide signals a refused dot once per visit
 };
 
 }  // namespace onestroke

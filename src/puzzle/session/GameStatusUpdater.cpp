@@ -24,10 +24,10 @@ void GameStatusUpdater::TriggerSetup(const LevelPtr& levelData) {
   const auto& edges = levelData->edges;
   if (!IsOpenedGuidleDrawFollowDirection->Value() &&
       std::any_of(edges.begin(), edges.end(), [](const LevelEdge& e) { return e.isLock; }))
-    StartRoutine(IeRaiseLater(kDirectionGuideDelay, OpenDrawFollowDirectionEvent));
+    StartRoutine(IeShowGuideLater(kDirectionGuideDelay, OpenDrawFollowDirectionEvent, *IsOpenedGuidleDrawFollowDirection));
   if (!IsOpenedGuidleDrawRepeat->Value() &&
       std::any_of(edges.begin(), edges.end(), [](const LevelEdge& e) { return e.repeat > 1; }))
-    StartRoutine(IeRaiseLater(kRepeatGuideDelay, OpenDrawRepeatEvent));
+    StartRoutine(IeShowGuideLater(kRepeatGuideDelay, OpenDrawRepeatEvent, *IsOpenedGuidleDrawRepeat));
 }
 
 void GameStatusUpdater::UpdateCanPreviousAndCanNext() {
@@ -35,9 +35,10 @@ void GameStatusUpdater::UpdateCanPreviousAndCanNext() {
   canPreviousLevel->SetValue(gameViewInstance->CanPreviousLevel());
 }
 
-Routine GameStatusUpdater::IeRaiseLater(float seconds, Event<>& event) {
+Routine GameStatusUpdater::IeShowGuideLater(float seconds, Event<>& show, IValueRef<bool>& shown) {
   co_await WaitSeconds(seconds);
-  event.Raise();
+  shown.SetValue(true);
+  show.Raise();
 }
 
 }  // namespace onestroke

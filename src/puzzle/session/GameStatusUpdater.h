@@ -21,8 +21,8 @@ class GameStatusUpdater : public ComponentOf<GameStatusUpdater> {
   IValueRef<bool>* canNextLevel = nullptr;
   IValueRef<std::string>* currentLevelPlaying = nullptr;
   IValueRef<std::string>* lastPackIdPlaying = nullptr;
-  IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;
-  IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;
+  IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;  // set once its guide has been shown
+  IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;  // set once its guide has been shown
   Event<> OpenDrawFollowDirectionEvent;
   Event<> OpenDrawRepeatEvent;
 
@@ -30,7 +30,8 @@ class GameStatusUpdater : public ComponentOf<GameStatusUpdater> {
   void UpdateCanPreviousAndCanNext();
 
  private:
-  Routine IeRaiseLater(float seconds, Event<>& event);
+  // After `seconds`, marks a first-time guide as shown (for good) and raises the event that shows it.
+  Routine IeShowGuideLater(float seconds, Event<>& show, IValueRef<bool>& shown);
 };
 
 // The level counter "{0}/{1}".

@@ -8,7 +8,8 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
 #include "puzzle/level/LevelDataObject.h"
 #include "puzzle/level/PackGroupStore.h"
 

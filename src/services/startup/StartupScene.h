@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "puzzle/colors/SavedValue.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
@@ -11,7 +11,7 @@ class StartupScene : public ComponentOf<StartupScene> {
  public:
   int tutorialSceneBuildIndex = 1;
   int mainSceneBuildIndex = 2;
-  ISavedValue<bool>* passedTutorial = nullptr;  // set once the tutorial is won
+  IValueRef<bool>* passedTutorial = nullptr;  // set once the tutorial is won
 
   // Replaces the start-up scene by the main scene once the tutorial is passed, by the tutorial otherwise.
   void Awake() override;

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
-#include "puzzle/PlayPorts.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 

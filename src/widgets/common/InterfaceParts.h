@@ -2,8 +2,10 @@
 // in code (cards, pills, discs).
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace onestroke {
@@ -15,5 +17,13 @@ ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 p
 // A white anti-aliased rounded rectangle (a disc when `corner` is half the size), made once per size
 // and kept for the run.
 const Sprite& RoundedPicture(int width, int height, float corner);
+
+// Gives its entity's image the rounded picture of the element's size the first time the element shows,
+// so cards that start hidden cost nothing until they appear.
+class RoundedPictureOnShow : public ComponentOf<RoundedPictureOnShow> {
+ public:
+  float corner = 0;
+  void OnEnable() override;
+};
 
 }  // namespace onestroke

@@ -1,0 +1,45 @@
+// The services that live for the whole run: web requests, analytics, remote settings. One per engine,
+// put in place by the start-up actions (the game) or the scenario tool, and moved on once a frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PersistedValues.h"
+#include "platform/analytics/DesktopAnalytics.h"
+#include "platform/core/Engine.h"
+#include "platform/net/WebRequests.h"
+#include "platform/remoteconfig/HttpRemoteConfig.h"
+#include "services/analytics/AnalyticController.h"
+#include "services/remoteconfig/RemoteConfig.h"
+
+namespace onestroke {
+
+// Where the services are reached; the build settings unless the command line says otherwise.
+struct ServiceAddresses {
+  std::string configUrl;     // the remote settings document
+  std::string versionHost;   // scheme, host and port of the version service
+  std::string analyticsUrl;  // the analytics collector; empty: events stay in the data folder
+  static ServiceAddresses FromBuild();
+};
+
+class GameServices {
+ public:
+  GameServices(PersistedValues& values, ServiceAddresses addresses);
+
+  ServiceAddresses addresses;
+  std::shared_ptr<IWebRequests> requests;
+  DesktopAnalytics analyticsPlatform;
+  AnalyticController analytics;
+  HttpRemoteConfig remoteConfigService;
+  // Which saved integers the remote settings control, and under which keys.
+  std::vector<RemoteConfig::ConfigData> remoteEntries;
+};
+
+// Makes the engine's GameServices and hooks them to the frame loop.
+GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses);
+// The analytics check on the persistent root; once it passes, analytics Setup and the remote settings.
+void StartAnalyticsAndRemoteConfig(Engine& engine, GameServices& services);
+
+}  // namespace onestroke

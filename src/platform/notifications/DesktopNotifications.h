@@ -1,0 +1,47 @@
+// The desktop's local notifications: the pending ones kept in a file of the data folder, and one that
+// falls due while the game runs shown through a presenter (the desktop's notification service).
+//
+// File (JSON): {"channels": [{"id", "name", "importance", "description"}],
+//               "pending": [{"id", "channel", "fireTime": "YYYY-MM-DDTHH:MM:SS", "repeatSeconds": N or null,
+//                            "title", "text", "smallIcon", "largeIcon"}]}
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/notifications/LocalNotifications.h"
+
+namespace onestroke {
+
+class DesktopNotifications final : public ILocalNotificationService {
+ public:
+  // `presenter` may be none (due notifications are then only taken off the list).
+  DesktopNotifications(std::filesystem::path file, std::shared_ptr<INotificationPresenter> presenter);
+
+  void RegisterChannel(const NotificationChannel& channel) override;
+  void Schedule(const LocalNotification& notification) override;
+  void Cancel(int id) override;
+  void CancelAll() override;
+  std::vector<LocalNotification> Pending() const override { return _pending; }
+
+  // Shows what is due at `now`: a repeating one moves on to its next time after now, the others go.
+  void ShowDue(const DateTime& now);
+
+  // The pending notifications in `file`; none when it is missing, an error text when unreadable.
+  struct FileContents {
+    std::vector<NotificationChannel> channels;
+    std::vector<LocalNotification> pending;
+    std::string error;
+  };
+  static FileContents Read(const std::filesystem::path& file);
+
+ private:
+  void Save() const;
+
+  std::filesystem::path _file;
+  std::shared_ptr<INotificationPresenter> _presenter;
+  std::vector<NotificationChannel> _channels;
+  std::vector<LocalNotification> _pending;  // by fire time
+};
+
+}  // namespace onestroke
