@@ -19,6 +19,7 @@
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/PlayFeedback.h"
+#include "app/PlayScreenLayout.h"
 #include "app/WinCelebration.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
@@ -137,6 +138,32 @@ struct Control {
   std::function<void()> action;
 };
 
+// In a landscape window the top bar becomes a column on the left (pack, counter, previous and next) and
+// the bottom bar a column on the right (reload, undo, hint), and the board takes the height between them.
+void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& top, RectTransform& bottom,
+                         RectTransform& boardArea, RectTransform& toast) {
+  constexpr float kColumn = 380;  // canvas units
+  constexpr float kArrowsAt = -300, kArrowsApart = 95, kButtonsApart = 230;
+  auto rectOf = [](const RoundButton& b) { return ui::RectOf(b.button->entity()); };
+  auto* packName = ui::RectOf(view.packName->entity());
+  auto* counter = ui::RectOf(view.counter->entity());
+  const Vec2 top1{0.5f, 1}, middle{0.5f, 0.5f};
+  const std::vector<LandscapePlacement> elements = {
+      {&top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&bottom, {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&boardArea, {{0, 0}, {1, 1}, middle, {0, 0}, {-2 * kColumn, 0}}},
+      {&toast, {top1, top1, middle, {0, -110}, toast.sizeDelta}},
+      {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
+      {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
+      {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
+      {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
+      {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
+      {rectOf(view.undo), {middle, middle, middle, {0, 0}, rectOf(view.undo)->sizeDelta}},
+      {rectOf(view.hint), {middle, middle, middle, {0, -kButtonsApart}, rectOf(view.hint)->sizeDelta}},
+  };
+  canvas.AddComponent<PlayScreenLayout>()->SetElements(elements);
+}
+
 // Builds the interface; returns the room left to the board between the top and the bottom bar.
 RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
   Entity* canvasEntity = root.CreateChild("Canvas");
@@ -192,6 +219,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 
   // Toasts appear over the top bar, where they never hide a dot or a play button.
   RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
+  ArrangeForLandscape(canvas, *view, *bar, *bottom, *boardArea, *toastRect);
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(1010, 170, 70);
   toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one

@@ -13,6 +13,7 @@
 #include "app/MainScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keyboard.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -327,9 +328,21 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
 Scenario::~Scenario() { _runner->Pause(); }
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
-  if (w.size() != 2) return Arity(w[0], "a PNG file");
-  if (!_screen) _screen = sdl::SdlRenderBackend::Offscreen(kScreenWidth, kScreenHeight);
+  if (w.size() != 2 && w.size() != 3) return Arity(w[0], "a PNG file and an optional WIDTHxHEIGHT");
+  PictureSize size{kScreenWidth, kScreenHeight};
+  if (w.size() == 3) {
+    const std::optional<PictureSize> parsed = ParsePictureSize(w[2]);
+    if (!parsed) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 1000x420";
+    size = *parsed;
+  }
+  if (!_screen || _screenSize.width != size.width || _screenSize.height != size.height) {
+    _screen = sdl::SdlRenderBackend::Offscreen(size.width, size.height);
+    _screenSize = size;
+  }
   if (!_screen) return "no offscreen renderer";
+  // The interface lays itself out for this screen, all of it safe to use.
+  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  Screen::Set({size.width, size.height, Screen::Facts().dpi, 1, whole});
   SceneRenderer renderer;
   renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
   // The first picture sets the camera's size; draw again so the board is framed for it.

@@ -18,6 +18,7 @@
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/RenderBackend.h"
+#include "Tool.h"
 
 namespace onestroke::tool {
 
@@ -95,7 +96,8 @@ class Scenario {
   PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
   TutorialScene _tutorial;   // the tutorial scene while it is up
   bool _inTutorial = false;  // the tutorial scene is the current one
-  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
+  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot of its size
+  PictureSize _screenSize;
 };
 
 }  // namespace onestroke::tool
