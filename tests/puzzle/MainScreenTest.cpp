@@ -64,7 +64,7 @@ class MainScreenTest : public ::testing::Test {
   test::TestRuntime runtime;
   bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
   HeadlessRunner runner;
-  // A shared object of the engine, as in the game: it outlives the scene that points to it.
+  // An engine shared object, so the scene goes before it, as in the game.
   GameRun& run = runner.engine().SetShared(
       std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
   MainScene main;

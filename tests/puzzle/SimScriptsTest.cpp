@@ -34,12 +34,19 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"wait 3600.5", "seconds must be a number from 0 to 3600"},
       {"open missing.json", "cannot read missing.json"},
       {"key ctrl+Banana", "no key named 'ctrl+Banana'"},
+      {"press Nowhere", "no button 'Nowhere' to press; the buttons are: Hint, Reload, PackListButton"},
+      {"win 0 9999", "pack 0 has no level 9999"},
       {"now 2026-06-15", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"now 2026-02-30T10:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"now 2026-06-15T24:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"set-wins -1", "the win count must be an integer of 0 or more"},
       {"screenshot shot.png 10x4000", "the size must be WIDTHxHEIGHT, each side 16 to 8192"},
       {"screenshot shot.png 1000x420x2", "the size must be WIDTHxHEIGHT"},
+      {"ads fill popup on", "no ad format 'popup'"},
+      {"ads latency -2", "the latency must be seconds from 0 to 3600"},
+      {"ads close", "no full-screen ad with its close button is on screen"},
+      {"ads call Explode", "no AdsController operation 'Explode' without arguments"},
+      {"ads set showAdsClick maybe", "showAdsClick takes true or false"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

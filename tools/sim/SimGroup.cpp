@@ -39,6 +39,15 @@ constexpr const char* kSimUsage =
     "  pause | resume       the application's pause and resume notifications\n"
     "  win P L | win-all P  record level L (every level) of normal pack P as won\n"
     "  state                print the board, the showing popups and the pressable buttons as one JSON object\n"
+    "  ads fill FORMAT on|off   the sandbox network fills FORMAT (banner, inter, inter_auto, reward,\n"
+    "                       open_app, mrec, or all) or fails its loads\n"
+    "  ads latency SECONDS  the time from an ad load to its answer (default 1)\n"
+    "  ads close | ads skip close the full-screen ad on screen (once its close button shows) | cancel the\n"
+    "                       rewarded video counting down\n"
+    "  ads call OPERATION   an AdsController operation by name (ShowInterstitialByClick, ShowReward, ...)\n"
+    "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, showAdsClick, ...)\n"
+    "                       The ads start with the script's first ads command; ad calls and callbacks are\n"
+    "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
     "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
 
 int Run(Args& args) {
