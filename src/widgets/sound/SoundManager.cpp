@@ -73,9 +73,9 @@ void SoundManager::Init() {
   else
     Log::Warning("sound manager has no front to register with", this);
   if (soundOnSwitch)
-    _soundSwitched = soundOnSwitch->OnDataChanged.Connect([this](bool isOn) { SoundOnSwitchOnOnDataChanged(isOn); });
+    _soundSwitched = soundOnSwitch->OnDataChanged().Connect([this](bool isOn) { SoundOnSwitchOnOnDataChanged(isOn); });
   if (musicOnSwitch)
-    _musicSwitched = musicOnSwitch->OnDataChanged.Connect([this](bool isOn) { MusicOnSwitchOnOnDataChanged(isOn); });
+    _musicSwitched = musicOnSwitch->OnDataChanged().Connect([this](bool isOn) { MusicOnSwitchOnOnDataChanged(isOn); });
   if (!soundOnSwitch || !musicOnSwitch) Log::Warning("sound manager is missing a switch: that side stays on", this);
   SetMusicVolume(!musicOnSwitch || musicOnSwitch->Value() ? 1.0f : 0.0f);
   _effectSource->SetVolume(!soundOnSwitch || soundOnSwitch->Value() ? 1.0f : 0.0f);

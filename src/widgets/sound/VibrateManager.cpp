@@ -26,7 +26,7 @@ void VibrateManager::Init() {
     Log::Warning("vibrate manager has no switch: typed haptics stay off", this);
     return;
   }
-  _switched = vibrateOnSwitch->OnDataChanged.Connect([this](bool isOn) { SetIsVibrateOn(isOn); });
+  _switched = vibrateOnSwitch->OnDataChanged().Connect([this](bool isOn) { SetIsVibrateOn(isOn); });
   SetIsVibrateOn(vibrateOnSwitch->Value());
 }
 
