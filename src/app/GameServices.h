@@ -1,4 +1,4 @@
-// The services that live for the whole run: web requests, analytics, remote settings. One per engine,
+// The services that live for the whole run: web requests, analytics, remote settings, reminders. One per engine,
 // put in place by the start-up actions (the game) or the scenario tool, and moved on once a frame.
 #pragma once
 
@@ -10,8 +10,11 @@
 #include "platform/analytics/DesktopAnalytics.h"
 #include "platform/core/Engine.h"
 #include "platform/net/WebRequests.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/remoteconfig/HttpRemoteConfig.h"
 #include "services/analytics/AnalyticController.h"
+#include "services/notifications/NotificationDailySchedule.h"
+#include "services/notifications/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfig.h"
 
 namespace onestroke {
@@ -35,10 +38,19 @@ class GameServices {
   HttpRemoteConfig remoteConfigService;
   // Which saved integers the remote settings control, and under which keys.
   std::vector<RemoteConfig::ConfigData> remoteEntries;
+  DesktopNotifications notificationService;  // "notifications.json" in the data folder
+  NotificationManager notificationManager;
+  std::shared_ptr<CustomNotificationSetting> notificationSetting;
+  NotificationDailyScheduleInstance notificationSchedule;
 };
 
+// The engine's GameServices; they must be installed.
+GameServices& Services(Engine& engine);
 // Makes the engine's GameServices and hooks them to the frame loop.
 GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses);
+// The reminders on the persistent root: the channel and cancel-all at start, the session log and the
+// schedule at every pause (before the storages are saved, so this pause's session is in the file).
+void StartReminders(Engine& engine, GameServices& services);
 // The analytics check on the persistent root; once it passes, analytics Setup and the remote settings.
 void StartAnalyticsAndRemoteConfig(Engine& engine, GameServices& services);
 

@@ -1,6 +1,7 @@
 // Main screen assembly: world camera and board renderers, the interface, the celebration and the wiring
 // tables of buttons, keys and play-field events.
 #include "app/MainScreen.h"
+
 #include "app/PackProgression.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@
 #include "app/BoardViews.h"
 #include "app/InterfaceParts.h"
 #include "app/GameRun.h"
+#include "app/GameServices.h"
+#include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
 #include "app/WinCelebration.h"
 #include "platform/audio/Audio.h"
@@ -301,6 +304,8 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
   root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>()->run = &run;
+  if (GameServices* services = Engine::Current()->FindShared<GameServices>())
+    BindServiceEvents(main, run, *services, Engine::Current()->Shared<PersistedValues>());
   return main;
 }
 

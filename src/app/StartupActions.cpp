@@ -13,10 +13,14 @@ std::vector<StartupAction> StartupActions(Engine& engine) {
   Engine* e = &engine;
   return {
       {"announce the version", [] { Log::Info(GameVersionLine()); }},
-      {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
       {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
-      {"start web requests; check analytics, then set it up and fetch remote settings",
-       [e] { StartAnalyticsAndRemoteConfig(*e, InstallGameServices(*e, ServiceAddresses::FromBuild())); }},
+      {"start the services: web requests, analytics, remote settings, reminders",
+       [e] { InstallGameServices(*e, ServiceAddresses::FromBuild()); }},
+      {"record play sessions and schedule reminders on pause", [e] { StartReminders(*e, Services(*e)); }},
+      // After the reminders, so each pause saves the session they have just recorded.
+      {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
+      {"check analytics, then set it up and fetch remote settings",
+       [e] { StartAnalyticsAndRemoteConfig(*e, Services(*e)); }},
   };
 }
 

@@ -2,6 +2,8 @@
 #include "sim/Scenario.h"
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -119,15 +121,20 @@ nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec
 }
 
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
-                   std::function<void(const std::string&)> out)
+                   std::function<void(const std::string&)> out, ServiceAddresses services)
     : _out(std::move(out)),
       _clock(clock),
       _scriptDir(std::move(scriptDir)),
       _run(_runner.engine().SetShared(
           std::make_shared<GameRun>(contentDir, _runner.engine().Shared<PersistedValues>()))),
+      _services(InstallGameServices(_runner.engine(), services)),
       _stores(_run.stores),
       _session(_run.session) {
+  _services.analytics.onEventLogged.Subscribe(
+      [this](const std::string& name, const AnalyticsParameters& parameters) { PrintAnalytics(name, parameters); });
+  StartReminders(_runner.engine(), _services);
   InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
+  if (!services.configUrl.empty()) StartAnalyticsAndRemoteConfig(_runner.engine(), _services);
   _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) {
     _scene = BuildMainScreen(scene, _run, false);
     _inTutorial = false;
@@ -137,6 +144,21 @@ Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, s
   _runner.engine().LoadScene(kTestScene);
   Frame();
   SubscribeSessionEvents();
+}
+
+void Scenario::PrintAnalytics(const std::string& name, const AnalyticsParameters& parameters) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& p : parameters)
+    params[p.name] = std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, p.value);
+  _out(nlohmann::ordered_json{{"analytics", name}, {"params", params}}.dump());
+}
+
+void Scenario::SettleNetwork() {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (_services.requests->PendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    _services.requests->Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void Scenario::PrintEvent(const char* name, const LevelPtr& level) {
@@ -177,6 +199,7 @@ void Scenario::SubscribeSessionEvents() {
 }
 
 std::optional<std::string> Scenario::Run(const std::string& rawLine) {
+  SettleNetwork();
   const std::string line = rawLine.substr(0, rawLine.find('#'));
   const Words w = SplitWords(line);
   if (w.empty()) return std::nullopt;
@@ -297,7 +320,10 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
   return std::nullopt;
 }
 
-Scenario::~Scenario() { _runner.Pause(); }
+Scenario::~Scenario() {
+  SettleNetwork();
+  _runner.Pause();
+}
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a PNG file");

@@ -14,6 +14,7 @@
 
 #include "app/GameRun.h"
 #include "app/GameScenes.h"
+#include "app/GameServices.h"
 #include "app/MainSceneBuilder.h"
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
@@ -28,8 +29,10 @@ class Scenario {
  public:
   // `out` receives every printed line (one JSON object each).
   // `clock` is the runtime's clock, which `today` sets; level files are found from `scriptDir`.
+  // With a remote settings address in `services`, the start-up's analytics check, analytics Setup and
+  // the remote settings fetch run as in the game.
   Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
-           std::function<void(const std::string&)> out);
+           std::function<void(const std::string&)> out, ServiceAddresses services = {});
   // Saves the storages, as the game does when it pauses.
   ~Scenario();
 
@@ -70,12 +73,16 @@ class Scenario {
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;
   void Frame() { _runner.Step(1); }
+  // Lets the web requests in flight finish (at most a few seconds), so their effects come in script order.
+  void SettleNetwork();
+  void PrintAnalytics(const std::string& name, const AnalyticsParameters& parameters);
 
   std::function<void(const std::string&)> _out;
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   HeadlessRunner _runner;
   GameRun& _run;  // an engine shared object, so the scenes go before it as in the game
+  GameServices& _services;
   PlayStores& _stores;
   GameViewInstance& _session;
   MainScene _scene;

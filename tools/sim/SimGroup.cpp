@@ -9,6 +9,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/net/WebRequests.h"
 #include "sim/Scenario.h"
 
 namespace onestroke::tool {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kSimUsage =
     "onestroke-tool sim SCRIPT [--data-dir DIR] [--content DIR] [--today YYYY-MM-DD]\n"
+    "                          [--now YYYY-MM-DDTHH:MM] [--config-url URL] [--version-host URL]\n"
     "Runs SCRIPT on the play field, headless at 60 frames per second. One command a line, '#' starts a comment:\n"
     "  open FILE            the level file (relative to the script) as the only level of pack \"test\"\n"
     "  open-pack P L        level L of normal pack P (both counted from 0)\n"
@@ -33,11 +35,26 @@ constexpr const char* kSimUsage =
     "                       the level in FILE (pack \"test\"); the same finger commands and state drive it,\n"
     "                       and its win brings the play field back after the \"well done\" moment\n"
     "  state                print the board as one JSON object\n"
-    "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
+    "Every event is printed as a JSON line {\"event\": NAME}, every analytics event as\n"
+    "{\"analytics\": NAME, \"params\": {...}}. A bad line stops with exit code 2.\n"
+    "--now YYYY-MM-DDTHH:MM  the local date and time the run starts at (instead of --today's noon)\n"
+    "--config-url URL     the remote settings document: the start-up's analytics check, analytics Setup and\n"
+    "                     the remote settings fetch run first, as in the game\n"
+    "--version-host URL   scheme, host and port of the version service (\"/app/config?name=...\" is added)\n"
+    "Both take https addresses, or http://127.0.0.1 / http://localhost for a test server.";
 
 int Run(Args& args) {
   const Command self{"sim", "", kSimUsage, nullptr};
   auto today = args.Option("today");
+  auto startAt = args.Option("now");
+  ServiceAddresses services;
+  for (auto [name, address] : {std::pair{"config-url", &services.configUrl}, std::pair{"version-host", &services.versionHost}}) {
+    auto value = args.Option(name);
+    if (!value) continue;
+    if (!IsAllowedWebUrl(*value))
+      return UsageError(self, std::string("--") + name + " takes an https address (or http://127.0.0.1)");
+    *address = *value;
+  }
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one script file");
   const std::string scriptPath = args.Positional()[0];
@@ -51,6 +68,11 @@ int Run(Args& args) {
     auto day = DateTime::ParseIso(*today + "T12:00:00");
     if (!day) return UsageError(self, "--today must be a date YYYY-MM-DD");
     now = *day;
+  }
+  if (startAt) {
+    auto moment = startAt->size() == 16 ? DateTime::ParseIso(*startAt + ":00") : std::nullopt;
+    if (!moment) return UsageError(self, "--now must be a local date and time YYYY-MM-DDTHH:MM");
+    now = *moment;
   }
   const bool freshData = !AppPaths::DataDirChosen();
   const std::filesystem::path dataDir =
@@ -70,10 +92,13 @@ int Run(Args& args) {
   int exitCode = kOk;
   {
     const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
-    Scenario scenario(AppPaths::ContentDir(), clockRef, scriptDir, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    Scenario scenario(
+        AppPaths::ContentDir(), clockRef, scriptDir,
+        [](const std::string& line) {
+          std::printf("%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        services);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
       if (auto error = scenario.Run(line)) {

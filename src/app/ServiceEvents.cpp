@@ -1,0 +1,51 @@
+// The main scene's analytics bindings.
+#include "app/ServiceEvents.h"
+
+#include "app/GameRun.h"
+#include "app/GameServices.h"
+#include "puzzle/play/GameView.h"
+
+namespace onestroke {
+
+namespace {
+
+const std::vector<int> kWinCountsToReport = {1, 5, 10, 20, 30, 50, 100, 200, 300, 500, 1000};
+
+}  // namespace
+
+void SavedValueAnalytics::OnEnable() {
+  if (!analytics) return;
+  if (winCount)
+    winCount->OnDataChanged().Subscribe(this, [this](int count) {
+      for (int milestone : winCountsToReport)
+        if (milestone == count) analytics->LogEventWinCount(count);
+    });
+  if (themeIndex)
+    themeIndex->OnDataChanged().Subscribe(this, [this](int index) { analytics->LogThemeEventSelect(index); });
+}
+
+void SavedValueAnalytics::OnDisable() {
+  if (winCount) winCount->OnDataChanged().Unsubscribe(this);
+  if (themeIndex) themeIndex->OnDataChanged().Unsubscribe(this);
+}
+
+void BindServiceEvents(const MainScene& scene, GameRun& run, GameServices& services, PersistedValues& values) {
+  AnalyticController* analytics = &services.analytics;
+  GameViewInstance* session = &run.session;
+  scene.gameView->onWinLevelEvent.Subscribe([analytics, session] {
+    const PackPtr& pack = session->CurrentPack();
+    const LevelPtr& level = session->CurrentLevelData();
+    if (pack && level) analytics->LogCompleteLevel(pack->IndexOfLevelData(*level) + 1);
+  });
+
+  Entity* holder = scene.root->CreateChild("SavedValueAnalytics");
+  holder->SetActive(false);
+  auto* listener = holder->AddComponent<SavedValueAnalytics>();
+  listener->analytics = analytics;
+  listener->winCount = &values.winCount;
+  listener->themeIndex = &values.currentBgThemeDotIndex;
+  listener->winCountsToReport = kWinCountsToReport;
+  holder->SetActive(true);
+}
+
+}  // namespace onestroke
