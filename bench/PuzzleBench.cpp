@@ -1,8 +1,11 @@
 // Puzzle play costs on a 40-edge board: opening the level (colours, board, camera), one touch event, and
-// one frame of play (update and render, headless, 1080 x 1920, the software renderer).
+// one frame of play (update and render, headless, 1080 x 1920, the software renderer), on a synthetic
+// grid and on the densest shipped level.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+
+#include <functional>
 
 #include "app/GameRun.h"
 #include "app/MainScreen.h"
@@ -50,21 +53,28 @@ struct BenchData {
   }
 };
 
-// The main screen, headless, with the 40-edge level open.
+// The main screen, headless, with a level open: by default the 40-edge grid.
 struct Board {
-  Board() {
+  explicit Board(std::function<PackPtr(GameRun&)> choosePack = [](GameRun&) { return FortyEdgePack(); },
+                 int levelIndex = 0) {
+    pack = choosePack(run);
     runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
     runner.engine().LoadScene(0);
     runner.Step();
-    run.session.OpenLevel(pack, pack->GetLevelData(0));
+    run.session.OpenLevel(pack, pack->GetLevelData(levelIndex));
     runner.Step(90);  // the fade-in is over
   }
   BenchData data;  // first: the storages take their folder when they are made
   HeadlessRunner runner;
   GameRun run{AppPaths::ContentDir(), runner.engine().Shared<PersistedValues>()};
   MainScene main;
-  PackPtr pack = FortyEdgePack();
+  PackPtr pack;
 };
+
+// pack_12/66: 18 dots and 40 edges, as the game ships it.
+Board DensestShippedBoard() {
+  return Board([](GameRun& run) { return run.packs.normal.FindPack("pack_12"); }, 65);
+}
 
 void BM_OpenLevel40Edges(benchmark::State& state) {
   Board board;
@@ -83,8 +93,8 @@ void BM_TouchHeld40Edges(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchHeld40Edges)->Unit(benchmark::kNanosecond);
 
-void BM_PlayFrame1080x1920(benchmark::State& state) {
-  Board board;
+// One frame of play: the engine's update, then the frame drawn in full.
+void PlayFrames(benchmark::State& state, Board& board) {
   auto target = sdl::SdlRenderBackend::Offscreen(1080, 1920);
   SceneRenderer renderer;
   for (auto _ : state) {
@@ -92,7 +102,18 @@ void BM_PlayFrame1080x1920(benchmark::State& state) {
     renderer.RenderFrame(*board.runner.engine().CurrentScene(), *target);
   }
 }
+
+void BM_PlayFrame1080x1920(benchmark::State& state) {
+  Board board;
+  PlayFrames(state, board);
+}
 BENCHMARK(BM_PlayFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrame1080x1920_pack_12_66(benchmark::State& state) {
+  Board board = DensestShippedBoard();
+  PlayFrames(state, board);
+}
+BENCHMARK(BM_PlayFrame1080x1920_pack_12_66)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace onestroke

@@ -62,6 +62,15 @@ std::optional<uint64_t> ParseWholeNumber(const std::string& text) {
   }
 }
 
+std::optional<PictureSize> ParsePictureSize(const std::string& text) {
+  PictureSize size;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &size.width, &size.height, &rest) != 2) return std::nullopt;
+  const auto fits = [](int side) { return side >= 16 && side <= 8192; };
+  if (!fits(size.width) || !fits(size.height)) return std::nullopt;
+  return size;
+}
+
 int UsageError(const Command& command, const std::string& message) {
   std::fprintf(stderr, "usage error: %s\n%s\n", message.c_str(), command.usage);
   return kUsage;

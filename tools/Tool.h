@@ -43,6 +43,12 @@ struct Command {
 int Dispatch(const char* group, const std::vector<Command>& commands, std::vector<std::string> words);
 // A number written with digits only (no sign, no spaces) that fits 64 bits, as seeds are given.
 std::optional<uint64_t> ParseWholeNumber(const std::string& text);
+// A picture size written WIDTHxHEIGHT, each side 16 to 8192 pixels.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<PictureSize> ParsePictureSize(const std::string& text);
 // Prints "usage error: <message>" and the usage text; returns kUsage.
 int UsageError(const Command& command, const std::string& message);
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"
@@ -268,7 +268,12 @@ void BoardCameraView::KeepDotsInsideArea() {
   if (screen.width <= 0 || screen.height <= 0) return;
   const Rect share{(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height, area.width / screen.width,
                    area.height / screen.height};
-  const BoardCamera fitted = KeepFigureInside(board, figure, share);
+  // A wide room (a landscape window, the controls beside the board) is filled by the figure; a tall one
+  // keeps the board camera's own framing, only moved or widened where a dot would leave the room.
+  constexpr float kLeastVisibleHeight = 6;  // board units: about what a phone's portrait screen shows
+  const bool wideRoom = area.width > area.height;
+  const BoardCamera fitted =
+      wideRoom ? FitFigureInside(board, figure, share, kLeastVisibleHeight) : KeepFigureInside(board, figure, share);
   board.position = fitted.position;
   board.orthographicSize = fitted.orthographicSize;
 }

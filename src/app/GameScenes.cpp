@@ -9,8 +9,6 @@
 
 namespace onestroke {
 
-namespace {
-
 void BuildStartupScene(Scene& scene, Engine& engine) {
   Entity* startup = scene.Root().CreateChild("Startup");
   startup->SetActive(false);  // components wake once everything is bound
@@ -21,6 +19,8 @@ void BuildStartupScene(Scene& scene, Engine& engine) {
   choice->passedTutorial = &engine.Shared<PersistedValues>().passedTutorial;
   startup->SetActive(true);
 }
+
+namespace {
 
 void BuildTutorial(Scene& scene, Engine& engine) {
   BuildTutorialScene(scene.Root(), engine.Shared<GameRun>().ForTutorial(),

@@ -9,6 +9,8 @@ namespace onestroke {
 inline constexpr int kStartupSceneIndex = 0;
 inline constexpr int kTutorialSceneIndex = 1;
 
+// The start-up scene: pacing, start-up actions, then the tutorial or the main scene by their indices.
+void BuildStartupScene(Scene& scene, Engine& engine);
 // Registers the start-up, tutorial and main scenes with the engine and loads the start-up scene.
 void StartGame(Engine& engine);
 

@@ -72,6 +72,7 @@ GameServices& Services(Engine& engine) {
 }
 
 GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses) {
+  if (GameServices* installed = engine.FindShared<GameServices>()) return *installed;
   auto& services =
       engine.SetShared(std::make_shared<GameServices>(engine.Shared<PersistedValues>(), std::move(addresses)));
   auto* hook = engine.PersistentRoot().CreateChild("Services")->AddComponent<FrameHook>();

@@ -46,7 +46,8 @@ class GameServices {
 
 // The engine's GameServices; they must be installed.
 GameServices& Services(Engine& engine);
-// Makes the engine's GameServices and hooks them to the frame loop.
+// Makes the engine's GameServices and hooks them to the frame loop, unless it has them already (a tool
+// may put its own in place before the start-up actions run).
 GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses);
 // The reminders on the persistent root: the channel and cancel-all at start, the session log and the
 // schedule at every pause (before the storages are saved, so this pause's session is in the file).

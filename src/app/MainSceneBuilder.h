@@ -19,6 +19,7 @@ class GameStatusUpdater;
 class OpenLastLevelController;
 class GameViewInstance;
 class ToastEvent;
+class PopupManager;
 
 // Everything the play field is bound to; it all outlives the scene.
 struct PlayBindings {
@@ -40,6 +41,7 @@ struct MainScene {
   HintHandView* hintHand = nullptr;
   GameStatusUpdater* status = nullptr;
   OpenLastLevelController* openLastLevel = nullptr;
+  PopupManager* popups = nullptr;  // the main screen's popup layer (none on a bare play field)
 };
 
 // Binds the session to its saved values and the level scores (once per run).

@@ -14,11 +14,15 @@
 #include <fmt/format.h>
 
 #include "app/BoardViews.h"
-#include "app/InterfaceParts.h"
+#include "app/ButtonAssets.h"
+#include "app/PopupLayer.h"
+#include "screens/packs/PopupPassAllLevelPack.h"
+#include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/GameServices.h"
 #include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
+#include "app/PlayScreenLayout.h"
 #include "app/WinCelebration.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Keyboard.h"
@@ -75,6 +79,7 @@ struct RoundButton {
   ui::Image* icon = nullptr;
 };
 
+// A round button with an icon; it sounds and dips when pressed.
 RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
                             float size) {
   RoundButton b;
@@ -82,7 +87,7 @@ RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, 
   b.disc = rect->entity().AddComponent<ui::Image>();
   b.disc->sprite = RoundedPicture(160, 160, 80);
   b.button = rect->entity().AddComponent<ui::Button>();
-  b.button->pressedScale = 0.92f;
+  rect->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
   b.button->disabledColor = Color::White().WithAlpha(0.5f);  // an unavailable button fades, never darkens
   b.icon = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
   b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
@@ -98,7 +103,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   ui::Image* topBar = nullptr;
   ui::Text* packName = nullptr;
   ui::Text* counter = nullptr;
-  RoundButton previous, next, reload, undo, hint;
+  RoundButton packList, previous, next, reload, undo, hint;
   ui::Image* hintBadge = nullptr;
   ui::Text* hintCount = nullptr;
   Camera* camera = nullptr;
@@ -114,7 +119,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
     previous.button->interactable = v.canPreviousLevel.Value();
     next.button->interactable = v.canNextLevel.Value();
     undo.button->interactable = run->session.isCanUndoStepDrew();
-    for (RoundButton* b : {&previous, &next, &reload, &undo, &hint}) {
+    for (RoundButton* b : {&packList, &previous, &next, &reload, &undo, &hint}) {
       b->disc->color = v.colorCircleBkg.Value();
       b->icon->color = v.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
     }
@@ -135,6 +140,32 @@ struct Control {
   const char* name;
   std::function<void()> action;
 };
+
+// In a landscape window the top bar becomes a column on the left (pack, counter, previous and next) and
+// the bottom bar a column on the right (reload, undo, hint), and the board takes the height between them.
+void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& top, RectTransform& bottom,
+                         RectTransform& boardArea, RectTransform& toast) {
+  constexpr float kColumn = 380;  // canvas units
+  constexpr float kArrowsAt = -300, kArrowsApart = 95, kButtonsApart = 230;
+  auto rectOf = [](const RoundButton& b) { return ui::RectOf(b.button->entity()); };
+  auto* packName = ui::RectOf(view.packName->entity());
+  auto* counter = ui::RectOf(view.counter->entity());
+  const Vec2 top1{0.5f, 1}, middle{0.5f, 0.5f};
+  const std::vector<LandscapePlacement> elements = {
+      {&top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&bottom, {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&boardArea, {{0, 0}, {1, 1}, middle, {0, 0}, {-2 * kColumn, 0}}},
+      {&toast, {top1, top1, middle, {0, -110}, toast.sizeDelta}},
+      {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
+      {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
+      {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
+      {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
+      {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
+      {rectOf(view.undo), {middle, middle, middle, {0, 0}, rectOf(view.undo)->sizeDelta}},
+      {rectOf(view.hint), {middle, middle, middle, {0, -kButtonsApart}, rectOf(view.hint)->sizeDelta}},
+  };
+  canvas.AddComponent<PlayScreenLayout>()->SetElements(elements);
+}
 
 // Builds the interface; returns the room left to the board between the top and the bottom bar.
 RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
@@ -170,8 +201,14 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->topBar = bar->entity().AddComponent<ui::Image>();
   view->packName = Label(bar->entity(), "PackName", {0.5f, 1}, {0, -82}, {600, 60}, 38, false);
   view->counter = Label(bar->entity(), "Counter", {0.5f, 1}, {0, -160}, {600, 90}, 72, true);
-  view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {120, -125}, 150);
-  view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-120, -125}, 150);
+  // The pack name and the counter open the current pack's levels.
+  RectTransform* levelList = AddRect(bar->entity(), "LevelListButton", {0.5f, 1}, {0, -125}, {420, 210});
+  levelList->entity().AddComponent<ui::Image>()->color = Color::Clear();
+  ui::Button* levelListButton = levelList->entity().AddComponent<ui::Button>();
+  levelList->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
+  view->packList = MakeRoundButton(bar->entity(), "PackListButton", "icon_levels", {0, 1}, {95, -125}, 130);
+  view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {250, -125}, 140);
+  view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-250, -125}, 140);
 
   RectTransform* bottom = Band(canvas, "BottomBar", false, kBottomBarHeight);
   view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
@@ -185,6 +222,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 
   // Toasts appear over the top bar, where they never hide a dot or a play button.
   RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
+  ArrangeForLandscape(canvas, *view, *bar, *bottom, *boardArea, *toastRect);
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(1010, 170, 70);
   toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one
@@ -200,38 +238,42 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   toastController->toastEvent = &run.toasts;
   toastController->toastView = toasts;
 
+  PopupManager* popups = BuildPopupLayer(*canvasEntity, run);
+  main.popups = popups;
+
   // Buttons.
   GameViewInstance* session = &run.session;
   const std::vector<std::pair<ui::Button*, Control>> buttons = {
+      {view->packList.button, {"packs", [popups] { OpenPackList(*popups); }}},
+      {levelListButton, {"levels", [popups] { OpenLevelSelection(*popups); }}},
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
       {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},
       {view->undo.button, {"undo", [session] { session->Undo(); }}},
       {view->hint.button, {"hint", PaidHint(main)}},
   };
-  SoundManagerEvent* sounds = &root.engine()->Shared<SoundManagerEvent>();
-  const AudioClip* click = root.engine()->Shared<Audio>().Clip(sounds::kButtonClick);
-  for (const auto& [button, control] : buttons) {
-    button->onClick.Subscribe(control.action);
-    button->onClick.Subscribe([sounds, click] { sounds->PlayEffect(click); });
-  }
+  for (const auto& [button, control] : buttons) button->onClick.Subscribe(control.action);
   return boardArea;
 }
 
-// Desktop keys, heard while the main screen is active.
+// Desktop keys, heard while the main screen is active. Keys that act on the board are not heard while
+// a popup shows over it.
 class KeyBindings : public ComponentOf<KeyBindings> {
  public:
   struct Binding {
     KeyCode key;
     bool ctrl;
     std::function<void()> action;
+    bool underPopups = false;  // heard while a popup shows
   };
   std::vector<Binding> bindings;
+  const PopupManager* popups = nullptr;
 
   void OnEnable() override {
     engine()->Shared<Keyboard>().onKeyDown.Subscribe(this, [this](KeyPress press) {
+      const bool popupShowing = popups && !popups->GetShowingPopup().empty();
       for (const Binding& b : bindings)
-        if (press.key == b.key && press.ctrl == b.ctrl) b.action();
+        if (press.key == b.key && press.ctrl == b.ctrl && (b.underPopups || !popupShowing)) b.action();
     });
   }
   void OnDisable() override { engine()->Shared<Keyboard>().onKeyDown.Unsubscribe(this); }
@@ -253,17 +295,23 @@ void NextDotTheme(ThemeDotStore& themes) {
   themes.currentBgThemeDotIndex.SetValue(themes.IdOfTheme(list[(at + 1) % list.size()]));
 }
 
-// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme.
+// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme;
+// Escape (the phone's back key) closes the topmost popup or, on the bare board, opens the pack list.
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
-  root.CreateChild("Keys")->AddComponent<KeyBindings>()->bindings = {
+  PopupManager* popups = main.popups;
+  auto* keys = root.CreateChild("Keys")->AddComponent<KeyBindings>();
+  keys->popups = popups;
+  keys->bindings = {
+      {KeyCode::Escape, false, [popups] { BackKey(*popups); }, true},
+      {KeyCode::Back, false, [popups] { BackKey(*popups); }, true},
       {KeyCode::Z, true, [session] { session->Undo(); }},
       {KeyCode::H, false, PaidHint(main)},
       {KeyCode::R, false, [session] { session->ReloadLevel(); }},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
-      {KeyCode::D, false, [&run] { SwitchScreenMode(run); }},
-      {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }},
+      {KeyCode::D, false, [&run] { SwitchScreenMode(run); }, true},
+      {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }, true},
   };
 }
 
@@ -303,7 +351,9 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
-  root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>()->run = &run;
+  auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
+  packComplete->run = &run;
+  packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();
   if (GameServices* services = Engine::Current()->FindShared<GameServices>())
     BindServiceEvents(main, run, *services, Engine::Current()->Shared<PersistedValues>());
   return main;

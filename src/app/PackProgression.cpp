@@ -5,11 +5,11 @@
 
 #include "app/GameRun.h"
 #include "platform/core/Log.h"
-#include "widgets/common/TextFormatView.h"
+#include "screens/popups/Popup.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
-void ContinueAfterPackComplete(GameRun& run) {
+void ContinueAfterPackComplete(GameRun& run, Popup* message) {
   GameViewInstance& session = run.session;
   const PackPtr done = session.CurrentPack();
   const auto& packs = session.listPacks().Packs();
@@ -22,8 +22,10 @@ void ContinueAfterPackComplete(GameRun& run) {
     session.ReloadLevel();
     return;
   }
-  run.toasts.InvokeEventShowToast(
-      FillPlaceholders(TextLocalizeStore::Shared().GetText("popups.packCompleteMessage"), {done->GetPackName()}));
+  if (message)
+    message->Open();
+  else
+    Log::Warning("No pack-complete message to show");
 
   const PackPtr& next = *(at + 1);
   LevelPtr open;
@@ -41,7 +43,8 @@ void PackCompleteListener::OnEnable() {
     return;
   }
   GameRun* r = run;
-  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r] { ContinueAfterPackComplete(*r); });
+  Popup* popup = message;
+  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r, popup] { ContinueAfterPackComplete(*r, popup); });
 }
 
 void PackCompleteListener::OnDisable() {

@@ -6,8 +6,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "app/PlayFeedback.h"
+#include "app/PlayScreenLayout.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -96,6 +97,23 @@ const Label kStuckLabel = {"Label", "tutorial.stuckMessage", {0.5f, 0.5f}, {0, 0
 
 // The room between the texts above the board and the texts below it, in canvas units from the edges.
 constexpr float kTextAbove = 385, kTextBelow = 440;
+
+// In a landscape window the texts stand in the left half, one above the other, and the board takes the
+// right half at the window's full height.
+void ArrangeForLandscape(Entity& canvas) {
+  const Vec2 texts{0.25f, 0.5f}, middle{0.5f, 0.5f};
+  const struct {
+    const char* name;
+    float y;  // canvas units from the middle of the height
+  } column[] = {{"Title", 250}, {"Goal", 140}, {"HowToDraw", 0}, {"FollowHand", -100}, {"StuckMessage", -260}};
+  std::vector<LandscapePlacement> elements;
+  for (const auto& c : column) {
+    ui::RectTransform* rect = ui::RectOf(*canvas.FindChild(c.name));
+    elements.push_back({rect, {texts, texts, middle, {0, c.y}, rect->sizeDelta}});
+  }
+  elements.push_back({ui::RectOf(*canvas.FindChild("BoardArea")), {{0.5f, 0}, {1, 1}, middle, {0, 0}, {0, 0}}});
+  canvas.AddComponent<PlayScreenLayout>()->SetElements(elements);
+}
 
 // The stuck note; hidden until the board says the stroke is stuck.
 Entity* BuildStuckMessage(Entity& canvas) {
@@ -237,6 +255,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();
   s.interface = BuildInterface(*flow, *s.wellDone, *cameraView);
   s.stuckMessage = BuildStuckMessage(*s.interface);
+  ArrangeForLandscape(*s.interface);
   Entity* stuck = s.stuckMessage;
   s.board.gameView->onStrokeStuckEvent.Subscribe([stuck] { stuck->SetActive(true); });
   s.board.gameView->onLevelRestartedEvent.Subscribe([stuck] { stuck->SetActive(false); });

@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/StartupTimeline.h"
 #include "platform/sdl/SdlApp.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   }
   // The device's own facts, clock and preference file; sound and vibration through SDL, silent
   // and still when the machine has neither.
+  sdl::InstallPlatformDataDir();
+  Log::Info("The player's data lives in " + AppPaths::DataDir().string());
   const auto device = sdl::CreateDevice();
   const SystemClock clock;
   Preferences prefs(AppPaths::DataDir() / "prefs.json");

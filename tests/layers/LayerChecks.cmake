@@ -43,3 +43,13 @@ foreach(case IN LISTS layer_include_cases)
       PASS_REGULAR_EXPRESSION "${header_pattern}: No such file or directory|'${header_pattern}' file not found")
   endif()
 endforeach()
+
+# What the include roots cannot hide: system headers of the backends and includes that climb out of
+# their folder. The fixture holds one of each.
+add_test(NAME LayerIncludes.BackendHeadersStayInTheirBackends
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/layers/BackendIncludes.cmake)
+add_test(NAME LayerIncludes.BackendHeadersOutsideTheirBackendsAreFound
+  COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/layers
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/layers/BackendIncludes.cmake)
+set_tests_properties(LayerIncludes.BackendHeadersOutsideTheirBackendsAreFound PROPERTIES PASS_REGULAR_EXPRESSION
+  "SDL outside src/platform/sdl.*libcurl outside src/platform/curl.*climbs out of its folder")

@@ -1,7 +1,9 @@
 // Events, dates, preferences and file helpers of the engine core.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -78,13 +80,70 @@ TEST(Preferences, PersistsAndSetsDamagedFileAside) {
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
 }
 
+TEST(Preferences, AnUnreadableFileIsNeverSavedOver) {
+  test::TempDir dir;
+  const auto file = dir / "prefs.json";
+  std::filesystem::create_symlink("prefs.json", file);  // a link to itself: there, but it cannot be opened
+  LogCapture log;
+  Preferences prefs(file);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read preferences file " + file.string()));
+  prefs.SetInt("daily_challenge_010126", 1);
+  prefs.Save();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Not saving preferences"));
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt"));
+}
+
+TEST(Preferences, NumbersThatDoNotFitTheirKindAreLeftOutAndTheRestKept) {
+  test::TempDir dir;
+  std::ofstream(dir / "prefs.json") << R"({"int": {"ok": 3, "big": 4294967296, "max": 18446744073709551615,
+    "half": 1.5, "huge": 1e300}, "float": {"x": 0.5, "beyond": 1e39, "word": "a"}, "string": {"s": "t"}})";
+  LogCapture log;
+  Preferences prefs(dir / "prefs.json");
+  EXPECT_EQ(prefs.GetInt("ok"), 3);
+  EXPECT_EQ(prefs.GetFloat("x"), 0.5f);
+  EXPECT_EQ(prefs.GetString("s"), "t");
+  for (const char* key : {"big", "max", "half", "huge", "beyond", "word"}) {
+    EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + std::string(key) + "\" is ")) << key;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+
+  // Infinity has no JSON form: it is refused, so the file still reads back whole.
+  log.Clear();
+  prefs.SetFloat("x", std::numeric_limits<float>::infinity());
+  EXPECT_EQ(prefs.GetFloat("x"), 0.5f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  prefs.SetInt("ok", 4);
+  prefs.Save();
+  Preferences again(dir / "prefs.json");
+  EXPECT_EQ(again.GetInt("ok"), 4);
+  EXPECT_EQ(again.GetFloat("x"), 0.5f);
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+}
+
+TEST(AppPaths, WithoutHomeThePlatformsDataFolderIsUsed) {
+  const char* home = std::getenv("HOME");
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedHome = home ? home : "", savedXdg = xdg ? xdg : "";
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  AppPaths::SetPlatformDataDir("/platform/prefs/onestroke");
+  const auto dataDir = AppPaths::DataDir();
+  AppPaths::SetPlatformDataDir({});
+  if (home) ::setenv("HOME", savedHome.c_str(), 1);
+  if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (AppPaths::DataDirChosen()) GTEST_SKIP() << "a data folder is chosen for the tests";
+  EXPECT_EQ(dataDir, "/platform/prefs/onestroke");
+}
+
 TEST(Files, AtomicWriteReplacesWholeFileAndKeepsFewCorruptCopies) {
   test::TempDir dir;
   const auto file = dir / "data.bin";
   ASSERT_EQ(WriteFileAtomic(file, "first"), "");
   ASSERT_EQ(WriteFileAtomic(file, "second"), "");
   EXPECT_EQ(*ReadFile(file), "second");
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary file left
   for (int i = 0; i < 5; ++i) {
     ASSERT_EQ(WriteFileAtomic(file, "v" + std::to_string(i)), "");
     MoveAsideCorrupt(file, 3);

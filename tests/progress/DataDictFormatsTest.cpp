@@ -130,6 +130,18 @@ TEST(DataDictFormats, TextThatIsNotUtf8StillWritesAsJson) {
   EXPECT_EQ(decoded.dict->GetData<std::string>("bad\xEF\xBF\xBD", ""), "a\xEF\xBF\xBD");
 }
 
+TEST(DataDictFormats, TextThatIsNotUtf8CanBeRefusedInsteadOfReplaced) {
+  DataDict d;  // two keys that replacement would make one
+  d.SetData("a\xFF", int32_t{1});
+  d.SetData("a\xFE", int32_t{2});
+  EXPECT_THROW(EncodeJson(d, NonUtf8::Refuse), NonUtf8Error);
+  DataDict text;
+  text.SetData("k", std::string("a\x8D"));
+  EXPECT_THROW(EncodeJson(text, NonUtf8::Refuse), NonUtf8Error);
+  text.SetData("k", std::string("ok \xE2\x9C\x93"));
+  EXPECT_NO_THROW(EncodeJson(text, NonUtf8::Refuse));
+}
+
 TEST(DataDictFormats, ObjectsSharedByTwoKeysStayOneObject) {
   DataDict d;
   auto scores = std::make_shared<IntMap>(IntMap{{"x", 1}});
@@ -277,6 +289,14 @@ TEST(DataDictFormats, JsonLayoutErrorsAreReported) {
       {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"blob": 1}}})", "unknown kind"},
       {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"int": 1, "float": 1}}})", "single kind"},
       {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"date": {"year": 1}}}})", "missing"},
+      // Numbers that do not fit their kind are refused, never wrapped or converted.
+      {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"int": 18446744073709551615}}})", "64-bit"},
+      {R"({"format": "onestroke-storage", "version": 1.5, "values": {}})", "unsupported version 1.5"},
+      {R"({"format": "onestroke-storage", "version": 1e300, "values": {}})", "unsupported version"},
+      {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"float": 1e39}}})", "32-bit float range"},
+      {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"double": 1e400}}})", "number overflow"},
+      {R"({"format": "onestroke-storage", "version": 1, "values": {"a": {"sessions":
+         [{"time": "2024-03-05T09:55:00.000", "lengthTicks": 18446744073709551615}]}}})", "64-bit"},
   };
   for (const auto& c : cases) {
     auto decoded = DecodeJson(c.text);

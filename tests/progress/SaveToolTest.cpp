@@ -63,5 +63,15 @@ TEST_F(SaveToolTest, ReportsDamageAndBadUsage) {
   EXPECT_EQ(Tool("dump --help").exitCode, 0);
 }
 
+TEST_F(SaveToolTest, ConvertRefusesKeysJsonCannotKeepApart) {
+  DataDict d;  // written as U+FFFD, the two keys would become one and a value would be lost
+  d.SetData("hint\xFF", int32_t{1});
+  d.SetData("hint\xFE", int32_t{2});
+  std::ofstream(Path("odd.dat"), std::ios::binary) << EncodeBinary(d);
+  EXPECT_EQ(Tool("convert --to json " + Path("odd.dat") + " " + Path("odd.json")).exitCode, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "odd.json"));
+  EXPECT_EQ(Tool("dump " + Path("odd.dat")).exitCode, 0);  // a view may still replace them
+}
+
 }  // namespace
 }  // namespace onestroke

@@ -65,13 +65,36 @@ TEST_F(SavedValuesTest, IntegerArithmeticAndTexts) {
   EXPECT_EQ(std::get<float>(timer.GetObjectValue()), 0.1f);
 }
 
-TEST_F(SavedValuesTest, TwoObjectsOnOneKeyShareTheValueAndOtherKindsFail) {
+TEST_F(SavedValuesTest, AValueOfAnotherKindLogsAndReadsAsTheDefaultUntilSet) {
   SavedDataIntObject a(storage, "shared", 1);
   SavedDataIntObject b(storage, "shared", 9);
-  SavedDataFloatObject c(storage, "shared", 0);
+  SavedDataFloatObject c(storage, "shared", 0.5f);
   a.SetValue(4);
   EXPECT_EQ(b.Value(), 4);
-  EXPECT_THROW(c.Value(), InvalidCastError);
+  LogCapture log;
+  EXPECT_EQ(c.Value(), 0.5f);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read the int stored under \"shared\" as float"));
+  EXPECT_THROW(storage->GetData<float>("shared", 0), InvalidCastError);  // direct readers still hear of it
+  c.SetValue(2.5f);  // the next assignment replaces the bad value
+  EXPECT_EQ(c.Value(), 2.5f);
+  EXPECT_EQ(a.Value(), 1);
+}
+
+TEST_F(SavedValuesTest, WrongKindsInAWellFormedSaveDoNotStopTheGame) {
+  // As a hand-edited save may hold them: the hint count as a text, dark mode as an integer, a table as a flag.
+  storage->SetData("hintCount", std::string("7"));
+  storage->SetData("isDarkMode", int32_t{1});
+  storage->SetData("ScoreDictionary", true);
+  SavedDataIntObject hints(storage, "hintCount", 3);
+  SavedDataBoolObject dark(storage, "isDarkMode", false);
+  LevelScoreStore scores(storage);
+  LogCapture log;
+  EXPECT_EQ(hints.Value(), 3);
+  EXPECT_FALSE(dark.Value());
+  EXPECT_EQ(scores.GetLevelScore("pack1_1"), 0);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+  scores.SetLevelScore("pack1_1", "pack1", 1);  // the table starts again and keeps what is won
+  EXPECT_EQ(scores.GetLevelScore("pack1_1"), 1);
 }
 
 TEST_F(SavedValuesTest, ColoursAndDatesConvert) {

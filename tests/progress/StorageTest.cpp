@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
@@ -24,6 +25,8 @@ class StorageTest : public ::testing::Test {
   void SetUp() override { AppPaths::SetDataDir(dir.path()); }
   void TearDown() override { AppPaths::SetDataDir({}); }
   void Write(const std::string& name, const std::string& bytes) { std::ofstream(dir / name, std::ios::binary) << bytes; }
+  // The temporary file a save of `name` writes first (named after this process).
+  static std::string TempOf(const std::string& name) { return name + "." + std::to_string(::getpid()) + ".tmp"; }
   test::TempDir dir;
   LogCapture log;
 };
@@ -176,6 +179,42 @@ TEST_F(StorageTest, DamagedFilesAreKeptAsideAndDefaultsUsed) {
   }
 }
 
+TEST_F(StorageTest, AFileThatIsThereButCannotBeReadIsNeverSavedOver) {
+  // A symbolic link to itself cannot be opened even by root; a folder cannot be read as a file; and,
+  // when the tests do not run as root, a file without read permission.
+  const struct {
+    const char* label;
+    void (*make)(const fs::path&);
+  } unreadable[] = {
+      {"link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"no permission", [](const fs::path& p) {
+         std::ofstream(p) << "the player's progress";
+         fs::permissions(p, fs::perms::none);
+       }},
+  };
+  for (const auto& backend : kBackends)
+    for (const auto& c : unreadable) {
+      if (std::string(c.label) == "no permission" && ::geteuid() == 0) continue;
+      const std::string label = std::string(backend.label) + ", " + c.label;
+      const std::string name = std::string("save-") + backend.label + "-" + std::to_string(&c - unreadable);
+      c.make(dir / name);
+      const auto status = fs::symlink_status(dir / name);
+      log.Clear();
+      auto storage = backend.make(name.c_str());
+      EXPECT_EQ(storage->GetData<int32_t>("hintCount", 3), 3) << label;  // play from the defaults
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read storage file " + (dir / name).string())) << label;
+      storage->SetData("hintCount", int32_t{9});
+      EXPECT_NO_THROW(storage->SaveData(true)) << label;
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "Not saving " + (dir / name).string())) << label;
+      EXPECT_EQ(fs::symlink_status(dir / name).type(), status.type()) << label;
+      EXPECT_EQ(fs::symlink_status(dir / name).permissions(), status.permissions()) << label;
+      EXPECT_FALSE(fs::exists(dir / (name + ".corrupt"))) << label;  // not damage: nothing is moved
+      std::error_code ec;  // lets the folder be cleared after the permission case; a no-op for the others
+      fs::permissions(dir / name, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+}
+
 TEST_F(StorageTest, AFailedSaveLeavesThePreviousFileAndTheDirtyFlag) {
   BinaryDataStorage storage("g.dat");
   storage.SetData("hintCount", int32_t{1});
@@ -183,14 +222,14 @@ TEST_F(StorageTest, AFailedSaveLeavesThePreviousFileAndTheDirtyFlag) {
   const std::string before = test::ReadText(dir / "g.dat");
 
   storage.SetData("hintCount", int32_t{2});
-  fs::create_directory(dir / "g.dat.tmp");  // the temporary file cannot be created
+  fs::create_directory(dir / TempOf("g.dat"));  // the temporary file cannot be created
   EXPECT_THROW(storage.SaveData(false), StorageWriteError);
   EXPECT_EQ(test::ReadText(dir / "g.dat"), before);
   EXPECT_TRUE(storage.IsDirty());
 
   // A crash after a partial write leaves only a stray temporary file; the real one still loads.
-  fs::remove(dir / "g.dat.tmp");
-  Write("g.dat.tmp", before.substr(0, before.size() / 2));
+  fs::remove(dir / TempOf("g.dat"));
+  Write(TempOf("g.dat"), before.substr(0, before.size() / 2));
   EXPECT_EQ(BinaryDataStorage("g.dat").GetData<int32_t>("hintCount", 0), 1);
 }
 
@@ -233,7 +272,7 @@ TEST_F(StorageTest, DataManagerSavesEveryStorageOnPauseOnly) {
   auto good = std::make_shared<BinaryDataStorage>("good.dat");
   auto failing = std::make_shared<BinaryDataStorage>("failing.dat");
   auto last = std::make_shared<JsonDataStorage>("last.json");
-  fs::create_directory(dir / "failing.dat.tmp");
+  fs::create_directory(dir / TempOf("failing.dat"));
 
   HeadlessRunner runner;
   DataManager* manager = nullptr;
@@ -248,7 +287,7 @@ TEST_F(StorageTest, DataManagerSavesEveryStorageOnPauseOnly) {
   good->GetData<int32_t>("x", 1);
 
   runner.Resume();
-  EXPECT_FALSE(fs::exists(dir / "good.dat.tmp") || fs::file_size(dir / "good.dat") > 0);
+  EXPECT_FALSE(fs::exists(dir / TempOf("good.dat")) || fs::file_size(dir / "good.dat") > 0);
   EXPECT_TRUE(order.empty());
 
   runner.Pause();

@@ -93,6 +93,31 @@ TEST(KeepFigureInside, MovesAndWidensTheFramingOnlyAsFarAsTheFreeAreaNeeds) {
   }
 }
 
+TEST(FitFigureInside, CentresTheFigureInTheAreaAsLargeAsItFits) {
+  BoardCamera framed;  // a 2000 x 1000 screen
+  framed.screenPixels = {2000, 1000};
+  framed.orthographicSize = 20;
+  const Rect middle{0.25f, 0, 0.5f, 1};  // pixels 500..1500 across are free, the whole height
+  const struct {
+    const char* what;
+    Rect figure;
+    float leastHeight;
+    float pixelsPerUnit;
+  } cases[] = {
+      {"taller than wide: the height decides", {0, 0, 2, 4}, 1, 250},
+      {"wider than tall: the width decides", {-10, 3, 8, 2}, 1, 125},
+      {"tiny: no closer than the least height shown", {1, 1, 0.5f, 0.5f}, 5, 200},
+  };
+  for (const auto& c : cases) {
+    const BoardCamera fitted = FitFigureInside(framed, c.figure, middle, c.leastHeight);
+    EXPECT_NEAR(fitted.PixelsPerUnit(), c.pixelsPerUnit, 1e-3) << c.what;
+    const Vec2 centre = fitted.WorldToScreen(c.figure.Center());
+    EXPECT_NEAR(centre.x, 1000, 1e-2) << c.what;
+    EXPECT_NEAR(centre.y, 500, 1e-2) << c.what;
+  }
+  EXPECT_EQ(FitFigureInside(framed, {0, 0, 2, 4}, {0, 0, 0, 0}, 1).orthographicSize, 20);  // no area: kept
+}
+
 TEST(BoardCamera, ScreenAndWorldRoundTrip) {
   BoardCamera camera;
   camera.position = {3, -1, -10};

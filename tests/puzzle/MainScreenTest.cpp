@@ -26,6 +26,7 @@
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/popups/PopupManager.h"
 #include "support/TestSupport.h"
 #include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
@@ -183,37 +184,50 @@ TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   EXPECT_EQ(run.stores.values.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
-// A landscape window leaves little height between the bars: a tall figure is framed smaller so every
-// dot shows between them and the finger reaches it there (a dot under a bar would be out of reach).
-TEST_F(MainScreenTest, OnAWideScreenEveryDotStaysBetweenTheBarsAndTakesTouches) {
+// A landscape window puts the pack, the counter and the arrows in a column on the left and the play
+// buttons in a column on the right: the board keeps the window's whole height, its dots stay large, and
+// every dot shows inside the board's room, where the finger reaches it.
+TEST_F(MainScreenTest, ALandscapeWindowPutsTheControlsBesideTheBoard) {
   const ScreenFacts saved = Screen::Facts();
-  Screen::Set({1700, 1000, 160, 1, {0, 0, 1700, 1000}});
   Scene& scene = *runner.engine().CurrentScene();
-  scene.FindByName("WorldCamera")->GetComponent<Camera>()->SetTargetSize(1700, 1000);
-  run.session.OpenLevel(pack, pack->GetLevelData(2));  // a kite, taller than wide
-  runner.Step(2);
-  const LevelPtr level = main.gameView->LevelOnBoard();
-  const Rect area = scene.FindByName("Canvas/SafeArea/BoardArea")->GetComponent<ui::RectTransform>()->WorldRect();
-  const Rect top = scene.FindByName("Canvas/SafeArea/TopBar")->GetComponent<ui::RectTransform>()->WorldRect();
-  EXPECT_NEAR(area.y + area.height, top.y, 0.5f);
-  const BoardCamera& camera = main.camera->targetCamera;
-  auto screenOf = [&](const std::string& id) {
-    const LevelVertices& v = *level->FindVertex(id);
-    return camera.WorldToScreen(GameConst::LevelToBoard(v));
-  };
-  for (const LevelVertices& v : level->vertices) {
-    const Vec2 at = screenOf(v.id);
-    EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;
+  auto rectOf = [&](const char* path) { return scene.FindByName(path)->GetComponent<ui::RectTransform>()->WorldRect(); };
+  const struct {
+    int width, height;
+  } windows[] = {{1700, 1000}, {1000, 420}, {1920, 1080}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    Screen::Set({window.width, window.height, 160, 1,
+                 {0, 0, static_cast<float>(window.width), static_cast<float>(window.height)}});
+    scene.FindByName("WorldCamera")->GetComponent<Camera>()->SetTargetSize(window.width, window.height);
+    run.session.OpenLevel(pack, pack->GetLevelData(2));  // a kite, taller than wide
+    runner.Step(3);
+    const Rect area = rectOf("Canvas/SafeArea/BoardArea");
+    const Rect left = rectOf("Canvas/SafeArea/TopBar"), right = rectOf("Canvas/SafeArea/BottomBar");
+    EXPECT_NEAR(area.height, static_cast<float>(window.height), 0.5f);
+    EXPECT_NEAR(area.x, left.x + left.width, 0.5f);
+    EXPECT_NEAR(area.x + area.width, right.x, 0.5f);
+    for (const char* button : {"Canvas/SafeArea/BottomBar/Reload", "Canvas/SafeArea/BottomBar/Undo",
+                               "Canvas/SafeArea/BottomBar/Hint"})
+      EXPECT_TRUE(right.Contains(rectOf(button).Center())) << button;
+
+    const LevelPtr level = main.gameView->LevelOnBoard();
+    const BoardCamera& camera = main.camera->targetCamera;
+    EXPECT_GE(camera.PixelsPerUnit() * 0.58f, 0.07f * static_cast<float>(window.height));  // a dot ring's size
+    auto screenOf = [&](const std::string& id) { return camera.WorldToScreen(GameConst::LevelToBoard(*level->FindVertex(id))); };
+    for (const LevelVertices& v : level->vertices) {
+      const Vec2 at = screenOf(v.id);
+      EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;
+    }
+    for (const LevelEdge& e : level->edges) {  // the solution, dragged
+      runner.Press(screenOf(e.start));
+      runner.Step();
+      runner.Move(screenOf(e.end));
+      runner.Step();
+      runner.Release(screenOf(e.end));
+      runner.Step();
+    }
+    EXPECT_TRUE(main.gameView->IsWon());
   }
-  for (const LevelEdge& e : level->edges) {  // the solution, dragged
-    runner.Press(screenOf(e.start));
-    runner.Step();
-    runner.Move(screenOf(e.end));
-    runner.Step();
-    runner.Release(screenOf(e.end));
-    runner.Step();
-  }
-  EXPECT_TRUE(main.gameView->IsWon());
   Screen::Set(saved);
 }
 
@@ -245,8 +259,6 @@ TEST_F(MainScreenTest, ASwipeFasterThanTheFramesStillDrawsEveryWayItPasses) {
 }
 
 TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
-  std::vector<std::string> toasts;
-  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
   const PackPtr second = run.packs.normal.Packs()[1];
   for (int i = 0; i < pack->CountLevels(); ++i)
     if (i != 1) run.stores.values.scores.SetLevelScore(pack->GetLevelData(i)->GetId(), pack->GetId(), 1);
@@ -255,8 +267,11 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   runner.RunFor(1);
   EXPECT_EQ(run.session.CurrentPack(), second);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), second->GetLevelData(1)->GetId());  // its first unwon
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_NE(toasts.back().find(pack->GetPackName()), std::string::npos);
+  const std::vector<Popup*> showing = main.popups->GetShowingPopup();
+  ASSERT_EQ(showing.size(), 1u);
+  EXPECT_EQ(showing[0]->KindName(), "PopupPassAllLevelPack");
+  EXPECT_NE(Label("Canvas/Popups/PopupPassAllLevelPack/SafeArea/Panel/Body/Message").find(pack->GetPackName()),
+            std::string::npos);  // the finished pack, not the next one
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 

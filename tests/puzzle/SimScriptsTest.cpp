@@ -38,6 +38,8 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"now 2026-02-30T10:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"now 2026-06-15T24:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"set-wins -1", "the win count must be an integer of 0 or more"},
+      {"screenshot shot.png 10x4000", "the size must be WIDTHxHEIGHT, each side 16 to 8192"},
+      {"screenshot shot.png 1000x420x2", "the size must be WIDTHxHEIGHT"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

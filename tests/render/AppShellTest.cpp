@@ -32,7 +32,7 @@ struct ShellFixture : ::testing::Test {
   PauseProbe* probe = nullptr;
   bool wiggle = false;
 
-  std::unique_ptr<sdl::SdlApp> StartApp(int64_t frames) {
+  std::unique_ptr<sdl::SdlApp> StartApp(int64_t frames, std::unique_ptr<sdl::FrameStepper> stepper = nullptr) {
     engine.RegisterScene(0, [this](Scene& scene) {
       scene.Root().CreateChild("camera")->AddComponent<Camera>();
       Entity* line = scene.Root().CreateChild("line");
@@ -48,7 +48,7 @@ struct ShellFixture : ::testing::Test {
     options.width = 90;
     options.height = 160;
     options.frames = frames;
-    auto app = std::make_unique<sdl::SdlApp>(engine, options);
+    auto app = std::make_unique<sdl::SdlApp>(engine, options, std::move(stepper));
     EXPECT_TRUE(app->Start());
     return app;
   }
@@ -69,6 +69,38 @@ TEST_F(ShellFixture, ChangingPicturesAreDrawnEveryFrame) {
   auto app = StartApp(10);
   app->Run();
   EXPECT_EQ(app->stats().drawn, 10);
+}
+
+// Fixed steps on a clock that, like the real one, lets a still screen rest.
+class RestingStepper final : public sdl::FrameStepper {
+ public:
+  double NowSeconds() override { return _fixed.NowSeconds(); }
+  void WaitUntil(double seconds) override { _fixed.WaitUntil(seconds); }
+  bool MayRest() const override { return true; }
+
+ private:
+  sdl::FixedFrameStepper _fixed;
+};
+
+TEST_F(ShellFixture, AStillScreenRestsUntilAnEventAndAMovingOneNever) {
+  auto app = StartApp(1000, std::make_unique<RestingStepper>());
+  for (int i = 0; i <= sdl::SdlApp::kStillFramesBeforeRest; ++i) {  // the first frame is drawn
+    EXPECT_FALSE(app->isResting()) << i;
+    app->Step();
+  }
+  EXPECT_TRUE(app->isResting());
+  app->Step();  // waits for an event that does not come
+  EXPECT_TRUE(app->isResting());
+  SDL_Event nudge{};
+  nudge.type = SDL_USEREVENT;
+  SDL_PushEvent(&nudge);
+  app->Step();
+  EXPECT_FALSE(app->isResting());
+
+  wiggle = true;
+  engine.LoadScene(0);
+  for (int i = 0; i < 2 * sdl::SdlApp::kStillFramesBeforeRest; ++i) app->Step();
+  EXPECT_FALSE(app->isResting());
 }
 
 TEST_F(ShellFixture, MinimisingPausesAndRestoringResumes) {

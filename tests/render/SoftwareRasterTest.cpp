@@ -42,6 +42,37 @@ TEST_F(RasterFixture, OverBlendingKeepsPremultipliedColour) {
   EXPECT_NEAR(static_cast<int>(p & 0xFF), 127, 1);
 }
 
+TEST_F(RasterFixture, BlitsBlendEveryAlphaOverEveryBackgroundToTheBit) {
+  // Straight-alpha texels with every alpha from 0 to 255 over a premultiplied background of mixed
+  // alphas; 23 columns (not a multiple of four) placed so the clip cuts the right side off.
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  std::vector<uint32_t> straight(23 * 12);
+  for (size_t i = 0; i < straight.size(); ++i) straight[i] = (static_cast<uint32_t>(i % 256) << 24) | (next() & 0xFFFFFF);
+  straight[0] = 0xFF123456u, straight[1] = 0;  // opaque and clear texels
+  for (uint32_t& p : pixels) {
+    const uint32_t a = next() & 0xFF;
+    const auto channel = [&] { return a == 0 ? 0u : next() % (a + 1); };
+    p = (a << 24) | (channel() << 16) | (channel() << 8) | channel();
+  }
+  const std::vector<uint32_t> before = pixels;
+  const RasterTexture texture = RasterTexture::FromArgb(straight.data(), 23, 12, 23);
+  const std::vector<uint32_t>& texels = texture.LevelFor(1).texels;
+  raster.Blit(texture, 13, 3, Color::White());
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const uint32_t dst = before[static_cast<size_t>(y) * 32 + x];
+      uint32_t expected = dst;
+      if (x >= 13 && y >= 3 && y < 15) {
+        const uint32_t src = texels[static_cast<size_t>(y - 3) * 23 + (x - 13)];
+        expected = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+          expected |= (((src >> shift) & 0xFF) + ((((dst >> shift) & 0xFF) * (256 - (src >> 24))) >> 8)) << shift;
+      }
+      ASSERT_EQ(At(x, y), expected) << x << "," << y;
+    }
+}
+
 TEST_F(RasterFixture, ClipKeepsDrawingInsideTheRectangle) {
   raster.SetClip(PixelRect{4, 2, 8, 4});
   Mesh mesh;

@@ -93,7 +93,7 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
 
 // In a landscape window the tutorial's texts keep to their own rows and the board fits between them:
 // every dot shows in the room left to it, clear of the texts, and the finger draws the level there.
-TEST_F(GameFlowTest, TutorialInALandscapeWindowKeepsTheBoardBetweenItsTexts) {
+TEST_F(GameFlowTest, TutorialInALandscapeWindowPutsItsTextsBesideTheBoard) {
   const ScreenFacts saved = Screen::Facts();
   Screen::Set({1760, 1120, 160, 1, {0, 0, 1760, 1120}});
   GameStart run;
@@ -119,6 +119,7 @@ TEST_F(GameFlowTest, TutorialInALandscapeWindowKeepsTheBoardBetweenItsTexts) {
   GameViewTutorial& board = *Find<GameViewTutorial>(run.runner);
   test::TutorialFinger finger(run.runner, board);
   const Rect area = rectOf("TutorialScreen/Interface/BoardArea");
+  EXPECT_NEAR(area.height, 1120, 0.5f);  // the texts stand beside the board, which keeps the whole height
   for (const LevelVertices& v : board.level->vertices) {
     const Vec2 at = finger.Screen(v.id);
     EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;

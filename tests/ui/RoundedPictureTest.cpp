@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 
 namespace onestroke {
 namespace {

@@ -45,12 +45,16 @@ TEST_F(TextSetFiles, BadFilesAndKeysLogOnceNamingTheFileAndFallBackToTheKey) {
   Write("broken.json", R"({"play": {"English": "Play")");
   Write("list.json", R"(["Play"])");
   Write("menu.json", R"({"play": {"English": "Play"}})");
+  Write("huge.json", R"({"x": {"English": 1e400}})");  // a number no double holds
+  Write("tiny.json", "10E5500");
   const struct {
     const char* key;
     std::string expectedLine;
   } cases[] = {
       {"missing.play", "Text file " + FileName("missing") + ": cannot be read"},
       {"broken.play", "Text file " + FileName("broken") + ": not valid JSON ("},
+      {"huge.x", "Text file " + FileName("huge") + ": not valid JSON ("},
+      {"tiny.x", "Text file " + FileName("tiny") + ": not valid JSON ("},
       {"list.play", "Text file " + FileName("list") + ": the top level must be an object of texts"},
       {"menu.nothere", "Text key \"menu.nothere\" not found in " + FileName("menu")},
       {"nodot", "Text key \"nodot\" names no text set"},

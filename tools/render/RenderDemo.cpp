@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "Tool.h"
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/LineRenderer.h"
@@ -219,10 +219,10 @@ int RunRenderDemo(std::vector<std::string> words) {
   }
   int width = 1080, height = 1920;
   if (auto size = args.Option("size")) {
-    char rest = 0;
-    if (std::sscanf(size->c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 16 || height < 16 ||
-        width > 8192 || height > 8192)
-      return UsageError(kRenderDemo, "--size needs WIDTHxHEIGHT, each side 16 to 8192, e.g. 1080x1920");
+    const std::optional<PictureSize> parsed = ParsePictureSize(*size);
+    if (!parsed) return UsageError(kRenderDemo, "--size needs WIDTHxHEIGHT, each side 16 to 8192, e.g. 1080x1920");
+    width = parsed->width;
+    height = parsed->height;
   }
   if (auto problem = args.OptionProblem()) return UsageError(kRenderDemo, *problem);
   if (args.Positional().size() != 1) return UsageError(kRenderDemo, "give one output file");

@@ -56,7 +56,8 @@ int Dump(Args& args) {
 
 const char* const kConvertUsage =
     "onestroke-tool save convert --to json|binary IN OUT\n"
-    "  Reads the storage file IN (binary or JSON) and writes it to OUT in the other format, losslessly.";
+    "  Reads the storage file IN (binary or JSON) and writes it to OUT in the other format, losslessly;\n"
+    "  a file holding text that is not valid UTF-8 (keys or values) is refused for JSON.";
 
 int Convert(Args& args) {
   const Command self{"convert", "", kConvertUsage, nullptr};
@@ -71,7 +72,8 @@ int Convert(Args& args) {
   if (!storage.dict) return Finding(in + ": not a storage file: " + storage.error);
   std::string encoded;
   try {
-    encoded = *to == "json" ? std::string(kUtf8Bom) + EncodeJson(*storage.dict) : EncodeBinary(*storage.dict);
+    encoded = *to == "json" ? std::string(kUtf8Bom) + EncodeJson(*storage.dict, NonUtf8::Refuse)
+                            : EncodeBinary(*storage.dict);
   } catch (const std::exception& e) {
     return Finding(in + ": cannot be written as " + *to + ": " + e.what());
   }

@@ -15,6 +15,7 @@
 #include "app/MainScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keyboard.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -125,25 +126,42 @@ Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, s
     : _out(std::move(out)),
       _clock(clock),
       _scriptDir(std::move(scriptDir)),
-      _run(_runner.engine().SetShared(
-          std::make_shared<GameRun>(contentDir, _runner.engine().Shared<PersistedValues>()))),
-      _services(InstallGameServices(_runner.engine(), services)),
-      _stores(_run.stores),
-      _session(_run.session) {
-  _services.analytics.onEventLogged.Subscribe(
+      _contentDir(contentDir),
+      _addresses(std::move(services)) {
+  StartEngine();
+  // What the start-up actions do before the main scene (the reminders before the data manager).
+  Engine& engine = _runner->engine();
+  StartReminders(engine, *_services);
+  InstallDataManager(engine, engine.Shared<PersistedValues>());
+  if (!_addresses.configUrl.empty()) StartAnalyticsAndRemoteConfig(engine, *_services);
+  RegisterMainScene(kTestScene, false);
+  RegisterTutorialScene(kTestScene);
+  engine.LoadScene(kTestScene);
+  Frame();
+}
+
+void Scenario::StartEngine() {
+  _runner.reset();  // the old run's scenes and shared objects go first
+  _runner = std::make_unique<HeadlessRunner>();
+  Engine& engine = _runner->engine();
+  _run = &engine.SetShared(std::make_shared<GameRun>(_contentDir, engine.Shared<PersistedValues>()));
+  _stores = &_run->stores;
+  _session = &_run->session;
+  // Before any start-up action, so a restarted game keeps the script's service addresses.
+  _services = &InstallGameServices(engine, _addresses);
+  _services->analytics.onEventLogged.Subscribe(
       [this](const std::string& name, const AnalyticsParameters& parameters) { PrintAnalytics(name, parameters); });
-  StartReminders(_runner.engine(), _services);
-  InstallDataManager(_runner.engine(), _runner.engine().Shared<PersistedValues>());
-  if (!services.configUrl.empty()) StartAnalyticsAndRemoteConfig(_runner.engine(), _services);
-  _runner.engine().RegisterScene(kTestScene, [this](Scene& scene) {
-    _scene = BuildMainScreen(scene, _run, false);
+  _inTutorial = false;
+  SubscribeSessionEvents();
+}
+
+void Scenario::RegisterMainScene(int index, bool openLastLevel) {
+  _runner->engine().RegisterScene(index, [this, openLastLevel](Scene& scene) {
+    _scene = BuildMainScreen(scene, *_run, openLastLevel);
     _inTutorial = false;
     SubscribePlayFieldEvents();  // again whenever the tutorial's end rebuilds the play field
+    SubscribePopupEvents();
   });
-  RegisterTutorialScene(kTestScene);
-  _runner.engine().LoadScene(kTestScene);
-  Frame();
-  SubscribeSessionEvents();
 }
 
 void Scenario::PrintAnalytics(const std::string& name, const AnalyticsParameters& parameters) {
@@ -155,8 +173,8 @@ void Scenario::PrintAnalytics(const std::string& name, const AnalyticsParameters
 
 void Scenario::SettleNetwork() {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (_services.requests->PendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
-    _services.requests->Update();
+  while (_services->requests->PendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    _services->requests->Update();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -190,10 +208,10 @@ void Scenario::SubscribePlayFieldEvents() {
 
 void Scenario::SubscribeSessionEvents() {
   auto print = [this](const char* name) { return Printer(name); };
-  _session.onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
-  _session.autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
-  _session.onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
-  _run.toasts.EventShowToast.Subscribe([this](const std::string& text) {
+  _session->onTriggerOpenLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onTriggerOpenLevel", level); });
+  _session->autoNextLevelByWinEvent.Subscribe(print("autoNextLevelByWinEvent"));
+  _session->onTriggerNextButPassedAllLevelInPack.Subscribe(print("onTriggerNextButPassedAllLevelInPack"));
+  _run->toasts.EventShowToast.Subscribe([this](const std::string& text) {
     _out(nlohmann::json{{"event", "EventShowToast"}, {"text", text}}.dump());
   });
 }
@@ -219,17 +237,34 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "today") return Today(w);
   if (c == "now") return Now(w);
   if (c == "set-wins") return SetWins(w);
-  if (c == "undo") return noArgs([&] { _session.Undo(); });
+  if (c == "undo") return noArgs([&] { _session->Undo(); });
   if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
-  if (c == "next") return noArgs([&] { _session.NextLevel(); });
-  if (c == "previous") return noArgs([&] { _session.PreviousLevel(); });
-  if (c == "reload") return noArgs([&] { _session.ReloadLevel(); });
-  if (c == "open-last") return noArgs([&] { _session.ReLoadLastLevelOfPackModeUserPlaying(); });
+  if (c == "next") return noArgs([&] { _session->NextLevel(); });
+  if (c == "previous") return noArgs([&] { _session->PreviousLevel(); });
+  if (c == "reload") return noArgs([&] { _session->ReloadLevel(); });
+  if (c == "open-last") return noArgs([&] { _session->ReLoadLastLevelOfPackModeUserPlaying(); });
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
   if (c == "state") return noArgs([&] { _out(State().dump()); });
   if (c == "screenshot") return Screenshot(w);
   if (c == "key") return Key(w);
   if (c == "tutorial") return Tutorial(w);
+  if (c == "press") return Press(w);
+  if (c == "back") return noArgs([&] {
+    _runner->engine().Shared<Keyboard>().Press({KeyCode::Back, false});
+    Frame();
+    WaitForPopupAnimations();
+  });
+  if (c == "restart") return w.size() == 1 ? Restart() : Arity(c, "no arguments");
+  if (c == "pause") return noArgs([&] {
+    _runner->Pause();
+    Frame();
+  });
+  if (c == "resume") return noArgs([&] {
+    _runner->Resume();
+    Frame();
+  });
+  if (c == "win") return Win(w);
+  if (c == "win-all") return WinAll(w);
   return "unknown command '" + c + "'";
 }
 
@@ -252,22 +287,22 @@ std::optional<std::string> Scenario::Open(const Words& w) {
   if (auto* error = std::get_if<std::string>(&pack)) return *error;
   const PackPtr& testPack = std::get<PackPtr>(pack);
   LevelPtr level = testPack->GetLevelData(0);
-  _session.SetUserPlayingDailyChallengeMode(false);
-  _session.OpenLevel(testPack, level);
+  _session->SetUserPlayingDailyChallengeMode(false);
+  _session->OpenLevel(testPack, level);
   return std::nullopt;
 }
 
 std::optional<std::string> Scenario::OpenPack(const Words& w) {
   if (w.size() != 3) return Arity(w[0], "a pack index and a level index");
   auto p = ParseInt(w[1]), l = ParseInt(w[2]);
-  const auto& packs = _run.packs.normal.Packs();
+  const auto& packs = _run->packs.normal.Packs();
   if (!p || *p < 0 || static_cast<size_t>(*p) >= packs.size()) return "no normal pack " + w[1];
   const PackPtr& pack = packs[static_cast<size_t>(*p)];
   if (!l || *l < 0 || *l >= pack->CountLevels()) return "pack " + w[1] + " has no level " + w[2];
   LevelPtr level = pack->GetLevelData(*l);
   if (!level) return "level " + w[2] + " of pack " + w[1] + " cannot be read";
-  _session.SetUserPlayingDailyChallengeMode(false);
-  _session.OpenLevel(pack, level);
+  _session->SetUserPlayingDailyChallengeMode(false);
+  _session->OpenLevel(pack, level);
   return std::nullopt;
 }
 
@@ -293,9 +328,9 @@ std::optional<std::string> Scenario::Finger(const Words& w) {
   auto x = ParseNumber(w[1]), y = ParseNumber(w[2]);
   if (!x || !y) return "X and Y must be numbers";
   const Vec2 screen = ScreenOfLevelPoint({static_cast<float>(*x), static_cast<float>(*y)});
-  if (w[0] == "down") _runner.Press(screen);
-  if (w[0] == "move") _runner.Move(screen);
-  if (w[0] == "up") _runner.Release(screen);
+  if (w[0] == "down") _runner->Press(screen);
+  if (w[0] == "move") _runner->Move(screen);
+  if (w[0] == "up") _runner->Release(screen);
   Frame();
   return std::nullopt;
 }
@@ -309,31 +344,43 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
     if (!p) return "no dot '" + w[i] + "' on the board";
     points.push_back(ScreenOfLevelPoint(*p));
   }
-  _runner.Press(points.front());
+  _runner->Press(points.front());
   Frame();  // down, with the held event of its frame
   for (size_t i = 1; i < points.size(); ++i) {
-    _runner.Move(points[i]);
+    _runner->Move(points[i]);
     Frame();
   }
-  _runner.Release(points.back());
+  _runner->Release(points.back());
   Frame();
   return std::nullopt;
 }
 
 Scenario::~Scenario() {
   SettleNetwork();
-  _runner.Pause();
+  _runner->Pause();
 }
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
-  if (w.size() != 2) return Arity(w[0], "a PNG file");
-  if (!_screen) _screen = sdl::SdlRenderBackend::Offscreen(kScreenWidth, kScreenHeight);
+  if (w.size() != 2 && w.size() != 3) return Arity(w[0], "a PNG file and an optional WIDTHxHEIGHT");
+  PictureSize size{kScreenWidth, kScreenHeight};
+  if (w.size() == 3) {
+    const std::optional<PictureSize> parsed = ParsePictureSize(w[2]);
+    if (!parsed) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 1000x420";
+    size = *parsed;
+  }
+  if (!_screen || _screenSize.width != size.width || _screenSize.height != size.height) {
+    _screen = sdl::SdlRenderBackend::Offscreen(size.width, size.height);
+    _screenSize = size;
+  }
   if (!_screen) return "no offscreen renderer";
+  // The interface lays itself out for this screen, all of it safe to use.
+  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  Screen::Set({size.width, size.height, Screen::Facts().dpi, 1, whole});
   SceneRenderer renderer;
-  renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
+  renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
   // The first picture sets the camera's size; draw again so the board is framed for it.
   Frame();
-  renderer.RenderFrame(*_runner.engine().CurrentScene(), *_screen);
+  renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
   const std::string error = sdl::SavePng(_screen->ReadPixels(), w[1]);
   if (!error.empty()) return "cannot write " + w[1] + ": " + error;
   return std::nullopt;
@@ -343,7 +390,7 @@ std::optional<std::string> Scenario::Key(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "one key, such as D, Left or ctrl+Z");
   const std::optional<KeyPress> press = KeyNamed(w[1]);
   if (!press) return "no key named '" + w[1] + "'";
-  _runner.engine().Shared<Keyboard>().Press(*press);
+  _runner->engine().Shared<Keyboard>().Press(*press);
   Frame();
   return std::nullopt;
 }
@@ -353,7 +400,7 @@ std::optional<std::string> Scenario::Wait(const Words& w) {
   auto seconds = ParseNumber(w[1]);
   if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
     return fmt::format("seconds must be a number from 0 to {}", kMaxWaitSeconds);
-  _runner.Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
+  _runner->Step(static_cast<int>(std::lround(*seconds * kFramesPerSecond)));
   return std::nullopt;
 }
 
@@ -361,7 +408,7 @@ std::optional<std::string> Scenario::SetHints(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a count");
   auto n = ParseInt(w[1]);
   if (!n) return "the hint count must be an integer";
-  _stores.values.hintCount.SetValue(*n);
+  _stores->values.hintCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -369,7 +416,7 @@ std::optional<std::string> Scenario::SetWins(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a count");
   auto n = ParseInt(w[1]);
   if (!n || *n < 0) return "the win count must be an integer of 0 or more";
-  _stores.values.winCount.SetValue(*n);
+  _stores->values.winCount.SetValue(*n);
   return std::nullopt;
 }
 
@@ -377,9 +424,9 @@ std::optional<std::string> Scenario::Daily(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
-  _stores.values.dailyChallengeDate.SetValue(*day);
-  _session.SetUserPlayingDailyChallengeMode(true);
-  _session.PlayingDailyChallengeNow();
+  _stores->values.dailyChallengeDate.SetValue(*day);
+  _session->SetUserPlayingDailyChallengeMode(true);
+  _session->PlayingDailyChallengeNow();
   return std::nullopt;
 }
 
@@ -414,7 +461,7 @@ nlohmann::ordered_json Scenario::State() const {
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
   const HintHandView& hintHand = *_scene.hintHand;
   const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
-  return {
+  json state = {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},
       {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
@@ -422,14 +469,16 @@ nlohmann::ordered_json Scenario::State() const {
       {"ways", ways},
       {"hintsUsed", hintsUsed},
       {"hand", hand},
-      {"hints", _stores.values.hintCount.Value()},
+      {"hints", _stores->values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
-      {"mode", _session.isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
-      {"counter", _stores.values.currentLevelPlaying.Value()},
-      {"canPrevious", _stores.values.canPreviousLevel.Value()},
-      {"canNext", _stores.values.canNextLevel.Value()},
-      {"winCount", _stores.values.winCount.Value()},
+      {"mode", _session->isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
+      {"counter", _stores->values.currentLevelPlaying.Value()},
+      {"canPrevious", _stores->values.canPreviousLevel.Value()},
+      {"canNext", _stores->values.canNextLevel.Value()},
+      {"winCount", _stores->values.winCount.Value()},
   };
+  AddScreensState(state);
+  return state;
 }
 
 }  // namespace onestroke::tool

@@ -19,6 +19,7 @@
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/RenderBackend.h"
+#include "Tool.h"
 
 namespace onestroke::tool {
 
@@ -72,24 +73,39 @@ class Scenario {
   BoolPort& PassedTutorial() const;
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;
-  void Frame() { _runner.Step(1); }
+  void Frame() { _runner->Step(1); }
   // Lets the web requests in flight finish (at most a few seconds), so their effects come in script order.
   void SettleNetwork();
   void PrintAnalytics(const std::string& name, const AnalyticsParameters& parameters);
+  // A new engine with the run's shared objects on it; the scenes are registered by the caller.
+  void StartEngine();
+  void RegisterMainScene(int index, bool openLastLevel);
+
+  // Screens (ScenarioScreens.cpp): buttons, popups, the back key, restarts and quick progress.
+  std::optional<std::string> Press(const Words& w);
+  std::optional<std::string> Restart();
+  std::optional<std::string> Win(const Words& w);
+  std::optional<std::string> WinAll(const Words& w);
+  void WaitForPopupAnimations();
+  void SubscribePopupEvents();
+  void AddScreensState(nlohmann::ordered_json& state) const;
 
   std::function<void(const std::string&)> _out;
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
-  HeadlessRunner _runner;
-  GameRun& _run;  // an engine shared object, so the scenes go before it as in the game
-  GameServices& _services;
-  PlayStores& _stores;
-  GameViewInstance& _session;
+  std::filesystem::path _contentDir;
+  ServiceAddresses _addresses;
+  std::unique_ptr<HeadlessRunner> _runner;  // a new one for each run of the game (`restart`)
+  GameRun* _run = nullptr;  // an engine shared object, so the scenes go before it as in the game
+  PlayStores* _stores = nullptr;
+  GameViewInstance* _session = nullptr;
+  GameServices* _services = nullptr;  // an engine shared object too
   MainScene _scene;
   PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
   TutorialScene _tutorial;   // the tutorial scene while it is up
   bool _inTutorial = false;  // the tutorial scene is the current one
-  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot
+  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot of its size
+  PictureSize _screenSize;
 };
 
 }  // namespace onestroke::tool

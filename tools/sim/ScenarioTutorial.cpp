@@ -14,11 +14,11 @@ namespace {
 constexpr int kTutorialScene = 1;
 }  // namespace
 
-BoolPort& Scenario::PassedTutorial() const { return _stores.values.passedTutorial; }
+BoolPort& Scenario::PassedTutorial() const { return _stores->values.passedTutorial; }
 
 void Scenario::RegisterTutorialScene(int gameplayScene) {
-  _runner.engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
-    TutorialBindings bindings = _run.ForTutorial();
+  _runner->engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
+    TutorialBindings bindings = _run->ForTutorial();
     bindings.tutorialPack = _tutorialPack;
     _tutorial = BuildTutorialScene(scene.Root(), bindings, gameplayScene);
     _inTutorial = true;
@@ -35,10 +35,10 @@ std::optional<std::string> Scenario::Tutorial(const Words& w) {
     if (auto* error = std::get_if<std::string>(&pack)) return *error;
     _tutorialPack = std::get<PackPtr>(pack);
   } else {
-    if (!_run.packs.tutorial) return "the shipped tutorial pack cannot be read";
-    _tutorialPack = _run.packs.tutorial;
+    if (!_run->packs.tutorial) return "the shipped tutorial pack cannot be read";
+    _tutorialPack = _run->packs.tutorial;
   }
-  _runner.engine().LoadScene(kTutorialScene);
+  _runner->engine().LoadScene(kTutorialScene);
   Frame();  // the scene opens; its screen puts the level up at the end of the frame's wait
   return std::nullopt;
 }
@@ -72,7 +72,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"handShown", hand.IsViewShown() && hand.hand.shown},
       {"liveLine", gv.lineDrawPath.shown},
       {"stuck", gv.isRestarting},
-      {"score", gv.level ? json(_run.stores.values.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
+      {"score", gv.level ? json(_run->stores.values.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
   };
 }

@@ -22,10 +22,49 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   return std::move(buffer).str();
 }
 
+FileRead ReadFileChecked(const fs::path& path) {
+  FileRead result;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return result;
+    result.state = FileRead::State::Unreadable;
+    result.error = std::strerror(errno);
+    return result;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.state = FileRead::State::Unreadable;
+      result.error = std::strerror(errno);
+      result.bytes.clear();
+      break;
+    }
+    if (n == 0) {
+      result.state = FileRead::State::Read;
+      break;
+    }
+    result.bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return result;
+}
+
+namespace {
+// Makes a rename inside `folder` durable.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
 std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  const fs::path temp = path.string() + ".tmp";
+  const fs::path temp = path.string() + "." + std::to_string(::getpid()) + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + temp.string() + ": " + std::strerror(errno);
   size_t written = 0;
@@ -50,6 +89,7 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return error;
   }
+  SyncFolder(path.parent_path());
   return {};
 }
 
@@ -73,6 +113,10 @@ std::optional<fs::path>& ContentDirOverride() {
   static std::optional<fs::path> dir;
   return dir;
 }
+std::optional<fs::path>& PlatformDataDir() {
+  static std::optional<fs::path> dir;
+  return dir;
+}
 }  // namespace
 
 fs::path AppPaths::DataDir() {
@@ -80,7 +124,12 @@ fs::path AppPaths::DataDir() {
   if (const char* env = std::getenv("ONESTROKE_DATA_DIR"); env && *env) return env;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "onestroke";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/onestroke";
+  if (PlatformDataDir()) return *PlatformDataDir();
   return fs::current_path() / "onestroke-data";
+}
+
+void AppPaths::SetPlatformDataDir(fs::path dir) {
+  PlatformDataDir() = dir.empty() ? std::nullopt : std::optional<fs::path>(std::move(dir));
 }
 
 void AppPaths::SetDataDir(fs::path dir) { DataDirOverride() = std::move(dir); }

@@ -1,6 +1,11 @@
 // Preference store persisted as {"int": {...}, "float": {...}, "string": {...}}.
 #include "platform/core/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Files.h"
@@ -10,14 +15,52 @@ namespace onestroke {
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
+namespace {
+
+// One stored number as the kind the store declares, or why it does not fit.
+std::optional<int> IntOf(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    if (value.get<uint64_t>() > uint64_t{INT32_MAX}) return std::nullopt;
+  } else if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX) {
+    return std::nullopt;
+  }
+  return value.get<int>();
+}
+
+std::optional<float> FloatOf(const nlohmann::json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const double v = value.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
 void Preferences::Load() {
-  auto text = ReadFile(_file);
-  if (!text) return;  // first run
+  const FileRead file = ReadFileChecked(_file);
+  if (file.state == FileRead::State::Missing) return;  // first run
+  if (file.state == FileRead::State::Unreadable) {
+    _fileUnreadable = true;
+    Log::Error("Cannot read preferences file " + _file.string() + " (" + file.error +
+               "); starting empty, and the file will not be saved over");
+    return;
+  }
   try {
-    const auto json = nlohmann::json::parse(*text);
-    for (const auto& [key, value] : json.at("int").items()) _ints[key] = value.get<int>();
+    const auto json = nlohmann::json::parse(file.bytes);
+    // A value that does not fit its kind is left out with a line; the rest of the file is kept.
+    const auto refuse = [&](const std::string& key, const char* kind, const nlohmann::json& value) {
+      Log::Error("Preferences file " + _file.string() + ": \"" + key + "\" is " + value.dump() + ", not " + kind +
+                 "; left out");
+    };
+    for (const auto& [key, value] : json.at("int").items()) {
+      if (const auto v = IntOf(value)) _ints[key] = *v;
+      else refuse(key, "a 32-bit integer", value);
+    }
     if (json.contains("float"))
-      for (const auto& [key, value] : json.at("float").items()) _floats[key] = value.get<float>();
+      for (const auto& [key, value] : json.at("float").items()) {
+        if (const auto v = FloatOf(value)) _floats[key] = *v;
+        else refuse(key, "a finite 32-bit float", value);
+      }
     for (const auto& [key, value] : json.at("string").items()) _strings[key] = value.get<std::string>();
   } catch (const std::exception& e) {
     _ints.clear();
@@ -47,6 +90,10 @@ float Preferences::GetFloat(const std::string& key, float defaultValue) const {
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {  // JSON has no form for it: the file would not read back
+    Log::Error("Preference \"" + key + "\" cannot hold " + std::to_string(value) + "; left as it was");
+    return;
+  }
   _ints.erase(key);
   _strings.erase(key);
   _floats[key] = value;
@@ -82,6 +129,10 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
   if (!_dirty) return;
+  if (_fileUnreadable) {
+    Log::Error("Not saving preferences: " + _file.string() + " could not be read, so it is kept as it is");
+    return;
+  }
   nlohmann::json json = {{"int", _ints}, {"float", _floats}, {"string", _strings}};
   if (auto error = WriteFileAtomic(_file, json.dump(1)); !error.empty()) {
     Log::Error("Cannot save preferences: " + error);

@@ -9,20 +9,22 @@ namespace onestroke {
 
 class Preferences {
  public:
-  // Loads `file` now; an unreadable file starts empty and is set aside as "<name>.corrupt".
+  // Loads `file` now; a damaged file starts empty and is set aside as "<name>.corrupt"; a file that is
+  // there but cannot be read starts empty and is never saved over. A value that does not fit its kind
+  // (an integer beyond 32 bits, a float beyond the float range) is left out with an error line.
   explicit Preferences(std::filesystem::path file);
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
   void SetInt(const std::string& key, int value);
   float GetFloat(const std::string& key, float defaultValue = 0) const;
-  void SetFloat(const std::string& key, float value);
+  void SetFloat(const std::string& key, float value);  // refuses NaN and the infinities, with an error line
   std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the file atomically when something changed since the last save.
+  // Writes the file atomically when something changed since the last save (never over an unreadable one).
   void Save();
   const std::filesystem::path& File() const { return _file; }
 
@@ -34,6 +36,7 @@ class Preferences {
   std::map<std::string, float> _floats;
   std::map<std::string, std::string> _strings;
   bool _dirty = false;
+  bool _fileUnreadable = false;  // there but not readable at load: never save over it
 };
 
 }  // namespace onestroke

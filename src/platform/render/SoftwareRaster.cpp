@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace onestroke {
 namespace {
 
@@ -20,11 +24,31 @@ inline uint32_t ScaleRB(uint32_t v, uint32_t f) { return ((v & 0x00FF00FFu) * f 
 inline uint32_t ScaleAG(uint32_t v, uint32_t f) { return (((v >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u; }
 inline uint32_t Scale(uint32_t v, uint32_t f) { return ScaleRB(v, f) | ScaleAG(v, f); }
 
-// Premultiplied `src` over `dst`.
+// Premultiplied `src` over `dst`. Branch-free: an opaque texel scales `dst` to 0 and a clear one
+// leaves it whole, so those need no test.
 inline uint32_t Over(uint32_t dst, uint32_t src) {
-  const uint32_t alpha = src >> 24;
-  if (alpha == 255) return src;
-  return src + Scale(dst, 256 - alpha);  // never above 255 per channel: dst * (256 - a) / 256 <= 255 - a
+  return src + Scale(dst, 256 - (src >> 24));  // never above 255 per channel: dst * (256 - a) / 256 <= 255 - a
+}
+
+// `Over` along a row, four pixels at a time where SSE2 is there: every channel is widened to 16 bits,
+// multiplied by its pixel's 256 - alpha, shifted back and added, the same arithmetic to the bit.
+void OverRow(uint32_t* dst, const uint32_t* src, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  const auto scaled = [&](__m128i dst16, __m128i src16) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_srli_epi16(_mm_mullo_epi16(dst16, _mm_sub_epi16(full, alpha)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i low = scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+    const __m128i high = scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(s, _mm_packus_epi16(low, high)));
+  }
+#endif
+  for (; i < count; ++i) dst[i] = Over(dst[i], src[i]);
 }
 
 // A texel (premultiplied) times per-channel 0..256 factors.
@@ -250,11 +274,10 @@ void SoftwareRaster::BlitLevel(const RasterTexture::Level& level, int x, int y, 
   }
   const int x0 = std::max(x, _clip.x), x1 = std::min(x + level.width, _clip.x + _clip.width);
   const int y0 = std::max(y, _clip.y), y1 = std::min(y + level.height, _clip.y + _clip.height);
+  if (x1 <= x0) return;
   for (int row = y0; row < y1; ++row) {
-    const uint32_t* src = texels + static_cast<size_t>(row - y) * level.width - x;
-    uint32_t* dst = _pixels + static_cast<size_t>(row) * _pitch;
-    for (int col = x0; col < x1; ++col)
-      if (src[col]) dst[col] = Over(dst[col], src[col]);
+    const uint32_t* src = texels + static_cast<size_t>(row - y) * level.width + (x0 - x);
+    OverRow(_pixels + static_cast<size_t>(row) * _pitch + x0, src, x1 - x0);
   }
 }
 

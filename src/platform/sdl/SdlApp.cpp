@@ -168,7 +168,12 @@ bool SdlApp::Step() {
   ++_stats.frames;
   if (_quit || (_options.frames && _stats.frames >= *_options.frames)) return false;
   const int rate = _engine.settings().targetFrameRate;
-  if (rate > 0) _stepper->WaitUntil(now + 1.0 / rate);
+  if (rate <= 0) return true;
+  if (isResting()) {
+    if (SDL_WaitEventTimeout(&event, kRestMilliseconds)) HandleEvent(event);
+  } else {
+    _stepper->WaitUntil(now + 1.0 / rate);
+  }
   return true;
 }
 
@@ -187,6 +192,9 @@ void SdlApp::Present() {
     _frame->Replay(*_backend);
     ++_stats.drawn;
     _forceRedraw = false;
+    _stillFrames = 0;
+  } else {
+    ++_stillFrames;
   }
   _frame->Swap(*_shown);
 }
@@ -244,6 +252,7 @@ int SdlApp::EventFilter(void* self, SDL_Event* event) {
 }
 
 void SdlApp::HandleEvent(const SDL_Event& event) {
+  _stillFrames = 0;
   if (_input.Handle(event)) return;  // touch, mouse and keys
   switch (event.type) {
     case SDL_QUIT:

@@ -36,12 +36,15 @@ class FrameStepper {
   virtual double NowSeconds() = 0;
   // Lets the spare time of the frame go by (sleeps; never spins).
   virtual void WaitUntil(double seconds) = 0;
+  // Whether a still screen may let frames go by while no input comes (real time only).
+  virtual bool MayRest() const { return false; }
 };
 
 class RealFrameStepper final : public FrameStepper {
  public:
   double NowSeconds() override;
   void WaitUntil(double seconds) override;
+  bool MayRest() const override { return true; }
 };
 
 // Every frame lasts exactly `dtSeconds`, without waiting.
@@ -83,6 +86,11 @@ class SdlApp {
   float pixelsPerPoint() const { return _pixelsPerPoint; }
   const FrameStats& stats() const { return _stats; }
   bool isPaused() const { return _pauseReasons != 0; }
+  // The picture has not changed for a while and no input came: frames run only a few times a second,
+  // and the first event brings the full rate back.
+  static constexpr int kStillFramesBeforeRest = 30;
+  static constexpr int kRestMilliseconds = 100;
+  bool isResting() const { return _stepper->MayRest() && _stillFrames >= kStillFramesBeforeRest; }
 
   // One pass of the loop: events, one engine frame, drawing if the picture changed. False once the
   // app should stop.
@@ -115,6 +123,7 @@ class SdlApp {
   float _pixelsPerPoint = 1;
   double _lastFrame = 0;
   FrameStats _stats;
+  int _stillFrames = 0;  // frames in a row that drew nothing new and saw no event
   std::function<void(bool)> _presentedHook;
 };
 

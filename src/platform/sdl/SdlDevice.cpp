@@ -125,4 +125,11 @@ bool SdlDevice::OpenUrl(const std::string& url) {
 
 std::unique_ptr<IDevice> CreateDevice() { return std::make_unique<SdlDevice>(); }
 
+void InstallPlatformDataDir() {
+  char* path = SDL_GetPrefPath("", "onestroke");
+  if (!path) return;
+  AppPaths::SetPlatformDataDir(path);
+  SDL_free(path);
+}
+
 }  // namespace onestroke::sdl

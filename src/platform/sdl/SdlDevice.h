@@ -53,4 +53,8 @@ std::string LocaleTag(const char* language, const char* country);
 
 std::unique_ptr<IDevice> CreateDevice();
 
+// Gives AppPaths the platform's own folder for the game's data (SDL's preference path), for a machine
+// without HOME; nothing when SDL has none either.
+void InstallPlatformDataDir();
+
 }  // namespace onestroke::sdl

@@ -32,7 +32,8 @@ std::string ValueText(const std::shared_ptr<SerializedDate>& value);
 // There is no cached copy: every read goes to the storage (the first read of an absent key stores the
 // default there), every assignment writes it and raises OnDataChanged(v) then OnDataObjectChanged(),
 // even when the value is unchanged. With an unresolvable storage, reads give the default and
-// assignments are dropped (the reference logs why).
+// assignments are dropped (the reference logs why). A stored value of another kind (a damaged or hand-edited
+// save) is logged and read as the default; the next assignment replaces it.
 template <StoredKind T>
 class AbstractSavedDataObject : public IEventDataObject, public ILogContext {
  public:
@@ -41,10 +42,15 @@ class AbstractSavedDataObject : public IEventDataObject, public ILogContext {
 
   const std::string& DataKey() const { return dataKey; }
 
-  // Throws InvalidCastError when the key holds a value of another kind.
   T Value() const {
     IDataStorage* storage = sourceData.Value();
-    return storage ? storage->GetData<T>(dataKey, defaultValue) : defaultValue;
+    if (!storage) return defaultValue;
+    try {
+      return storage->GetData<T>(dataKey, defaultValue);
+    } catch (const InvalidCastError& e) {
+      Log::Error(std::string(e.what()) + "; the default is used until the value is next set", this);
+      return defaultValue;
+    }
   }
   void SetValue(T value) {
     IDataStorage* storage = sourceData.Value();

@@ -15,6 +15,7 @@ class ILevelScores {
   virtual int GetLevelScore(const std::string& levelId) = 0;
   virtual void SetLevelIsPlaying(const std::string& packId, const std::string& levelId) = 0;
   virtual std::string LevelIsPlaying(const std::string& packId) = 0;
+  virtual int GetLevelCountPassedOfPack(const std::string& packId) = 0;
   virtual bool isDailyChallengePassed(const DateTime& day) const = 0;
   virtual void SetIsDailyChallengePassed(const DateTime& day, bool isPassed) = 0;
 };

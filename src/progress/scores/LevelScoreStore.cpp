@@ -1,6 +1,7 @@
 // Level scores and pack tables in the keyed storage; daily records in the preference store.
 #include "progress/scores/LevelScoreStore.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace onestroke {
@@ -9,8 +10,13 @@ template <class Map>
 std::shared_ptr<Map> LevelScoreStore::Table(const char* key) {
   IDataStorage* storage = dataStore.Value();
   if (!storage) return nullptr;
-  auto table = storage->GetData<std::shared_ptr<Map>>(key, std::make_shared<Map>());
-  if (!table) {  // a stored null: start the table again
+  std::shared_ptr<Map> table;
+  try {
+    table = storage->GetData<std::shared_ptr<Map>>(key, std::make_shared<Map>());
+  } catch (const InvalidCastError& e) {
+    Log::Error(std::string(e.what()) + "; the table starts again");
+  }
+  if (!table) {  // a stored null or a value of another kind: start the table again
     table = std::make_shared<Map>();
     storage->SetData(key, table);
   }

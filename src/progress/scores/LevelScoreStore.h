@@ -29,7 +29,7 @@ class LevelScoreStore final : public ILevelScores, public ILogContext {
   void SetLevelScore(const std::string& levelId, const std::string& packId, int32_t score) override;
   int32_t GetLevelScore(const std::string& levelId) override;
   void IncreaseLevelCountPassedOfPack(const std::string& packId);
-  int32_t GetLevelCountPassedOfPack(const std::string& packId);
+  int32_t GetLevelCountPassedOfPack(const std::string& packId) override;
   bool isPassedAllLevelsOfPack(const std::string& packId, int32_t countPack);
   void SetLevelIsPlaying(const std::string& packId, const std::string& levelId) override;
   std::string LevelIsPlaying(const std::string& packId) override;  // "" when the pack has none

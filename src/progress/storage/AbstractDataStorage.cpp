@@ -21,7 +21,12 @@ DataDict& AbstractDataStorage::CurrentData() {
 void AbstractDataStorage::SaveData(bool forceSave) {
   if (!forceSave && !_dataChanged) return;
   const auto path = DataPath();
-  WriteAllDataToFile(path, CurrentData());
+  DataDict& data = CurrentData();
+  if (_fileUnreadable) {
+    Log::Error("Not saving " + path.string() + ": it could not be read, so it is kept as it is", this);
+    return;
+  }
+  WriteAllDataToFile(path, data);
   _dataChanged = false;
   Log::Info("Saved Data:" + path.string());
 }
@@ -72,6 +77,12 @@ void AbstractDataStorage::KeepDamagedFile(const std::filesystem::path& filePath,
   const auto aside = MoveAsideCorrupt(filePath);
   Log::Error(fmt::format("Damaged storage file {} ({}); kept as {}", filePath.string(), error,
                          aside.empty() ? std::string("nothing: it could not be moved") : aside.string()));
+}
+
+void AbstractDataStorage::KeepUnreadableFile(const std::filesystem::path& filePath, const std::string& error) {
+  _fileUnreadable = true;
+  Log::Error(fmt::format("Cannot read storage file {} ({}); playing from the defaults, and the file will not be "
+                         "saved over", filePath.string(), error), this);
 }
 
 }  // namespace onestroke

@@ -22,7 +22,9 @@ class AbstractDataStorage : public IDataStorage, public ILogContext {
  public:
   explicit AbstractDataStorage(std::string fileName_) : fileName(std::move(fileName_)) {}
 
-  void SaveData(bool forceSave) override;  // throws StorageWriteError; the dirty flag then stays
+  // Throws StorageWriteError; the dirty flag then stays. A file that was there but could not be read at
+  // load is never saved over (the save is skipped with an error line).
+  void SaveData(bool forceSave) override;
   void LoadData() override;
   void DeleteAllData() override;
   void DeleteData(const std::string& key) override;
@@ -51,10 +53,13 @@ class AbstractDataStorage : public IDataStorage, public ILogContext {
   // For the backends: writes `bytes` crash-safely, and sets a damaged file aside with an error line.
   static void WriteFileOrThrow(const std::filesystem::path& filePath, std::string_view bytes);
   static void KeepDamagedFile(const std::filesystem::path& filePath, const std::string& error);
+  // For the backends: the file is there but cannot be read; it is logged and kept from every save.
+  void KeepUnreadableFile(const std::filesystem::path& filePath, const std::string& error);
 
  private:
   std::unique_ptr<DataDict> _currentData;
   bool _dataChanged = true;
+  bool _fileUnreadable = false;  // the file could not be read at load: never save over it
 };
 
 }  // namespace onestroke

@@ -9,14 +9,15 @@
 namespace onestroke {
 
 std::unique_ptr<DataDict> BinaryDataStorage::GetDataFromFile(const std::filesystem::path& filePath) {
-  std::error_code ec;
-  if (!std::filesystem::exists(filePath, ec)) {
+  const FileRead file = ReadFileChecked(filePath);
+  if (file.state == FileRead::State::Missing) {
+    std::error_code ec;
     std::filesystem::create_directories(filePath.parent_path(), ec);
     std::ofstream(filePath, std::ios::binary).flush();  // the first run starts with an empty file
-  }
-  const auto bytes = ReadFile(filePath);
-  if (bytes && !bytes->empty()) {
-    auto decoded = DecodeBinary(*bytes);
+  } else if (file.state == FileRead::State::Unreadable) {
+    KeepUnreadableFile(filePath, file.error);
+  } else if (!file.bytes.empty()) {
+    auto decoded = DecodeBinary(file.bytes);
     if (decoded.dict) {
       Log::Info("Loaded Data:" + filePath.string());
       return std::move(decoded.dict);

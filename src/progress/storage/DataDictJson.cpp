@@ -2,6 +2,8 @@
 #include "progress/storage/DataDictJson.h"
 
 #include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -30,11 +32,26 @@ double FloatOf(const json& j, std::string_view what) {
   throw LayoutError(fmt::format("{} is not a number", what));
 }
 
-int32_t IntOf(const json& j, std::string_view what) {
+// A whole number that fits int64_t, read without wrapping (2^64 - 1 is not -1).
+int64_t Int64Of(const json& j, std::string_view what) {
   if (!j.is_number_integer()) throw LayoutError(fmt::format("{} is not an integer", what));
-  const auto v = j.get<int64_t>();
+  if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t{INT64_MAX})
+    throw LayoutError(fmt::format("{} is out of the 64-bit range", what));
+  return j.get<int64_t>();
+}
+
+int32_t IntOf(const json& j, std::string_view what) {
+  const int64_t v = Int64Of(j, what);
   if (v < INT32_MIN || v > INT32_MAX) throw LayoutError(fmt::format("{} is out of the 32-bit range", what));
   return static_cast<int32_t>(v);
+}
+
+// A 32-bit float: a finite number beyond the float range is refused rather than turned into infinity.
+float Float32Of(const json& j, std::string_view what) {
+  const double v = FloatOf(j, what);
+  if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
+    throw LayoutError(fmt::format("{} is out of the 32-bit float range", what));
+  return static_cast<float>(v);
 }
 
 const json& Field(const json& object, const char* name) {
@@ -85,11 +102,11 @@ DataValue ValueOf(const std::string& kind, const json& j, const std::string& key
     return j.get<bool>();
   }
   if (kind == "int") return IntOf(j, what);
-  if (kind == "float") return static_cast<float>(FloatOf(j, what));
+  if (kind == "float") return Float32Of(j, what);
   if (kind == "double") return FloatOf(j, what);
   if (kind == "string") return TextOf(j, what);
   if (kind == "color") {
-    auto f = [&](const char* n) { return static_cast<float>(FloatOf(Field(j, n), what)); };
+    auto f = [&](const char* n) { return Float32Of(Field(j, n), what); };
     return std::make_shared<SerializedColor>(SerializedColor{f("r"), f("g"), f("b"), f("a")});
   }
   if (kind == "date") {
@@ -119,9 +136,7 @@ DataValue ValueOf(const std::string& kind, const json& j, const std::string& key
       if (!time || (text.size() != 19 && text.size() != 23) || ms < 0 || ms > 999)
         throw LayoutError(what + " has a bad time");
       time = DateTime::Make(time->Year(), time->Month(), time->Day(), time->Hour(), time->Minute(), time->Second(), ms);
-      const json& length = Field(item, "lengthTicks");
-      if (!length.is_number_integer()) throw LayoutError(what + " has a bad length");
-      list->push_back({*time, length.get<int64_t>()});
+      list->push_back({*time, Int64Of(Field(item, "lengthTicks"), what + " length")});
     }
     return list;
   }
@@ -130,12 +145,19 @@ DataValue ValueOf(const std::string& kind, const json& j, const std::string& key
 
 }  // namespace
 
-std::string EncodeJson(const DataDict& dict) {
+std::string EncodeJson(const DataDict& dict, NonUtf8 nonUtf8) {
   json values = json::object();
   for (const auto& [key, value] : dict.Items()) values[key] = {{KindName(value), ValueJson(value)}};
   const json doc = {{"format", kFormat}, {"version", kVersion}, {"values", std::move(values)}};
-  // Text that is not valid UTF-8 (only a damaged or foreign binary file holds such) is written with
-  // replacement characters, as .NET would read it, rather than failing the save.
+  if (nonUtf8 == NonUtf8::Refuse) {
+    try {
+      return doc.dump(2, ' ', false, json::error_handler_t::strict) + "\n";
+    } catch (const json::type_error& e) {
+      // Replacing would make two such keys one, or change a text: refuse rather than lose a value.
+      throw NonUtf8Error(fmt::format("it holds text that is not valid UTF-8 ({})", e.what()));
+    }
+  }
+  // Replacement characters, as .NET would read such text, rather than failing a save.
   return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
@@ -145,7 +167,9 @@ DataDictResult DecodeJson(std::string_view text) {
   try {
     const json doc = json::parse(text);
     if (!doc.is_object() || doc.value("format", "") != kFormat) throw LayoutError("not a storage file");
-    if (doc.value("version", 0) != kVersion) throw LayoutError("unsupported version");
+    const auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer() || *version != kVersion)
+      throw LayoutError("unsupported version" + (version == doc.end() ? std::string() : " " + version->dump()));
     const json& values = Field(doc, "values");
     if (!values.is_object()) throw LayoutError("\"values\" is not an object");
     auto dict = std::make_unique<DataDict>();

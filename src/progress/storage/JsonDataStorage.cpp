@@ -7,10 +7,11 @@
 namespace onestroke {
 
 std::unique_ptr<DataDict> JsonDataStorage::GetDataFromFile(const std::filesystem::path& filePath) {
-  std::error_code ec;
-  if (std::filesystem::exists(filePath, ec)) {
-    const auto text = ReadFile(filePath);
-    auto decoded = text ? DecodeJson(*text) : DataDictResult{nullptr, "cannot read the file"};
+  const FileRead file = ReadFileChecked(filePath);
+  if (file.state == FileRead::State::Unreadable) {
+    KeepUnreadableFile(filePath, file.error);
+  } else if (file.state == FileRead::State::Read) {
+    auto decoded = DecodeJson(file.bytes);
     if (decoded.dict) {
       Log::Info("Json Loaded Data:" + filePath.string());
       return std::move(decoded.dict);

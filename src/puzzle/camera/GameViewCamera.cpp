@@ -21,12 +21,20 @@ Vec2 BoardCamera::WorldToScreen(Vec2 world) const {
           ((world.y - position.y) / (2 * halfHeight) + 0.5f) * screenPixels.y};
 }
 
+namespace {
+// An area given as 0..1 of the screen, in pixels.
+Rect FreePixels(const BoardCamera& framed, Rect area) {
+  const Vec2 screen = framed.screenPixels;
+  return {area.x * screen.x, area.y * screen.y, area.width * screen.x, area.height * screen.y};
+}
+}  // namespace
+
 // Design: the scale (pixels per unit) shrinks until the figure fits the area on both axes; the figure
 // keeps its place on screen scaled about the screen's centre, then slides the least distance that
 // brings each side inside the area.
 BoardCamera KeepFigureInside(const BoardCamera& framed, Rect figure, Rect area) {
   const Vec2 screen = framed.screenPixels;
-  const Rect free{area.x * screen.x, area.y * screen.y, area.width * screen.x, area.height * screen.y};
+  const Rect free = FreePixels(framed, area);
   if (free.width <= 0 || free.height <= 0 || figure.width <= 0 || figure.height <= 0) return framed;
   const float scale =
       std::min({framed.PixelsPerUnit(), free.width / figure.width, free.height / figure.height});
@@ -43,6 +51,22 @@ BoardCamera KeepFigureInside(const BoardCamera& framed, Rect figure, Rect area) 
   fitted.orthographicSize = screen.y / (2 * scale);
   const Vec2 moved = center - shift / scale;
   fitted.position = {moved.x, moved.y, framed.position.z};
+  return fitted;
+}
+
+BoardCamera FitFigureInside(const BoardCamera& framed, Rect figure, Rect area, float leastVisibleHeight) {
+  const Vec2 screen = framed.screenPixels;
+  const Rect free = FreePixels(framed, area);
+  if (free.width <= 0 || free.height <= 0 || figure.width <= 0 || figure.height <= 0 || leastVisibleHeight <= 0)
+    return framed;
+  const float scale = std::min({free.width / figure.width, free.height / figure.height, free.height / leastVisibleHeight});
+  // The figure's centre goes on the area's centre.
+  const Vec2 figureCenter{figure.x + figure.width / 2, figure.y + figure.height / 2};
+  const Vec2 freeCenter{free.x + free.width / 2, free.y + free.height / 2};
+  const Vec2 position = figureCenter - (freeCenter - screen / 2) / scale;
+  BoardCamera fitted = framed;
+  fitted.orthographicSize = screen.y / (2 * scale);
+  fitted.position = {position.x, position.y, framed.position.z};
   return fitted;
 }
 

@@ -29,6 +29,9 @@ struct BoardCamera {
 // (0..1 of the screen, origin at the bottom-left: the part no bar covers). Never zooms in; a figure
 // that already shows inside the area keeps the framing as it is.
 BoardCamera KeepFigureInside(const BoardCamera& framed, Rect figure, Rect area);
+// The framing that shows `figure` centred in `area` (as above) as large as it fits, zooming in or out,
+// but never so close that the area shows less than `leastVisibleHeight` board units from bottom to top.
+BoardCamera FitFigureInside(const BoardCamera& framed, Rect figure, Rect area, float leastVisibleHeight);
 
 class IGameViewCamera {
  public:

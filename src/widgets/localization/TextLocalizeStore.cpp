@@ -51,7 +51,7 @@ std::optional<TextLocalizeStore::TextSet> TextLocalizeStore::LoadSet(std::string
   nlohmann::ordered_json json;
   try {
     json = nlohmann::ordered_json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number out of range (1e400)
     return fail(fmt::format("not valid JSON ({})", e.what()));
   }
   if (!json.is_object()) return fail("the top level must be an object of texts");

@@ -47,7 +47,8 @@ std::vector<std::string> CheckTextSets(const std::filesystem::path& folder, std:
     LogCapture log;  // the loader's own error lines are problems too
     const auto& texts = store.Set(file.stem().string());
     for (const auto& line : log.Lines()) problems.push_back(line.text);
-    for (const auto& [name, data] : texts) {
+    for (const auto& [textName, data] : texts) {
+      const std::string& name = textName;  // clang 14 cannot capture a structured binding
       const auto problem = [&](const std::string& what) {
         problems.push_back(fmt::format("Text file {}: text \"{}\" {}", file.string(), name, what));
       };

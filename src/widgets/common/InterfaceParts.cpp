@@ -1,5 +1,5 @@
 // Interface elements and rounded pictures.
-#include "app/InterfaceParts.h"
+#include "widgets/common/InterfaceParts.h"
 
 #include <algorithm>
 #include <cmath>

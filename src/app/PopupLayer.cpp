@@ -1,0 +1,126 @@
+// The popup layer and the wiring of its popups.
+#include "app/PopupLayer.h"
+
+#include "app/ButtonAssets.h"
+#include "app/GameRun.h"
+#include "platform/ui/Image.h"
+#include "screens/levels/LevelScreens.h"
+#include "screens/packs/PackScreens.h"
+#include "screens/popups/PopupEvent.h"
+#include "widgets/common/InterfaceParts.h"
+
+namespace onestroke {
+
+ScreenStores::ScreenStores() : packColors(ShippedPackColors()) {}
+
+namespace {
+
+// Pack list: an open pack shows its levels, a locked one the locked-pack message.
+void AddPackList(PopupContext& c) {
+  PackListBindings b;
+  b.session = &c.run.session;
+  b.scores = &c.run.stores.values.scores;
+  b.colors = &c.stores.packColors;
+  b.currentChallengeMonth = &c.run.stores.values.currentMonth;
+  b.currentChallengeDay = &c.run.stores.values.currentDay;
+  PopupListPacks* packs = BuildPackList(c.layer, c.kit, b);
+  PopupManager* manager = &c.manager;
+  ScreenStores* stores = &c.stores;
+  packs->actionOpenPack.Subscribe([manager, stores](const PackPtr& pack) {
+    if (auto* select = manager->GetPopup<PopupSelectLevel>()) select->Open();
+    stores->selectLevel.OpenPack(pack);
+  });
+  packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
+    stores->lockedPack.saveInfoPacksLocked(locked, previous);
+    if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
+  });
+}
+
+void AddPackLocked(PopupContext& c) { BuildPackLocked(c.layer, c.kit, c.stores.lockedPack); }
+
+void AddPackComplete(PopupContext& c) { BuildPackComplete(c.layer, c.kit, c.run.session); }
+
+// Level selection: a tile opens its level and closes every popup over the board.
+void AddLevelSelect(PopupContext& c) {
+  LevelSelectBindings b;
+  b.session = &c.run.session;
+  b.scores = &c.run.stores.values.scores;
+  b.isDarkMode = &c.run.stores.values.isDarkMode;
+  b.instance = &c.stores.selectLevel;
+  PopupSelectLevel* select = BuildLevelSelect(c.layer, c.kit, b);
+  GameViewInstance* session = &c.run.session;
+  PopupManager* manager = &c.manager;
+  select->actionOpenLevel.Subscribe([session, manager](const PackPtr& pack, const LevelPtr& level) {
+    if (!level) return;
+    session->SetUserPlayingDailyChallengeMode(false);
+    session->OpenLevel(pack, level);
+    for (Popup* popup : manager->GetShowingPopup()) popup->Close();
+  });
+}
+
+struct PopupKind {
+  const char* name;  // the popup's view, which `add` builds under the layer
+  void (*add)(PopupContext&);
+};
+
+// Every popup of the main scene, in registration order.
+const PopupKind kPopupKinds[] = {
+    {"PopupListPacks", AddPackList},
+    {"PopupSelectLevel", AddLevelSelect},
+    {"PopupPackLocked", AddPackLocked},
+    {"PopupPassAllLevelPack", AddPackComplete},
+};
+
+}  // namespace
+
+PopupKit MakePopupKit(GameRun& run) {
+  PopupKit kit;
+  PersistedValues& s = run.stores.values;
+  kit.colors.roles = {&s.colorBackground, &s.colorBackgroundTopbar, &s.colorBackgDialog, &s.colorText1,
+                      &s.colorText2,      &s.colorCircleBkg,        &s.colorCardSquareBtn, &s.colorDivider};
+  kit.buttonElements = Engine::Current()->Shared<ButtonAssets>().Elements();
+  return kit;
+}
+
+PopupManager* BuildPopupLayer(Entity& canvas, GameRun& run) {
+  ui::RectTransform* layerRect = AddRect(canvas, "Popups", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  layerRect->anchorMin = {0, 0};
+  layerRect->anchorMax = {1, 1};
+  Entity& layer = layerRect->entity();
+  layer.SetActive(false);  // the manager initialises once every popup is built
+  auto* manager = layer.AddComponent<PopupManager>();
+  manager->popupEvent = &Engine::Current()->Shared<PopupEvent>();
+
+  const PopupKit kit = MakePopupKit(run);
+  PopupContext context{layer, kit, run, *manager, Engine::Current()->Shared<ScreenStores>()};
+  for (const PopupKind& kind : kPopupKinds) {
+    kind.add(context);
+    const Entity* view = layer.FindChild(kind.name);
+    if (!view || !view->GetComponent<Popup>()) Log::Error(std::string("Popup kind built no popup: ") + kind.name);
+  }
+  // The closing fade: a second backdrop, kept out of the registered popups.
+  ui::RectTransform* fade = AddRect(layer, "ClosingBackdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  fade->anchorMin = {0, 0};
+  fade->anchorMax = {1, 1};
+  manager->closingBackdrop = fade->entity().AddComponent<ui::Image>();
+  manager->closingBackdrop->color = Color::Black();
+  layer.SetActive(true);
+  return manager;
+}
+
+void OpenPackList(PopupManager& popups) {
+  if (auto* packs = popups.GetPopup<PopupListPacks>()) packs->Open();
+}
+
+void OpenLevelSelection(PopupManager& popups) {
+  auto* select = popups.GetPopup<PopupSelectLevel>();
+  if (!select) return;
+  select->Open();
+  select->OpenCurrentPack();
+}
+
+void BackKey(PopupManager& popups) {
+  if (!popups.CloseTopmost()) OpenPackList(popups);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,42 @@
+// The pulsing ring and the playing marker.
+#include "screens/levels/CirclePlayAnimation.h"
+
+#include "platform/core/Entity.h"
+#include "platform/ui/Image.h"
+
+namespace onestroke {
+
+void CirclePlayAnimation::ApplyScale() { entity().transform.localScale = {scale, scale}; }
+
+void CirclePlayAnimation::setRunningAnimation(bool running, Color active, Color inactive) {
+  isRunningAnim = running;
+  scale = startScale;
+  ApplyScale();
+  if (imgCircle) imgCircle->color = (running ? active : inactive).WithAlpha(running ? 1.f : 0.f);
+}
+
+void CirclePlayAnimation::Start() {
+  startScale = 1;
+  targetScale = 1.8f;
+}
+
+void CirclePlayAnimation::Update(float dt) {
+  if (!isRunningAnim) return;
+  scale += dt * scalingSpeed;
+  if (scale > targetScale) scale = startScale;
+  if (imgCircle) imgCircle->color = imgCircle->color.WithAlpha((targetScale - scale) / targetScale);
+  ApplyScale();
+}
+
+void PausePlayLevelItem::setRunningAnimation(bool running, Color active, Color inactive) {
+  if (imgAnimCircle) imgAnimCircle->entity().SetActive(running);
+  if (imgBgCircle) imgBgCircle->color = running ? active : inactive;
+  if (imgAnimCircle) imgAnimCircle->setRunningAnimation(running, active, inactive);
+}
+
+void PausePlayLevelItem::OnCloned(const CloneMap& map) {
+  imgAnimCircle = map.Remap(imgAnimCircle);
+  imgBgCircle = map.Remap(imgBgCircle);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,74 @@
+// A level tile.
+#include "screens/levels/LevelItemUI.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Entity.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
+#include "screens/levels/CirclePlayAnimation.h"
+#include "screens/levels/LevelThumbnails.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+
+Color LevelItemUI::ActiveColor() const { return isDarkMode && isDarkMode->Value() ? activeColorDark : activeColor; }
+Color LevelItemUI::InactiveColor() const {
+  return isDarkMode && isDarkMode->Value() ? inActiveColorDark : inActiveColor;
+}
+
+void LevelItemUI::UpdateUI(PackPtr tilePack, LevelInfo tileLevel, ILevelScores* scores) {
+  pack = std::move(tilePack);
+  level = std::move(tileLevel);
+  levelScoreStore = scores;
+  RefreshUI();
+  Active();
+}
+
+bool LevelItemUI::IsPassed() const { return levelScoreStore && levelScoreStore->GetLevelScore(level.id) > 0; }
+
+bool LevelItemUI::IsPlayingMarked() const { return _playing; }
+
+void LevelItemUI::RefreshUI() {
+  if (!pack) return;
+  const int number = pack->indexLevel(level.id) + 1;
+  if (tvLevel)
+    tvLevel->text = fmt::format("{0} {1}", TextLocalizeStore::Shared().GetText(txtLevelPrefix), number);
+  const bool passed = IsPassed();
+  const std::string playing = levelScoreStore ? levelScoreStore->LevelIsPlaying(pack->GetId()) : std::string();
+  _playing = !passed && level.id == playing;
+  if (passedViews) passedViews->SetActive(passed);
+  if (normalViews) normalViews->SetActive(!passed);
+  if (passed && imgLvel) {
+    const LevelPtr data = pack->GetLevelById(level.id);
+    imgLvel->sprite = data && thumbnails ? thumbnails->Thumbnail(*data) : Sprite();
+  }
+  if (pausePlayLevelItem) pausePlayLevelItem->setRunningAnimation(_playing, ActiveColor(), InactiveColor());
+}
+
+void LevelItemUI::OnClickLevel() {
+  if (!actionOpenLevel || !pack) return;
+  actionOpenLevel->Raise(pack, pack->GetLevelById(level.id));
+}
+
+void LevelItemUI::OnEnable() {
+  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Subscribe(this, [this] { OnClickLevel(); });
+}
+
+void LevelItemUI::OnDisable() {
+  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Unsubscribe(this);
+}
+
+void LevelItemUI::OnCloned(const CloneMap& map) {
+  _rectTF = map.Remap(_rectTF);
+  imgLvel = map.Remap(imgLvel);
+  tvLevel = map.Remap(tvLevel);
+  passedViews = map.Remap(passedViews);
+  normalViews = map.Remap(normalViews);
+  pausePlayLevelItem = map.Remap(pausePlayLevelItem);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,65 @@
+// One tile of the level grid: the thumbnail of a won level, or the number of an unwon one with the
+// pulsing ring on the level being played.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "progress/saved/ValuePorts.h"
+#include "puzzle/session/GameViewInstance.h"
+#include "widgets/pool/ObjPooler.h"
+
+namespace onestroke {
+
+namespace ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+
+class ILevelScores;
+class ILevelThumbnails;
+class PausePlayLevelItem;
+
+using OpenLevelEvent = Event<const PackPtr&, const LevelPtr&>;
+
+class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
+ public:
+  ui::RectTransform* _rectTF = nullptr;
+  ui::Image* imgLvel = nullptr;
+  ui::Text* tvLevel = nullptr;
+  Entity* passedViews = nullptr;
+  Entity* normalViews = nullptr;
+  PausePlayLevelItem* pausePlayLevelItem = nullptr;
+  Color inActiveColor, activeColor, inActiveColorDark, activeColorDark;
+  const IValueRef<bool>* isDarkMode = nullptr;
+  std::string txtLevelPrefix;  // text name of the word before the number
+  ILevelThumbnails* thumbnails = nullptr;
+
+  LevelInfo level;
+  PackPtr pack;
+  ILevelScores* levelScoreStore = nullptr;
+  OpenLevelEvent* actionOpenLevel = nullptr;
+
+  ui::RectTransform* RectTF() const { return _rectTF; }
+  Color ActiveColor() const;
+  Color InactiveColor() const;
+
+  void UpdateUI(PackPtr tilePack, LevelInfo tileLevel, ILevelScores* scores);
+  void SetActionLevelCallBack(OpenLevelEvent* actionOpen) { actionOpenLevel = actionOpen; }
+  void OnClickLevel();
+  void RefreshUI();
+  // What the tile shows now: passed (thumbnail) and whether the ring runs.
+  bool IsPassed() const;
+  bool IsPlayingMarked() const;
+
+  void OnEnable() override;  // the tile's button opens the level
+  void OnDisable() override;
+  void OnCloned(const CloneMap& map) override;
+
+ private:
+  bool _playing = false;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,17 @@
+// Where level tiles get the pictures of won levels from.
+#pragma once
+
+#include "platform/scene/SpriteRenderer.h"
+
+namespace onestroke {
+
+class LevelData;
+
+class ILevelThumbnails {
+ public:
+  virtual ~ILevelThumbnails() = default;
+  // The level's figure on a transparent square; empty when it cannot be drawn.
+  virtual Sprite Thumbnail(const LevelData& level) = 0;
+};
+
+}  // namespace onestroke

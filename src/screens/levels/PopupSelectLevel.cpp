@@ -1,0 +1,121 @@
+// Level selection: opening on a pack, the scroll position and the tiles.
+#include "screens/levels/PopupSelectLevel.h"
+
+#include <algorithm>
+
+#include "platform/core/Entity.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
+
+namespace onestroke {
+
+void PopupSelectLevelInstance::OpenCurrentPack() {
+  Forward([](PopupSelectLevel& popup) { popup.OpenCurrentPack(); });
+}
+
+void PopupSelectLevelInstance::OpenPack(const PackPtr& pack) {
+  Forward([&pack](PopupSelectLevel& popup) { popup.OpenPack(pack); });
+}
+
+const PackPtr& PopupSelectLevel::pack() const {
+  static const PackPtr none;
+  return gameViewInstance ? gameViewInstance->CurrentPack() : none;
+}
+
+void PopupSelectLevel::Open() {
+  Popup::Open();
+  if (_levelItem) _levelItem->entity().SetActive(false);
+}
+
+void PopupSelectLevel::OpenCurrentPack() {
+  if (!gameViewInstance) {
+    Log::Warning("PopupSelectLevel has no game session", this);
+    return;
+  }
+  if (gameViewInstance->isUserPlayingDailyChallengeMode()) gameViewInstance->ResetCurrentPackUserPlayingMode();
+  PackPtr current = gameViewInstance->CurrentPack();
+  if (!current && !gameViewInstance->listPacks().Packs().empty()) current = gameViewInstance->listPacks().Packs().front();
+  if (current) OpenPack(current);
+}
+
+void PopupSelectLevel::OpenPack(const PackPtr& openPack) {
+  if (!gameViewInstance || !openPack) return;
+  if (gameViewInstance->CurrentPack() != openPack) gameViewInstance->setCurrentPack(openPack);
+  if (txtTitle) txtTitle->text = openPack->GetPackName();
+  ShowListLevel();
+}
+
+float PopupSelectLevel::ScrollPositionFor(int index, int count) {
+  const int rowsDenominator = count / COUNT_GRID;  // kept as the game has always had it: not rows - 1
+  if (count < COUNT_GRID || rowsDenominator == 0) return 1;
+  return 1 - static_cast<float>(index / COUNT_GRID) / static_cast<float>(rowsDenominator);
+}
+
+void PopupSelectLevel::FitGridToWindow() {
+  ui::RectTransform* window = lazyLoadView ? lazyLoadView->viewPort : nullptr;
+  if (!window || !_levelItem) return;
+  window->SyncWithAncestors();
+  constexpr float kSide = 30, kTop = 24;
+  const float width = std::max(window->rect().width - 2 * kSide, 3.f);
+  const float cell = std::min(width / COUNT_GRID, 340.f);
+  grid.columnCount = COUNT_GRID;
+  grid.spacing = {cell, cell};
+  grid.paddingLeft = kSide + (width - cell * COUNT_GRID) / 2 + cell / 2;  // items are placed by their centre
+  grid.paddingRight = grid.paddingLeft - cell;
+  grid.paddingTop = kTop + cell / 2;
+  grid.paddingBottom = kTop - cell / 2;
+  if (auto* tile = _levelItem->RectTF()) tile->sizeDelta = {cell * 0.88f, cell * 0.88f};
+}
+
+void PopupSelectLevel::ShowListLevel() {
+  const PackPtr& current = pack();
+  if (!current || !lazyLoadView || !_levelItem) {
+    Log::Warning("PopupSelectLevel has no pack to show, or no grid", this);
+    return;
+  }
+  const std::vector<LevelInfo>& levels = current->AllLevelsInfo();
+  const int count = static_cast<int>(levels.size());
+  const std::string playing = _levelScoreStore ? _levelScoreStore->LevelIsPlaying(current->GetId()) : std::string();
+  float x = 1;
+  for (int i = 0; i < count; ++i)
+    if (levels[static_cast<size_t>(i)].id == playing) x = ScrollPositionFor(i, count);
+
+  // Tiles shown before go back to the list's pool; the new ones are made as they come into view.
+  for (const auto& [index, item] : lazyLoadView->ShowingItems()) item->Inactive();
+  FitGridToWindow();
+  lazyLoadView->listViewConfig = &grid;
+  lazyLoadView->itemTemplate = _levelItem;
+  PackPtr shownPack = current;
+  lazyLoadView->Setup<LevelItemUI>(count, [this, shownPack](int index, LevelItemUI& tile) {
+    const LevelInfo& level = shownPack->AllLevelsInfo()[static_cast<size_t>(index)];
+    tile.entity().name = "Level:" + level.id;
+    tile.entity().transform.localScale = {1, 1};
+    tile.UpdateUI(shownPack, level, _levelScoreStore);
+    tile.SetActionLevelCallBack(&actionOpenLevel);
+  });
+  if (scrollRect) {
+    scrollRect->StopMovement();
+    scrollRect->SetVerticalNormalizedPosition(x);
+  }
+}
+
+void PopupSelectLevel::OnEnable() {
+  if (popupSelectLevelInstance) popupSelectLevelInstance->Record(this);
+}
+
+void PopupSelectLevel::OnDestroy() {
+  if (popupSelectLevelInstance) popupSelectLevelInstance->Forget(this);
+}
+
+void PopupSelectLevel::OnCloned(const CloneMap& map) {
+  Popup::OnCloned(map);
+  txtTitle = map.Remap(txtTitle);
+  _levelItem = map.Remap(_levelItem);
+  scrollRect = map.Remap(scrollRect);
+  lazyLoadView = map.Remap(lazyLoadView);
+}
+
+}  // namespace onestroke

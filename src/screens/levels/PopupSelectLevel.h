@@ -1,0 +1,55 @@
+// Level selection: every level of one pack as a tile, three a row, in a lazy grid; a tap opens that level.
+#pragma once
+
+#include "screens/levels/LevelItemUI.h"
+#include "screens/list/LazyLoadView.h"
+#include "screens/popups/Popup.h"
+#include "screens/popups/PopupInstance.h"
+
+namespace onestroke {
+
+namespace ui {
+class ScrollRect;
+class Text;
+}  // namespace ui
+
+class PopupSelectLevel;
+
+class PopupSelectLevelInstance : public PopupInstance<PopupSelectLevel> {
+ public:
+  void OpenCurrentPack();
+  void OpenPack(const PackPtr& pack);
+};
+
+class PopupSelectLevel : public ComponentOf<PopupSelectLevel, Popup> {
+ public:
+  static constexpr int COUNT_GRID = 3;
+
+  PopupSelectLevelInstance* popupSelectLevelInstance = nullptr;
+  GameViewInstance* gameViewInstance = nullptr;
+  ui::Text* txtTitle = nullptr;
+  ILevelScores* _levelScoreStore = nullptr;
+  LevelItemUI* _levelItem = nullptr;  // the tile template, hidden
+  ui::ScrollRect* scrollRect = nullptr;
+  LazyLoadView* lazyLoadView = nullptr;  // materialises the tiles that show
+  VerticalGridViewConfig grid;           // cells fitted to the window's width at each fill
+  OpenLevelEvent actionOpenLevel;
+
+  void Open() override;  // hides the tile template; OpenCurrentPack or OpenPack fills the grid
+  void OpenCurrentPack();
+  void OpenPack(const PackPtr& pack);
+  const PackPtr& pack() const;
+  void ShowListLevel();
+
+  // The scroll position for the level being played at `index` of `count` (1 top, 0 bottom).
+  static float ScrollPositionFor(int index, int count);
+
+  void OnEnable() override;
+  void OnDestroy() override;
+  void OnCloned(const CloneMap& map) override;
+
+ private:
+  void FitGridToWindow();
+};
+
+}  // namespace onestroke

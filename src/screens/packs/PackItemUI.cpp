@@ -1,0 +1,89 @@
+// A pack tile and the unlock rule.
+#include "screens/packs/PackItemUI.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/core/Entity.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/saved/ValuePorts.h"
+#include "progress/scores/ILevelScores.h"
+#include "puzzle/level/LevelDataObject.h"
+#include "screens/packs/PacksColorStore.h"
+
+namespace onestroke {
+
+bool IsPackOpen(const LevelDataObject& pack, const LevelDataObject* previousPack, ILevelScores& scores) {
+  if (!pack.isNeedPassPreviousPack || !previousPack) return true;
+  return scores.GetLevelCountPassedOfPack(previousPack->GetId()) >= previousPack->CountLevels() - kUnlockSlack;
+}
+
+void PackItemUI::Setup(int tileIndex, PackPtr pack, PackPtr previous) {
+  index = tileIndex;
+  currPack = std::move(pack);
+  previousPack = std::move(previous);
+  RefreshUI();
+  Active();
+}
+
+void PackItemUI::SetActionPackCallBack(Event<const PackPtr&>* actionOpen,
+                                       Event<const std::string&, const std::string&>* actionLocked) {
+  actionOpenPack = actionOpen;
+  actionLockedPack = actionLocked;
+}
+
+void PackItemUI::OnClickPack() {
+  if (!currPack) return;
+  if (isPackOpen) {
+    if (actionOpenPack) actionOpenPack->Raise(currPack);
+    return;
+  }
+  if (actionLockedPack)
+    actionLockedPack->Raise(currPack->GetPackName(), previousPack ? previousPack->GetPackName() : std::string());
+}
+
+int PackItemUI::Passed() const {
+  return currPack && levelScoreStore ? levelScoreStore->GetLevelCountPassedOfPack(currPack->GetId()) : 0;
+}
+
+int PackItemUI::ProgressShown() const { return currPack ? std::min(Passed(), currPack->CountLevels()) : 0; }
+
+bool PackItemUI::IsCompleted() const { return currPack && Passed() >= currPack->CountLevels(); }
+
+void PackItemUI::RefreshUI() {
+  if (!currPack) return;
+  colorHeader = _packsColorStore ? _packsColorStore->TakeColor(index) : Color::White();
+  colorBg = colorHeader.WithAlpha(0.25f);
+  if (tvPack) tvPack->text = currPack->GetPackName();
+  if (bgItem) bgItem->color = colorBg;
+  if (imgHeaderItem) imgHeaderItem->color = colorHeader;
+  isPackOpen = !levelScoreStore || IsPackOpen(*currPack, previousPack.get(), *levelScoreStore);
+  if (imgLock) imgLock->entity().SetActive(!isPackOpen);
+  if (tvLevelPassed) {
+    tvLevelPassed->entity().SetActive(isPackOpen);
+    tvLevelPassed->text = fmt::format("{0}/{1}", ProgressShown(), currPack->CountLevels());
+  }
+  if (imgPassedPack) imgPassedPack->entity().SetActive(IsCompleted());
+}
+
+void PackItemUI::OnEnable() {
+  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Subscribe(this, [this] { OnClickPack(); });
+}
+
+void PackItemUI::OnDisable() {
+  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Unsubscribe(this);
+}
+
+void PackItemUI::OnCloned(const CloneMap& map) {
+  tvPack = map.Remap(tvPack);
+  tvLevelPassed = map.Remap(tvLevelPassed);
+  imgLock = map.Remap(imgLock);
+  bgItem = map.Remap(bgItem);
+  imgHeaderItem = map.Remap(imgHeaderItem);
+  imgPassedPack = map.Remap(imgPassedPack);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,46 @@
+// Filling the pack list and the daily-challenge entry.
+#include "screens/packs/PopupListPacks.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "puzzle/session/GameViewInstance.h"
+
+namespace onestroke {
+
+void PopupListPacks::Open() {
+  Popup::Open();
+  if (packItemTemplate) packItemTemplate->entity().SetActive(false);
+  ShowListPack();
+}
+
+void PopupListPacks::ShowListPack() {
+  if (!packItemTemplate || !gameViewInstance) {
+    Log::Warning("PopupListPacks is missing its tile template or the game session", this);
+    return;
+  }
+  _pooler.InActiveAll();
+  const std::vector<PackPtr>& packs = gameViewInstance->listPacks().Packs();
+  for (size_t i = 0; i < packs.size(); ++i) {
+    PackItemUI* tile = _pooler.GetObj(packItemTemplate, containerTF);
+    tile->entity().name = "Pack:" + packs[i]->GetId();
+    tile->entity().transform.localPosition = {};
+    tile->entity().transform.localScale = {1, 1};
+    tile->Setup(static_cast<int>(i), packs[i], i > 0 ? packs[i - 1] : nullptr);
+    tile->SetActionPackCallBack(&actionOpenPack, &actionLockedPack);
+  }
+}
+
+void PopupListPacks::dailyChallengeTapClick() {
+  if (currentChallengeMonth) currentChallengeMonth->SetValue(Runtime::Now());
+  if (gameViewInstance && currentChallengeDay)
+    currentChallengeDay->SetValue(gameViewInstance->findLastDayNotYetWinOfCurrentMonth());
+  dailyChallengeTapEvent.Raise();
+}
+
+void PopupListPacks::OnCloned(const CloneMap& map) {
+  Popup::OnCloned(map);
+  packItemTemplate = map.Remap(packItemTemplate);
+  containerTF = map.Remap(containerTF);
+}
+
+}  // namespace onestroke

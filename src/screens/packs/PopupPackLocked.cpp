@@ -1,0 +1,29 @@
+// The locked-pack message.
+#include "screens/packs/PopupPackLocked.h"
+
+#include "platform/ui/Text.h"
+#include "widgets/common/TextFormatView.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+
+void PopupPackLocked::Open() {
+  Popup::Open();
+  RefreshView();
+}
+
+void PopupPackLocked::RefreshView() {
+  if (!textContent || !popuPackLockedStore) {
+    Log::Warning("PopupPackLocked is missing its label or its store", this);
+    return;
+  }
+  textContent->text = FillPlaceholders(TextLocalizeStore::Shared().GetText(txtContentData),
+                                       {popuPackLockedStore->currPack, popuPackLockedStore->prevPack});
+}
+
+void PopupPackLocked::OnCloned(const CloneMap& map) {
+  Popup::OnCloned(map);
+  textContent = map.Remap(textContent);
+}
+
+}  // namespace onestroke

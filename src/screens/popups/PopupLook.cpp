@@ -1,0 +1,173 @@
+// The standard popup view and its colours.
+#include "screens/popups/PopupLook.h"
+
+#include "platform/core/Entity.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "widgets/common/InterfaceParts.h"
+#include "widgets/common/ScreenFitViews.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+
+namespace {
+
+constexpr float kBackdropAlpha = 0.55f;
+constexpr float kMargin = 40;        // between a stretched panel and the safe area's edge
+constexpr float kTitleHeight = 170;  // the card's title band
+constexpr float kCloseSize = 120;
+
+ui::RectTransform* Stretch(Entity& parent, const char* name) {
+  ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  return rect;
+}
+
+}  // namespace
+
+Color UiColors::Get(UiColorRole role) const {
+  const IValueRef<Color>* value = roles[static_cast<size_t>(role)];
+  return value ? value->Value() : Color::White();
+}
+
+void UiColorPainter::Refresh() {
+  for (const Paint& p : paints)
+    if (p.graphic) p.graphic->color = colors.Get(p.role).WithAlpha(colors.Get(p.role).a * p.alpha);
+}
+
+void UiColorPainter::OnCloned(const CloneMap& map) {
+  for (Paint& p : paints) p.graphic = map.Remap(p.graphic);
+}
+
+ui::Button* AddKitButton(Entity& entity, const PopupKit& kit) {
+  auto* button = entity.AddComponent<ui::Button>();
+  button->disabledColor = Color::White().WithAlpha(0.5f);
+  entity.AddComponent<ButtonTemplateHelper>()->elements = kit.buttonElements;
+  return button;
+}
+
+ui::Text* AddLabel(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
+                   bool bold, UiColorRole role, UiColorPainter& painter) {
+  auto* text = AddRect(parent, name, anchor, position, size)->entity().AddComponent<ui::Text>();
+  text->fontSize = fontSize;
+  text->bold = bold;
+  text->alignment = ui::Alignment::MiddleCenter;
+  painter.Add(text, role);
+  return text;
+}
+
+ui::Button* AddTextButton(Entity& parent, const char* name, const std::string& textKey, Vec2 anchor, Vec2 position,
+                          Vec2 size, const PopupKit& kit, UiColorPainter& painter) {
+  ui::RectTransform* rect = AddRect(parent, name, anchor, position, size);
+  auto* back = rect->entity().AddComponent<ui::Image>();
+  back->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), size.y / 2);
+  painter.Add(back, UiColorRole::CircleBkg);
+  ui::Button* button = AddKitButton(rect->entity(), kit);
+  ui::Text* label = AddLabel(rect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, size, 44, true, UiColorRole::Text1, painter);
+  label->text = TextLocalizeStore::Shared().GetText(textKey);
+  label->wrap = false;
+  return button;
+}
+
+PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSize, const std::string& titleKey,
+                           const PopupKit& kit) {
+  PopupFrame f;
+  f.view = layer.CreateChild(name);
+  auto* viewRect = f.view->AddComponent<ui::RectTransform>();
+  viewRect->anchorMin = {0, 0};
+  viewRect->anchorMax = {1, 1};
+  viewRect->sizeDelta = {0, 0};
+  auto* backdrop = f.view->AddComponent<ui::Image>();  // takes every touch: nothing reaches the board
+  backdrop->color = Color(0, 0, 0, kBackdropAlpha);
+  f.group = f.view->AddComponent<ui::CanvasGroup>();
+  f.painter = f.view->AddComponent<UiColorPainter>();
+  f.painter->colors = kit.colors;
+
+  ui::RectTransform* safe = Stretch(*f.view, "SafeArea");
+  safe->entity().AddComponent<SafeAreaView>();
+  const bool stretchX = panelSize.x <= 0, stretchY = panelSize.y <= 0;
+  f.panel = AddRect(safe->entity(), "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
+  if (stretchX) {
+    f.panel->anchorMin.x = 0;
+    f.panel->anchorMax.x = 1;
+    f.panel->sizeDelta.x = -2 * kMargin;
+  }
+  if (stretchY) {
+    f.panel->anchorMin.y = 0;
+    f.panel->anchorMax.y = 1;
+    f.panel->sizeDelta.y = -2 * kMargin;
+  }
+  auto* card = f.panel->entity().AddComponent<ui::Image>();
+  // A stretched card takes a tall phone-sized picture, so its corners stay nearly round.
+  card->sprite = RoundedPicture(stretchX ? 1000 : static_cast<int>(panelSize.x), stretchY ? 1760 : static_cast<int>(panelSize.y), 64);
+  f.painter->Add(card, UiColorRole::BackgDialog);
+
+  f.title = AddLabel(f.panel->entity(), "Title", {0.5f, 1}, {0, -kTitleHeight / 2}, {0, kTitleHeight}, 58, true,
+                     UiColorRole::Text1, *f.painter);
+  ui::RectTransform* titleRect = ui::RectOf(f.title->entity());
+  titleRect->anchorMin = {0, 1};
+  titleRect->anchorMax = {1, 1};
+  titleRect->sizeDelta = {-2 * (kCloseSize + 40), kTitleHeight};
+  f.title->wrap = false;
+  if (!titleKey.empty()) f.title->text = TextLocalizeStore::Shared().GetText(titleKey);
+
+  ui::RectTransform* close = AddRect(f.panel->entity(), "CloseButton", {1, 1}, {-kCloseSize / 2 - 30, -kTitleHeight / 2},
+                                     {kCloseSize, kCloseSize});
+  auto* disc = close->entity().AddComponent<ui::Image>();
+  disc->sprite = RoundedPicture(160, 160, 80);
+  f.painter->Add(disc, UiColorRole::CircleBkg);
+  f.closeButton = AddKitButton(close->entity(), kit);
+  close->entity().AddComponent<PopupCloseButton>();
+  ui::RectTransform* iconRect = AddRect(close->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {kCloseSize * 0.45f, kCloseSize * 0.45f});
+  auto* icon = iconRect->entity().AddComponent<ui::Image>();
+  icon->sprite = Sprite::FromFile("art/icons/icon_close.png");
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  f.painter->Add(icon, UiColorRole::Text1);
+
+  f.body = AddRect(f.panel->entity(), "Body", {0.5f, 0.5f}, {0, -kTitleHeight / 2}, {0, -kTitleHeight});
+  f.body->anchorMin = {0, 0};
+  f.body->anchorMax = {1, 1};
+  return f;
+}
+
+ScrollList BuildScrollList(Entity& parent, float top) {
+  ScrollList list;
+  constexpr float kBottomInset = 36;  // clear of the card's rounded corners
+  list.viewport = AddRect(parent, "Viewport", {0.5f, 0.5f}, {0, (kBottomInset - top) / 2}, {0, -top - kBottomInset});
+  list.viewport->anchorMin = {0, 0};
+  list.viewport->anchorMax = {1, 1};
+  list.viewport->entity().AddComponent<ui::Image>()->color = Color(0, 0, 0, 0);  // catches drags on the gaps
+  list.viewport->entity().AddComponent<ui::RectMask>();
+  list.content = AddRect(list.viewport->entity(), "Content", {0.5f, 1}, {0, 0}, {0, 0});
+  list.content->anchorMin = {0, 1};
+  list.content->anchorMax = {1, 1};
+  list.content->pivot = {0.5f, 1};
+  list.scroll = list.viewport->entity().AddComponent<ui::ScrollRect>();
+  list.scroll->content = list.content;
+  list.scroll->horizontal = false;
+  return list;
+}
+
+void PopupCloseButton::OnEnable() {
+  auto* button = entity().GetComponent<ui::Button>();
+  if (!button) {
+    Log::Warning("PopupCloseButton without a button", this);
+    return;
+  }
+  button->onClick.Subscribe(this, [this] {
+    for (Entity* e = &entity(); e; e = e->Parent())
+      if (auto* popup = e->GetComponent<Popup>()) return popup->Close();
+  });
+}
+
+void PopupCloseButton::OnDisable() {
+  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Unsubscribe(this);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,121 @@
+// Popup registration, look-up, creation from templates and the closing backdrop.
+#include "screens/popups/PopupManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Entity.h"
+#include "platform/ui/Image.h"
+#include "screens/popups/PopupEvent.h"
+
+namespace onestroke {
+
+void PopupEvent::ClosePopup(const Entity& templateView) {
+  if (!popupManager) {
+    Log::Warning("ClosePopup with no popup manager: " + templateView.name);
+    return;
+  }
+  if (Popup* popup = popupManager->GetPopup(templateView)) popup->Close();
+}
+
+void PopupManager::Register(Popup& popup) {
+  _listPopup.push_back(&popup);
+  popup.Init();
+  popup.EventOnClose.Subscribe(this, [this, &popup] {
+    StartExit(popup);
+    OnPopupShowChanged.Raise();
+  });
+  popup.EventOnOpen.Subscribe(this, [this] { OnPopupShowChanged.Raise(); });
+}
+
+void PopupManager::Init() {
+  if (_init) return;
+  _init = true;
+  for (const auto& child : entity().Children())
+    if (Popup* popup = child->GetComponent<Popup>()) Register(*popup);
+  for (Popup* popup : _listPopup) popup->Close();
+  _exitLeft = 0;  // start-up closes without a fade
+  if (closingBackdrop) closingBackdrop->entity().SetActive(false);
+  if (defaultPopup) defaultPopup->Open();
+  if (popupEvent) {
+    popupEvent->popupManager = this;
+    popupEvent->OnCallShowPopup.Subscribe(this, [this](const Entity& templateView) {
+      if (Popup* popup = GetPopup(templateView)) popup->Open();
+    });
+  }
+  refreshUiScreenModeEvent.Raise();
+}
+
+Popup* PopupManager::GetPopup(const Entity& templateView) {
+  if (!_init) Init();
+  for (Popup* popup : _listPopup)
+    if (popup->entity().name == templateView.name) return popup;
+  const Popup* templatePopup = templateView.GetComponent<Popup>();
+  if (!templatePopup) {
+    Log::Warning("Popup template without a Popup: " + templateView.name, this);
+    return nullptr;
+  }
+  return GeneratePopup(templateView, *templatePopup);
+}
+
+Popup* PopupManager::GeneratePopup(const Entity& templateView, const Popup& templatePopup) {
+  Entity* copy = templateView.Clone(&entity());
+  copy->name = templateView.name;
+  copy->transform.localScale = {1, 1};
+  // The copy's Popup sits where the template's does among its components.
+  const auto& from = templateView.Components();
+  const auto at = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &templatePopup; });
+  auto* popup = dynamic_cast<Popup*>(copy->Components()[static_cast<size_t>(at - from.begin())].get());
+  Register(*popup);
+  popup->Close();
+  return popup;
+}
+
+std::vector<Popup*> PopupManager::GetShowingPopup() const {
+  std::vector<Popup*> showing;
+  for (Popup* popup : _listPopup)
+    if (popup->Showing()) showing.push_back(popup);
+  return showing;
+}
+
+std::vector<Popup*> PopupManager::ShowingBottomToTop() const {
+  std::vector<Popup*> showing = GetShowingPopup();
+  std::stable_sort(showing.begin(), showing.end(),
+                   [](Popup* a, Popup* b) { return a->entity().SiblingIndex() < b->entity().SiblingIndex(); });
+  return showing;
+}
+
+bool PopupManager::CloseTopmost() {
+  const std::vector<Popup*> showing = ShowingBottomToTop();
+  if (showing.empty()) return false;
+  showing.back()->Close();
+  return true;
+}
+
+void PopupManager::StartExit(const Popup& closed) {
+  if (!closingBackdrop || !_init) return;
+  const auto* backdrop = closed.entity().GetComponent<ui::Image>();
+  _backdropAlpha = backdrop ? backdrop->color.a : 0.5f;
+  _exitLeft = kExitSeconds;
+  closingBackdrop->color = closingBackdrop->color.WithAlpha(_backdropAlpha);
+  closingBackdrop->entity().SetAsLastSibling();
+  closingBackdrop->entity().SetActive(true);
+}
+
+void PopupManager::Update(float dt) {
+  if (!closingBackdrop || _exitLeft <= 0) return;
+  _exitLeft -= dt;
+  if (_exitLeft <= 0) {
+    closingBackdrop->entity().SetActive(false);
+    return;
+  }
+  // Under a popup opened meanwhile the backdrop fades unseen; above the ones that stay it shows.
+  closingBackdrop->color = closingBackdrop->color.WithAlpha(_backdropAlpha * _exitLeft / kExitSeconds);
+}
+
+void PopupManager::OnDestroy() {
+  if (!popupEvent) return;
+  popupEvent->OnCallShowPopup.Unsubscribe(this);
+  if (popupEvent->popupManager == this) popupEvent->popupManager = nullptr;
+}
+
+}  // namespace onestroke

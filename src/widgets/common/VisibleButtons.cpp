@@ -1,0 +1,65 @@
+// Finding and pressing the buttons on the screen.
+#include "widgets/common/VisibleButtons.h"
+
+#include <span>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace onestroke {
+
+namespace {
+
+// A tap on the button's centre would land on it: it shows there, inside its masks, under nothing else.
+bool TapReaches(ui::Button& button, std::span<Entity* const> roots) {
+  ui::RectTransform* rect = ui::RectOf(button.entity());
+  if (!rect) return false;
+  for (Entity* hit = ui::RaycastInterface(roots, rect->WorldRect().Center()); hit; hit = hit->Parent())
+    if (hit == &button.entity()) return true;
+  return false;
+}
+
+void CollectButtons(Entity& e, std::vector<ui::Button*>& out) {
+  if (!e.activeInHierarchy()) return;
+  for (auto* button : e.GetComponents<ui::Button>()) out.push_back(button);
+  for (const auto& child : e.Children()) CollectButtons(*child, out);
+}
+
+template <class Handler, class Call>
+void SendToAll(Entity& e, Call call) {
+  std::vector<Handler*> handlers;
+  for (const auto& c : e.Components())
+    if (auto* h = dynamic_cast<Handler*>(c.get())) handlers.push_back(h);
+  for (Handler* h : handlers) call(*h);
+}
+
+}  // namespace
+
+std::vector<ui::Button*> PressableButtons(Engine& engine) {
+  std::vector<Entity*> roots = ui::InterfaceRoots(engine);
+  std::vector<ui::Button*> drawOrder;
+  for (ui::Canvas* canvas : ui::CanvasesInDrawOrder(roots)) {
+    canvas->UpdateLayout();
+    CollectButtons(canvas->entity(), drawOrder);
+  }
+  std::vector<ui::Button*> pressable;
+  for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
+    if ((*it)->IsInteractable() && TapReaches(**it, roots)) pressable.push_back(*it);
+  return pressable;
+}
+
+void PressButton(ui::Button& button) {
+  ui::PointerEventData data;
+  if (ui::RectTransform* rect = ui::RectOf(button.entity())) {
+    const Rect r = rect->WorldRect();
+    data.position = data.pressPosition = r.Center();
+  }
+  Entity& e = button.entity();
+  SendToAll<ui::IPointerDownHandler>(e, [&](ui::IPointerDownHandler& h) { h.OnPointerDown(data); });
+  SendToAll<ui::IPointerUpHandler>(e, [&](ui::IPointerUpHandler& h) { h.OnPointerUp(data); });
+  SendToAll<ui::IPointerClickHandler>(e, [&](ui::IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
+}  // namespace onestroke

@@ -1,0 +1,23 @@
+# Run as cmake -DROOT=<repository> -P BackendIncludes.cmake. The include roots cannot hide the system's
+# headers or a path that climbs out of its folder, so these are checked in the text of the sources:
+# SDL headers only in src/platform/sdl, libcurl's only in src/platform/curl, and no "../" include.
+file(GLOB_RECURSE sources ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
+set(found "")
+foreach(source IN LISTS sources)
+  file(RELATIVE_PATH path ${ROOT} ${source})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "[<\"]SDL" AND NOT path MATCHES "^src/platform/sdl/")
+      list(APPEND found "${path}: SDL outside src/platform/sdl: ${line}")
+    elseif(line MATCHES "[<\"]curl/" AND NOT path MATCHES "^src/platform/curl/")
+      list(APPEND found "${path}: libcurl outside src/platform/curl: ${line}")
+    elseif(line MATCHES "\"\\.\\./")
+      list(APPEND found "${path}: an include that climbs out of its folder: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n" report)
+  message(NOTICE "${report}")
+  message(FATAL_ERROR "Includes against the layers (above)")
+endif()

@@ -1,0 +1,165 @@
+// Scenario commands on the screens: `press`, `back`, `restart`, `pause`, `resume`, `win`, `win-all`,
+// the popups' events and their part of the state object.
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameScenes.h"
+#include "platform/core/Keyboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "puzzle/level/LevelDataObject.h"
+#include "screens/levels/PopupSelectLevel.h"
+#include "screens/packs/PopupListPacks.h"
+#include "screens/packs/PopupPackLocked.h"
+#include "screens/packs/PopupPassAllLevelPack.h"
+#include "screens/popups/PopupManager.h"
+#include "sim/Scenario.h"
+#include "widgets/common/VisibleButtons.h"
+
+namespace onestroke::tool {
+
+namespace {
+
+constexpr int kMostAnimationFrames = 120;
+constexpr int kMostStartupFrames = 600;
+
+std::optional<int> Index(const std::string& text) {
+  int value = 0;
+  const auto* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+  return value;
+}
+
+nlohmann::ordered_json PackListState(const PopupListPacks& packs) {
+  nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
+  for (const PackItemUI* tile : packs.Tiles()) {
+    if (!tile->currPack) continue;
+    tiles.push_back({{"id", tile->currPack->GetId()},
+                     {"name", tile->currPack->GetPackName()},
+                     {"progress", tile->isPackOpen ? nlohmann::ordered_json(tile->tvLevelPassed->text) : nullptr},
+                     {"locked", !tile->isPackOpen},
+                     {"completed", tile->IsCompleted()}});
+  }
+  return tiles;
+}
+
+nlohmann::ordered_json LevelSelectState(PopupSelectLevel& select) {
+  nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
+  if (select.lazyLoadView)
+    for (const auto& [index, item] : select.lazyLoadView->ShowingItems())
+      if (const auto* tile = dynamic_cast<const LevelItemUI*>(item))
+        tiles.push_back({{"level", tile->level.id},
+                         {"number", tile->tvLevel ? tile->tvLevel->text : std::string()},
+                         {"passed", tile->IsPassed()},
+                         {"playing", tile->IsPlayingMarked()}});
+  const PackPtr& pack = select.pack();
+  const float scroll = select.scrollRect ? select.scrollRect->verticalNormalizedPosition() : 1.f;
+  return {{"pack", pack ? nlohmann::ordered_json(pack->GetId()) : nullptr},
+          {"title", select.txtTitle ? select.txtTitle->text : std::string()},
+          {"scroll", std::round(scroll * 1000) / 1000},
+          {"tiles", tiles}};
+}
+
+}  // namespace
+
+void Scenario::WaitForPopupAnimations() {
+  PopupManager* popups = _scene.popups;
+  if (!popups || InTutorial()) return;
+  auto animating = [popups] {
+    for (Popup* p : popups->GetShowingPopup())
+      if (p->IsAnimating()) return true;
+    return popups->IsClosingAnimating();
+  };
+  for (int i = 0; i < kMostAnimationFrames && animating(); ++i) Frame();
+}
+
+std::optional<std::string> Scenario::Press(const Words& w) {
+  if (w.size() != 2) return "press takes one button name";
+  WaitForPopupAnimations();  // a person waits for a popup to settle before tapping in it
+  const std::vector<ui::Button*> buttons = PressableButtons(_runner->engine());
+  for (ui::Button* button : buttons)
+    if (button->entity().name == w[1]) {
+      PressButton(*button);
+      Frame();
+      WaitForPopupAnimations();
+      return std::nullopt;
+    }
+  std::string names;
+  for (ui::Button* button : buttons) names += (names.empty() ? "" : ", ") + button->entity().name;
+  return "no button '" + w[1] + "' to press; the buttons are: " + (names.empty() ? "(none)" : names);
+}
+
+std::optional<std::string> Scenario::Restart() {
+  _runner->Pause();  // a quit: the pause notification saves every storage
+  _scene = {};
+  StartEngine();
+  Engine& engine = _runner->engine();
+  engine.RegisterScene(kStartupSceneIndex, [&engine](Scene& scene) { BuildStartupScene(scene, engine); });
+  RegisterTutorialScene(kMainSceneIndex);
+  RegisterMainScene(kMainSceneIndex, true);
+  _tutorialPack = _run->packs.tutorial;
+  engine.LoadScene(kStartupSceneIndex);
+  for (int i = 0; i < kMostStartupFrames && !_scene.root && !_inTutorial; ++i) Frame();
+  if (!_scene.root && !_inTutorial) return "the start-up scene opened no scene";
+  Frame();  // the opening scene's first frame
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Win(const Words& w) {
+  if (w.size() != 3) return "win takes a pack index and a level index";
+  auto p = Index(w[1]), l = Index(w[2]);
+  const auto& packs = _run->packs.normal.Packs();
+  if (!p || static_cast<size_t>(*p) >= packs.size()) return "no normal pack " + w[1];
+  const PackPtr& pack = packs[static_cast<size_t>(*p)];
+  if (!l || *l >= pack->CountLevels()) return "pack " + w[1] + " has no level " + w[2];
+  const LevelPtr level = pack->GetLevelData(*l);
+  if (!level) return "level " + w[2] + " of pack " + w[1] + " cannot be read";
+  _stores->values.scores.SetLevelScore(level->GetId(), pack->GetId(), 1);
+  _stores->values.winCount.SetValue(_stores->values.winCount.Value() + 1);
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::WinAll(const Words& w) {
+  if (w.size() != 2) return "win-all takes a pack index";
+  auto p = Index(w[1]);
+  const auto& packs = _run->packs.normal.Packs();
+  if (!p || static_cast<size_t>(*p) >= packs.size()) return "no normal pack " + w[1];
+  for (int l = 0; l < packs[static_cast<size_t>(*p)]->CountLevels(); ++l)
+    if (auto error = Win({"win", w[1], std::to_string(l)})) return error;
+  return std::nullopt;
+}
+
+void Scenario::SubscribePopupEvents() {
+  PopupManager* popups = _scene.popups;
+  if (!popups) return;
+  for (Popup* popup : popups->Popups()) {
+    const std::string kind = popup->KindName();
+    popup->EventOnOpen.Subscribe([this, kind] { _out(nlohmann::json{{"event", "popupOpened"}, {"popup", kind}}.dump()); });
+    popup->EventOnClose.Subscribe([this, kind] { _out(nlohmann::json{{"event", "popupClosed"}, {"popup", kind}}.dump()); });
+  }
+}
+
+void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
+  using json = nlohmann::ordered_json;
+  PopupManager* popups = _scene.popups;
+  if (!popups) return;
+  json kinds = json::array();
+  for (Popup* popup : popups->ShowingBottomToTop()) {
+    kinds.push_back(popup->KindName());
+    if (auto* packs = dynamic_cast<PopupListPacks*>(popup)) state["packs"] = PackListState(*packs);
+    if (auto* select = dynamic_cast<PopupSelectLevel*>(popup)) state["levelSelect"] = LevelSelectState(*select);
+    if (auto* locked = dynamic_cast<PopupPackLocked*>(popup))
+      state["packLocked"] = locked->textContent ? locked->textContent->text : std::string();
+    if (auto* complete = dynamic_cast<PopupPassAllLevelPack*>(popup))
+      state["packComplete"] = complete->txtDes ? complete->txtDes->text : std::string();
+  }
+  state["popups"] = kinds;
+  json names = json::array();
+  for (ui::Button* button : PressableButtons(_runner->engine())) names.push_back(button->entity().name);
+  state["buttons"] = names;
+}
+
+}  // namespace onestroke::tool
