@@ -3,8 +3,10 @@
 
 #include "app/ButtonAssets.h"
 #include "app/GameRun.h"
+#include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
 #include "screens/levels/LevelScreens.h"
+#include "screens/levels/LevelThumbnailMaker.h"
 #include "screens/packs/PackScreens.h"
 #include "screens/popups/PopupEvent.h"
 #include "widgets/common/InterfaceParts.h"
@@ -47,6 +49,12 @@ void AddLevelSelect(PopupContext& c) {
   b.scores = &c.run.stores.values.scores;
   b.isDarkMode = &c.run.stores.values.isDarkMode;
   b.instance = &c.stores.selectLevel;
+  auto* thumbnails = c.layer.AddComponent<LevelThumbnailMaker>();
+  thumbnails->camera = std::make_shared<sdl::SdlSnapshotCamera>();
+  thumbnails->cache = &c.stores.thumbnails;
+  thumbnails->palettes = &c.run.stores.colors;
+  thumbnails->isDarkMode = &c.run.stores.values.isDarkMode;
+  b.thumbnails = thumbnails;
   PopupSelectLevel* select = BuildLevelSelect(c.layer, c.kit, b);
   GameViewInstance* session = &c.run.session;
   PopupManager* manager = &c.manager;

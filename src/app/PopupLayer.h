@@ -6,6 +6,7 @@
 // function builds it under the layer and wires its events.
 #pragma once
 
+#include "screens/levels/LevelThumbnailMaker.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PacksColorStore.h"
 #include "screens/packs/PopupPackLocked.h"
@@ -22,6 +23,7 @@ struct ScreenStores {
   PacksColorStore packColors;
   PopuPackLockedStore lockedPack;
   PopupSelectLevelInstance selectLevel;
+  LevelThumbnailCache thumbnails;
 };
 
 // What a popup kind's builder gets.

@@ -74,6 +74,29 @@ TEST_F(SceneFixture, RenderersDrawBySortingOrderThenTreeOrder) {
   EXPECT_EQ(list.ClearColor(), Color(0.2f, 0.4f, 0.6f));
 }
 
+TEST_F(SceneFixture, APictureRepeatedInPlaceWithinOneDrawingOrderIsDrawnOnce) {
+  AddCamera();
+  const Sprite ring = Sprite::FromImage(Image(8, 8, Color(1, 1, 1, 0.5f)));
+  const auto add = [&](Vec2 at, int order, Color color) {
+    auto* sprite = scene->Root().CreateChild("ring")->AddComponent<SpriteRenderer>();
+    sprite->sprite = ring;
+    sprite->entity().transform.localPosition = {at, 0};
+    sprite->sortingOrder = order;
+    sprite->color = color;
+  };
+  // Each line ending at a dot shows the dot: three copies, one a hair off through its own transform.
+  add({0, 0}, 3, Color::White());
+  add({0, 0}, 3, Color::White());
+  add({1e-6f, 0}, 3, Color::White());
+  add({0, 0}, 4, Color::White());    // another drawing order
+  add({0, 0}, 3, Color(1, 0, 0, 1));      // another colour
+  add({2, 0}, 3, Color::White());    // another place
+  renderer.RenderFrame(*scene, list);
+  int pictures = 0;
+  for (const auto& c : list.Commands()) pictures += c.kind == DrawList::Kind::Triangles;
+  EXPECT_EQ(pictures, 4);
+}
+
 TEST_F(SceneFixture, WithoutACameraOnlyTheClearColourIsDrawn) {
   AddMarker(scene->Root(), 1, 0);
   renderer.RenderFrame(*scene, list);

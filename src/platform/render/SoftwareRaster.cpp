@@ -30,6 +30,16 @@ inline uint32_t Over(uint32_t dst, uint32_t src) {
   return src + Scale(dst, 256 - (src >> 24));  // never above 255 per channel: dst * (256 - a) / 256 <= 255 - a
 }
 
+// One value along a row, four pixels a store where SSE2 is there (the compiler leaves std::fill scalar).
+void FillRow(uint32_t* dst, int count, uint32_t value) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+  for (; i < count; ++i) dst[i] = value;
+}
+
 // `Over` along a row, four pixels at a time where SSE2 is there: every channel is widened to 16 bits,
 // multiplied by its pixel's 256 - alpha, shifted back and added, the same arithmetic to the bit.
 void OverRow(uint32_t* dst, const uint32_t* src, int count) {
@@ -204,7 +214,7 @@ SoftwareRaster::SoftwareRaster(uint32_t* pixels, int width, int height, int pitc
 
 void SoftwareRaster::Clear(Color straight) {
   const uint32_t value = Premultiplied(straight);
-  for (int y = 0; y < _height; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch, _width, value);
+  for (int y = 0; y < _height; ++y) FillRow(_pixels + static_cast<size_t>(y) * _pitch, _width, value);
 }
 
 void SoftwareRaster::SetClip(std::optional<PixelRect> clip) {
@@ -353,7 +363,7 @@ void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a
     uint32_t* row = _pixels + static_cast<size_t>(y) * _pitch;
     if (uniform) {
       if ((flat >> 24) == 255)
-        std::fill(row + xStart, row + xEnd, flat);
+        FillRow(row + xStart, xEnd - xStart, flat);
       else
         for (int x = xStart; x < xEnd; ++x) row[x] = Over(row[x], flat);
       continue;

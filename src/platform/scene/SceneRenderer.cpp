@@ -41,10 +41,12 @@ std::vector<Renderer*> SceneRenderer::DrawOrder(std::initializer_list<Entity*> r
 
 void SceneRenderer::DrawWorld(const std::vector<Renderer*>& renderers, const Affine2D& worldToPixels,
                               const Affine2D& rootAdjust, IRenderBackend& target) {
+  PicturesDrawn drawn;
   for (Renderer* renderer : renderers) {
     _mesh.Clear();
+    drawn.Layer(renderer->sortingOrder);
     RenderContext context{target, worldToPixels * rootAdjust,
-                          worldToPixels * rootAdjust * renderer->entity().transform.LocalToWorld(), _mesh};
+                          worldToPixels * rootAdjust * renderer->entity().transform.LocalToWorld(), _mesh, &drawn};
     renderer->Draw(context);
   }
 }

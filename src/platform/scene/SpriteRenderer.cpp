@@ -26,6 +26,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
   const Affine2D& m = context.localToPixels;
   const Vec2 corners[4] = {m.Apply({left, top}), m.Apply({right, top}), m.Apply({right, bottom}),
                            m.Apply({left, bottom})};
+  if (context.drawn && !context.drawn->First(texture, corners, color)) return;
   AppendQuad(context.mesh, corners, color);
   context.target.DrawTriangles(texture, context.mesh.vertices, context.mesh.indices);
 }

@@ -34,6 +34,7 @@ bool LevelItemUI::IsPlayingMarked() const { return _playing; }
 
 void LevelItemUI::RefreshUI() {
   if (!pack) return;
+  _darkShown = isDarkMode && isDarkMode->Value();
   const int number = pack->indexLevel(level.id) + 1;
   if (tvLevel)
     tvLevel->text = fmt::format("{0} {1}", TextLocalizeStore::Shared().GetText(txtLevelPrefix), number);
@@ -44,9 +45,13 @@ void LevelItemUI::RefreshUI() {
   if (normalViews) normalViews->SetActive(!passed);
   if (passed && imgLvel) {
     const LevelPtr data = pack->GetLevelById(level.id);
-    imgLvel->sprite = data && thumbnails ? thumbnails->Thumbnail(*data) : Sprite();
+    imgLvel->sprite = thumbnails ? thumbnails->Thumbnail(data) : Sprite();
   }
   if (pausePlayLevelItem) pausePlayLevelItem->setRunningAnimation(_playing, ActiveColor(), InactiveColor());
+}
+
+void LevelItemUI::LateUpdate(float /*dt*/) {
+  if (isDarkMode && isDarkMode->Value() != _darkShown) RefreshUI();
 }
 
 void LevelItemUI::OnClickLevel() {

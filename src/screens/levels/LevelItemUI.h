@@ -55,11 +55,13 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
   bool IsPlayingMarked() const;
 
   void OnEnable() override;  // the tile's button opens the level
+  void LateUpdate(float dt) override;  // a light/dark switch while the grid shows recolours the tile
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;
 
  private:
   bool _playing = false;
+  bool _darkShown = false;  // the mode the tile was last drawn in
 };
 
 }  // namespace onestroke

@@ -1,6 +1,8 @@
 // Where level tiles get the pictures of won levels from.
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/SpriteRenderer.h"
 
 namespace onestroke {
@@ -11,7 +13,7 @@ class ILevelThumbnails {
  public:
   virtual ~ILevelThumbnails() = default;
   // The level's figure on a transparent square; empty when it cannot be drawn.
-  virtual Sprite Thumbnail(const LevelData& level) = 0;
+  virtual Sprite Thumbnail(const std::shared_ptr<LevelData>& level) = 0;
 };
 
 }  // namespace onestroke

@@ -1,0 +1,224 @@
+// Pack tiles and the unlock rule, the locked-pack message, level tiles and the grid's scroll position.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/HeadlessRunner.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/scores/ILevelScores.h"
+#include "puzzle/level/LevelDataObject.h"
+#include "screens/levels/CirclePlayAnimation.h"
+#include "screens/levels/LevelItemUI.h"
+#include "screens/levels/PopupSelectLevel.h"
+#include "screens/packs/PackItemUI.h"
+#include "screens/packs/PacksColorStore.h"
+#include "screens/packs/PopupPackLocked.h"
+
+namespace onestroke {
+namespace {
+
+class MemoryScores final : public ILevelScores {
+ public:
+  std::map<std::string, int> scores, passedPerPack;
+  std::map<std::string, std::string> playing;
+  void SetLevelScore(const std::string& levelId, const std::string& packId, int score) override {
+    if (scores[levelId] <= 0 && score > 0) ++passedPerPack[packId];
+    scores[levelId] = score;
+  }
+  int GetLevelScore(const std::string& levelId) override { return scores[levelId]; }
+  void SetLevelIsPlaying(const std::string& packId, const std::string& levelId) override { playing[packId] = levelId; }
+  std::string LevelIsPlaying(const std::string& packId) override { return playing[packId]; }
+  int GetLevelCountPassedOfPack(const std::string& packId) override { return passedPerPack[packId]; }
+  bool isDailyChallengePassed(const DateTime&) const override { return false; }
+  void SetIsDailyChallengePassed(const DateTime&, bool) override {}
+};
+
+// A pack of `count` listed levels (their files are never read here).
+PackPtr Pack(const std::string& id, int count, bool needsPrevious = true) {
+  auto pack = std::make_shared<LevelDataObject>();
+  pack->originalId = id;
+  pack->isNeedPassPreviousPack = needsPrevious;
+  for (int i = 1; i <= count; ++i) pack->txtLevelsInfo += (i > 1 ? "," : "") + id + "_" + std::to_string(i);
+  return pack;
+}
+
+TEST(PackUnlock, APackOpensOnceAllButFiveLevelsOfThePreviousPackAreWon) {
+  const struct {
+    const char* name;
+    int previousLevels, previousWon;
+    bool needsPrevious, hasPrevious, open;
+  } cases[] = {
+      {"the first pack", 30, 0, true, false, true},
+      {"25 of 30 won", 30, 25, true, true, true},
+      {"24 of 30 won", 30, 24, true, true, false},
+      {"a previous pack of 5, none won", 5, 0, true, true, true},
+      {"a previous pack of 3, none won", 3, 0, true, true, true},
+      {"a pack that needs no previous", 30, 0, false, true, true},
+  };
+  for (const auto& c : cases) {
+    MemoryScores scores;
+    const PackPtr previous = Pack("prev", c.previousLevels);
+    scores.passedPerPack["prev"] = c.previousWon;
+    const PackPtr pack = Pack("next", 10, c.needsPrevious);
+    EXPECT_EQ(IsPackOpen(*pack, c.hasPrevious ? previous.get() : nullptr, scores), c.open) << c.name;
+  }
+}
+
+class TilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner.engine().RegisterScene(0, [this](Scene& scene) { root = &scene.Root(); });
+    runner.engine().LoadScene(0);
+    runner.Step();
+  }
+  HeadlessRunner runner;
+  Entity* root = nullptr;
+  MemoryScores scores;
+};
+
+struct PackTileParts {
+  PackItemUI* tile;
+  ui::Text* progress;
+  ui::Image* lock;
+  ui::Image* done;
+};
+
+TEST_F(TilesTest, APackTileShowsItsProgressCappedAtItsSizeOrItsLock) {
+  auto make = [this] {
+    Entity* e = root->CreateChild("Tile");
+    auto* tile = e->AddComponent<PackItemUI>();
+    tile->tvLevelPassed = e->CreateChild("Progress")->AddComponent<ui::Text>();
+    tile->imgLock = e->CreateChild("Lock")->AddComponent<ui::Image>();
+    tile->imgPassedPack = e->CreateChild("Done")->AddComponent<ui::Image>();
+    tile->levelScoreStore = &scores;
+    return tile;
+  };
+  const PackPtr first = Pack("a", 10), second = Pack("b", 10);
+  scores.passedPerPack["a"] = 12;  // two levels were removed from the pack since they were won
+  PackItemUI* open = make();
+  open->Setup(0, first, nullptr);
+  EXPECT_TRUE(open->isPackOpen);
+  EXPECT_EQ(open->tvLevelPassed->text, "10/10");
+  EXPECT_TRUE(open->imgPassedPack->entity().activeSelf());
+  EXPECT_FALSE(open->imgLock->entity().activeSelf());
+
+  scores.passedPerPack["a"] = 4;
+  PackItemUI* locked = make();
+  locked->Setup(1, second, first);
+  EXPECT_FALSE(locked->isPackOpen);
+  EXPECT_FALSE(locked->tvLevelPassed->entity().activeSelf());
+  EXPECT_TRUE(locked->imgLock->entity().activeSelf());
+  EXPECT_FALSE(locked->imgPassedPack->entity().activeSelf());
+
+  std::pair<std::string, std::string> names;
+  Event<const PackPtr&> opened;
+  Event<const std::string&, const std::string&> refused;
+  refused.Subscribe([&](const std::string& a, const std::string& b) { names = {a, b}; });
+  locked->SetActionPackCallBack(&opened, &refused);
+  locked->OnClickPack();
+  EXPECT_EQ(names, std::make_pair(second->GetPackName(), first->GetPackName()));
+}
+
+TEST(PacksColorStore, ColoursRepeatInListOrderAndTheBackgroundIsPale) {
+  PacksColorStore store;
+  store.colors = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
+  EXPECT_EQ(store.TakeColor(4), Color(0, 1, 0));
+  EXPECT_EQ(store.TakeColor(3), store.TakeColor(0));
+  EXPECT_EQ(store.TakeColorBkg(2), Color(0, 0, 1, 0.25f));
+}
+
+TEST_F(TilesTest, TheLockedPackMessageNamesTheLockedPackAndThePackBefore) {
+  auto* popup = root->CreateChild("Locked")->AddComponent<PopupPackLocked>();
+  popup->textContent = root->CreateChild("Text")->AddComponent<ui::Text>();
+  PopuPackLockedStore store;
+  store.saveInfoPacksLocked("Shapes", "One Way");
+  popup->popuPackLockedStore = &store;
+  popup->txtContentData = "popups.packLockedMessage";
+  popup->RefreshView();
+  EXPECT_EQ(popup->textContent->text, "Finish more levels of One Way to unlock Shapes.");
+}
+
+TEST(LevelGridScroll, ThePlayingLevelsRowSetsTheScrollPosition) {
+  const struct {
+    int index, count;
+    float position;
+  } cases[] = {
+      {14, 30, 0.6f},         // row 4 of 30 levels: 1 - 4 / 10
+      {1, 30, 1.f},           // the first row stays at the top
+      {8, 9, 1 - 2 / 3.f},    // the denominator is levels / 3, not rows - 1
+      {1, 2, 1.f},            // fewer than a row
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(PopupSelectLevel::ScrollPositionFor(c.index, c.count), c.position) << c.index << " of " << c.count;
+}
+
+class LevelTileTest : public TilesTest {
+ protected:
+  void SetUp() override {
+    TilesTest::SetUp();
+    Entity* e = root->CreateChild("Tile");
+    tile = e->AddComponent<LevelItemUI>();
+    tile->tvLevel = e->CreateChild("Number")->AddComponent<ui::Text>();
+    tile->passedViews = e->CreateChild("Passed");
+    tile->normalViews = e->CreateChild("Normal");
+    Entity* marker = tile->normalViews->CreateChild("Marker");
+    tile->pausePlayLevelItem = marker->AddComponent<PausePlayLevelItem>();
+    tile->pausePlayLevelItem->imgBgCircle = marker->AddComponent<ui::Image>();
+    Entity* ring = marker->CreateChild("Ring");
+    tile->pausePlayLevelItem->imgAnimCircle = ring->AddComponent<CirclePlayAnimation>();
+    tile->pausePlayLevelItem->imgAnimCircle->imgCircle = ring->AddComponent<ui::Image>();
+    tile->txtLevelPrefix = "screens.levelPrefix";
+    tile->activeColor = Color(1, 1, 0);
+    tile->inActiveColor = Color(0.9f, 0.9f, 0.9f);
+    tile->activeColorDark = Color(0, 0, 1);
+    tile->inActiveColorDark = Color(0.2f, 0.2f, 0.2f);
+    tile->isDarkMode = &dark;
+  }
+  ui::Image& Disc() { return *tile->pausePlayLevelItem->imgBgCircle; }
+
+  LevelItemUI* tile = nullptr;
+  MemoryValue<bool> dark{false};
+  PackPtr pack = Pack("p", 30);
+};
+
+TEST_F(LevelTileTest, ThePlayingLevelPulsesUnlessItIsWon) {
+  scores.playing["p"] = "p_15";
+  tile->UpdateUI(pack, {"p_15"}, &scores);
+  EXPECT_EQ(tile->tvLevel->text, "Level 15");
+  EXPECT_TRUE(tile->IsPlayingMarked());
+  EXPECT_EQ(Disc().color, Color(1, 1, 0));
+  runner.RunFor(0.2);
+  const float grown = tile->pausePlayLevelItem->imgAnimCircle->scale;
+  EXPECT_GT(grown, 1.2f);
+  EXPECT_LT(grown, 1.8f);
+
+  scores.SetLevelScore("p_15", "p", 1);
+  tile->RefreshUI();
+  EXPECT_FALSE(tile->IsPlayingMarked());
+  EXPECT_TRUE(tile->passedViews->activeSelf());
+  EXPECT_FALSE(tile->normalViews->activeSelf());
+}
+
+TEST_F(LevelTileTest, DarkModeGivesTheMarkerItsDarkColours) {
+  scores.playing["p"] = "p_2";
+  dark.SetValue(true);
+  tile->UpdateUI(pack, {"p_2"}, &scores);
+  EXPECT_EQ(Disc().color, Color(0, 0, 1));
+  tile->UpdateUI(pack, {"p_3"}, &scores);
+  EXPECT_EQ(Disc().color, Color(0.2f, 0.2f, 0.2f));
+  dark.SetValue(false);  // the grid is showing: the tile follows the switch
+  runner.Step();
+  EXPECT_EQ(Disc().color, Color(0.9f, 0.9f, 0.9f));
+}
+
+TEST_F(LevelTileTest, ALevelIdNotInThePackShowsNumberOne) {
+  tile->UpdateUI(pack, {"elsewhere_9"}, &scores);
+  EXPECT_EQ(tile->tvLevel->text, "Level 1");
+  EXPECT_FALSE(tile->IsPlayingMarked());
+}
+
+}  // namespace
+}  // namespace onestroke
