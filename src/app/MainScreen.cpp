@@ -13,8 +13,10 @@
 
 #include <fmt/format.h>
 
+#include "app/AdPlacements.h"
 #include "app/BoardViews.h"
 #include "app/ButtonAssets.h"
+#include "app/GameAds.h"
 #include "app/PopupLayer.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
@@ -348,6 +350,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddWinCelebration(root, run, main);
   AddPlayFeedback(root, run, main);
   cameraView->boardArea = BuildInterface(root, run, main, camera);
+  AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, cameraView->boardArea);
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);

@@ -82,16 +82,16 @@ struct PersistedValues {
   ColorPort colorChange{settingsStorage, "colorChange", Color::FromHex("#FFFFFF")};  // top safe-area colour
 
   // Ads and remote settings (settingsStorage).
-  BoolPort showAdsClick{settingsStorage, "showAdsClick", false};
-  BoolPort showAdsNextGame{settingsStorage, "showAdsNextGame", false};
-  FloatPort lastTimeShowInterstitial{settingsStorage, "lastTimeShowInterstitial", 0.f};  // seconds since start at the last interstitial
-  IntPort deltaTimeShowInterstitialConfig{settingsStorage, "deltaTimeShowInterstitialConfig", 30};  // seconds between interstitials
+  BoolPort showAdsClick{settingsStorage, "showAdsClick", true};  // interstitials after "next level" and after play time
+  BoolPort showAdsNextGame{settingsStorage, "showAdsNextGame", true};  // interstitials before the next game after a win
+  FloatPort lastTimeShowInterstitial{settingsStorage, "lastTimeShowInterstitial", 0.f};  // app clock at the last interstitial (reset at each start)
+  IntPort deltaTimeShowInterstitialConfig{settingsStorage, "deltaTimeShowInterstitialConfig", 60};  // seconds between interstitials
   IntPort winCountAskForShowInterstitial{settingsStorage, "winCountAskForShowInterstitial", 3};  // wins before the first interstitial
-  IntPort deltaTimeShowFullAdsAuto{settingsStorage, "deltaTimeShowFullAdsAuto", 60};  // seconds between automatic interstitials
-  IntPort allowOpenAppAd{settingsStorage, "allowOpenAppAd", 1};
-  IntPort NeedShowMrecAdConfig{settingsStorage, "NeedShowMrecAdConfig", 1};
-  IntPort allowShowAdWhenReloadLevel{settingsStorage, "allowShowAdWhenReloadLevel", 0};
-  BoolPort IsApplicationPaused{settingsStorage, "IsApplicationPaused", false};
+  IntPort deltaTimeShowFullAdsAuto{settingsStorage, "deltaTimeShowFullAdsAuto", 120};  // seconds of play between automatic interstitials
+  IntPort allowOpenAppAd{settingsStorage, "allowOpenAppAd", 1};  // app-open ads when above 0
+  IntPort NeedShowMrecAdConfig{settingsStorage, "NeedShowMrecAdConfig", 1};  // medium-rectangle ads when above 0
+  IntPort allowShowAdWhenReloadLevel{settingsStorage, "allowShowAdWhenReloadLevel", 0};  // a reload asks for an interstitial when above 0
+  BoolPort IsApplicationPaused{settingsStorage, "IsApplicationPaused", false};  // in the background (reset at each start)
   BoolPort isLoadingViewNow{settingsStorage, "isLoadingViewNow", false};
 
   // What the data manager saves on every pause, in order.

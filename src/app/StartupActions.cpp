@@ -1,6 +1,7 @@
 // What the game does once at start-up, before the first real scene: one line per action, in order.
 #include "app/StartupActions.h"
 
+#include "app/GameAds.h"
 #include "app/GameInfo.h"
 #include "app/GameRun.h"
 #include "app/GameServices.h"
@@ -21,6 +22,7 @@ std::vector<StartupAction> StartupActions(Engine& engine) {
       {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
       {"check analytics, then set it up and fetch remote settings",
        [e] { StartAnalyticsAndRemoteConfig(*e, Services(*e)); }},
+      {"start the ads, their impressions reported to analytics", [e] { StartAds(*e, &Services(*e).analytics); }},
   };
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/GameAds.h"
 #include "app/GameInfo.h"
 #include "app/GameScenes.h"
 #include "platform/core/Engine.h"
@@ -12,10 +13,12 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "puzzle/art/ArtCatalog.h"
 
 namespace {
 constexpr const char* kUsage =
     "usage: onestroke [--data-dir DIR] [--content DIR] [--size WxH] [--headless] [--frames N]\n"
+    "                 [--no-ads] [--ads-settings FILE] [--ads-latency SECONDS] [--ads-fill 0..1] [--ads-seed N]\n"
     "                 [--measure-startup] [--version] [--help]";
 
 // Removes "--measure-startup" from argv; true when it was there.
@@ -45,7 +48,6 @@ void PrintStartupOnFirstFrame(onestroke::Engine& engine, onestroke::sdl::SdlApp&
     app.Quit();
   });
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
   std::string error = AppPaths::ApplyCommandLine(argc, argv);
   const bool measureStartup = TakeMeasureStartup(argc, argv);
   sdl::AppOptions options;
+  AdsOptions adsOptions;
+  if (error.empty()) error = AdsOptions::FromCommandLine(argc, argv, adsOptions);
   if (error.empty()) error = sdl::AppOptions::FromCommandLine(argc, argv, options);
   if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
   if (!error.empty()) {
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
   }
   // The device's own facts, clock and preference file; sound and vibration through SDL, silent
   // and still when the machine has neither.
+  options.icon = AppPaths::ContentDir() / "art" / (std::string(art_names::kAppIcon) + ".png");
   sdl::InstallPlatformDataDir();
   Log::Info("The player's data lives in " + AppPaths::DataDir().string());
   const auto device = sdl::CreateDevice();
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
   Preferences prefs(AppPaths::DataDir() / "prefs.json");
   Runtime::Install(&prefs, &clock, device.get());
   Engine engine;
+  engine.Shared<AdsOptions>() = adsOptions;
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   StartupTimeline::Mark("video");

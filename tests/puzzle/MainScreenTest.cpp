@@ -64,7 +64,9 @@ class MainScreenTest : public ::testing::Test {
   test::TestRuntime runtime;
   bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
   HeadlessRunner runner;
-  GameRun run{test::ContentDir(), runner.engine().Shared<PersistedValues>()};
+  // An engine shared object, so the scene goes before it, as in the game.
+  GameRun& run = runner.engine().SetShared(
+      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
   MainScene main;
   PackPtr pack;
 };

@@ -42,6 +42,11 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"set-wins -1", "the win count must be an integer of 0 or more"},
       {"screenshot shot.png 10x4000", "the size must be WIDTHxHEIGHT, each side 16 to 8192"},
       {"screenshot shot.png 1000x420x2", "the size must be WIDTHxHEIGHT"},
+      {"ads fill popup on", "no ad format 'popup'"},
+      {"ads latency -2", "the latency must be seconds from 0 to 3600"},
+      {"ads close", "no full-screen ad with its close button is on screen"},
+      {"ads call Explode", "no AdsController operation 'Explode' without arguments"},
+      {"ads set showAdsClick maybe", "showAdsClick takes true or false"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

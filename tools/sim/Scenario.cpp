@@ -1,5 +1,6 @@
 // Scenario commands, the printed events and the state object.
 #include "sim/Scenario.h"
+#include "sim/ScenarioWords.h"
 
 #include <cctype>
 #include <chrono>
@@ -71,22 +72,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-std::optional<double> ParseNumber(const std::string& text) {
-  double value = 0;
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 // "YYYY-MM-DD".
 std::optional<DateTime> ParseDay(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -103,8 +88,6 @@ std::optional<DateTime> ParseMinute(const std::string& text) {
   if (!day || !h || !m) return std::nullopt;
   return DateTime::Make(day->Year(), day->Month(), day->Day(), *h, *m);
 }
-
-std::string Arity(const std::string& command, const char* wanted) { return command + " takes " + wanted; }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
   return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
@@ -152,6 +135,10 @@ void Scenario::StartEngine() {
   _services->analytics.onEventLogged.Subscribe(
       [this](const std::string& name, const AnalyticsParameters& parameters) { PrintAnalytics(name, parameters); });
   _inTutorial = false;
+  // Ads only for a script that asked for them: a restart brings them back, as the game's start-up would.
+  engine.Shared<AdsOptions>().settingsFile = _contentDir / "ads" / "sandbox.json";
+  engine.Shared<AdsOptions>().enableAds = _adsWanted;
+  _ads = nullptr;
   SubscribeSessionEvents();
 }
 
@@ -265,6 +252,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   });
   if (c == "win") return Win(w);
   if (c == "win-all") return WinAll(w);
+  if (c == "ads") return Ads(w);
   return "unknown command '" + c + "'";
 }
 
@@ -478,6 +466,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"winCount", _stores->values.winCount.Value()},
   };
   AddScreensState(state);
+  if (_ads) state["ads"] = AdsState();
   return state;
 }
 

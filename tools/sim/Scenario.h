@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/GameScenes.h"
 #include "app/GameServices.h"
@@ -55,6 +56,14 @@ class Scenario {
   std::optional<std::string> SetWins(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
   std::optional<std::string> Key(const Words& w);
+
+  // The ads (ScenarioAds.cpp): `ads ...`; the ad layer starts with the first `ads` command.
+  std::optional<std::string> Ads(const Words& w);
+  std::optional<std::string> AdsCall(const std::string& operation);
+  void StartAds();
+  nlohmann::ordered_json AdsState() const;
+  bool _adsWanted = false;   // the script has asked for ads
+  GameAds* _ads = nullptr;   // the run's ads, once started for the script
 
   void PrintEvent(const char* name, const LevelPtr& level = nullptr);
   void SubscribeSessionEvents();

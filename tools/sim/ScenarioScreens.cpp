@@ -105,6 +105,7 @@ std::optional<std::string> Scenario::Restart() {
   for (int i = 0; i < kMostStartupFrames && !_scene.root && !_inTutorial; ++i) Frame();
   if (!_scene.root && !_inTutorial) return "the start-up scene opened no scene";
   Frame();  // the opening scene's first frame
+  if (_adsWanted) StartAds();
   return std::nullopt;
 }
 

@@ -81,6 +81,7 @@ ArtSet GenerateArt(uint64_t seed) {
   append(BoardPictures());
   append(EffectPictures(random));
   append(IconPictures());
+  set.pictures.push_back(AppIconPicture());
   return set;
 }
 

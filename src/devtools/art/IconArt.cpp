@@ -131,7 +131,32 @@ Shape Share() {
   return Union({Disc(a, 0.2f), Disc(b, 0.2f), Disc(c, 0.2f), Capsule(a, b, kPen * 0.8f), Capsule(b, c, kPen * 0.8f)});
 }
 
+// The app's own picture: a house drawn in one stroke, half traced, on a rounded tile.
+Image AppIcon() {
+  constexpr int kSize = 256;
+  Canvas canvas(kSize, kSize);
+  const Shape tile = RoundedBox({0, 0}, {0.94f, 0.94f}, 0.36f);
+  canvas.Fill(tile, LinearGradient({-0.8f, 0.9f}, {0.8f, -0.9f}, Color::FromHex("#6C8CFF"), Color::FromHex("#4F46E5")));
+  const Vec2 roof{0, 0.6f}, leftTop{-0.42f, 0.16f}, rightTop{0.42f, 0.16f}, leftFoot{-0.42f, -0.56f},
+      rightFoot{0.42f, -0.56f};
+  constexpr float kLine = 0.055f;
+  const Color waiting = Color::White().WithAlpha(0.42f);
+  // The lines still to draw, then the stroke so far.
+  canvas.Fill(Union({Capsule(leftTop, rightTop, kLine), Capsule(rightTop, rightFoot, kLine),
+                     Capsule(rightFoot, leftFoot, kLine)}),
+              waiting);
+  canvas.Fill(Stroke({leftFoot, leftTop, roof, rightTop}, kLine * 1.3f), Color::White());
+  for (const Vec2 dot : {roof, leftTop, rightTop, leftFoot, rightFoot}) {
+    canvas.Shadow(Disc(dot, 0.13f), {0, -0.03f}, 0.05f, Color::FromHex("#1E1B4B55"));
+    canvas.Fill(Disc(dot, 0.13f), Color::White());
+    canvas.Fill(Disc(dot, 0.06f), Color::FromHex("#4F46E5"));
+  }
+  return canvas.ToImage();
+}
+
 }  // namespace
+
+ArtPicture AppIconPicture() { return {"app_icon", "art/app_icon.png", AppIcon(), {0.5f, 0.5f}, 1, 1, false}; }
 
 std::vector<ArtPicture> IconPictures() {
   const std::pair<const char*, Shape> icons[] = {

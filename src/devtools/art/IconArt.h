@@ -12,5 +12,7 @@ namespace onestroke::art {
 // "icon_sound", "icon_music", "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
 // "icon_video", "icon_share".
 std::vector<ArtPicture> IconPictures();
+// "app_icon": the window's and the launcher's picture, in its own colours.
+ArtPicture AppIconPicture();
 
 }  // namespace onestroke::art

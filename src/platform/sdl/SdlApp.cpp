@@ -19,6 +19,7 @@
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlScreen.h"
 
 namespace onestroke::sdl {
@@ -35,6 +36,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
+}
+
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+  if (file.empty()) return;
+  std::optional<Image> icon = LoadPng(file);
+  if (!icon) {
+    Log::Warning("The window icon cannot be read: " + file.string());
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Warning(std::string("The window icon cannot be made: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -124,6 +142,7 @@ bool SdlApp::Start() {
       Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
       return false;
     }
+    SetWindowIcon(_window, _options.icon);
     _backend = SdlRenderBackend::ForWindow(_window);
   }
   if (!_backend) return false;
@@ -140,7 +159,12 @@ bool SdlApp::Start() {
 int SdlApp::Run() {
   while (Step()) {
   }
-  // The pause notification saves the player's progress.
+  // The window goes at once; the pause notification then saves the player's progress before the
+  // process ends.
+  if (_window) {
+    SDL_HideWindow(_window);
+    SDL_PumpEvents();
+  }
   if (!isPaused()) _engine.Pause(true);
   return 0;
 }

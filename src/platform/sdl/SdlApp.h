@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,7 @@ struct AppOptions {
   int width = 540;               // logical window size (pixels when headless)
   int height = 960;
   std::optional<int64_t> frames; // stop after this many frames (headless runs)
+  std::filesystem::path icon;    // the window's icon (a PNG); none when empty or unreadable
   // "--headless", "--frames N", "--size WxH"; SDL_VIDEODRIVER=dummy also means headless. Removes
   // what it reads from argv; an error text for a malformed value.
   static std::string FromCommandLine(int& argc, char** argv, AppOptions& options);

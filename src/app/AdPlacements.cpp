@@ -1,0 +1,211 @@
+// Ad placements of the play screen: which event asks for which ad, as one table, and the banner band.
+#include "app/AdPlacements.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "app/GameAds.h"
+#include "app/GameRun.h"
+#include "app/HintReward.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "puzzle/camera/FingerTrigger.h"
+#include "services/ads/AdSceneComponents.h"
+#include "services/ads/BannerSizeView.h"
+#include "widgets/common/ColorContrast.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+
+namespace {
+
+using ui::RectTransform;
+
+// Holds actions back while a finger draws on the board and runs them, in order, when it lifts.
+class AfterStroke : public ComponentOf<AfterStroke> {
+ public:
+  FingerTrigger* fingers = nullptr;
+
+  void Run(std::function<void()> action) {
+    if (_drawing)
+      _waiting.push_back(std::move(action));
+    else
+      action();
+  }
+  void OnEnable() override {
+    if (!fingers) return;
+    fingers->onFingerDown.Subscribe(this, [this](const Touch& t) { _drawing = !t.overInterface; });
+    fingers->onFingerUp.Subscribe(this, [this](const Touch&) { Release(); });
+  }
+  void OnDisable() override {
+    if (!fingers) return;
+    fingers->onFingerDown.Unsubscribe(this);
+    fingers->onFingerUp.Unsubscribe(this);
+    _drawing = false;
+    _waiting.clear();
+  }
+
+ private:
+  void Release() {
+    _drawing = false;
+    while (!_waiting.empty()) {
+      std::function<void()> action = std::move(_waiting.front());
+      _waiting.pop_front();
+      action();
+    }
+  }
+  bool _drawing = false;
+  std::deque<std::function<void()>> _waiting;
+};
+
+// A handler on an event of a run-long object, held only while the screen is up.
+class RunEventBinding : public ComponentOf<RunEventBinding> {
+ public:
+  Event<>* event = nullptr;
+  std::function<void()> action;
+  void OnEnable() override { event->Subscribe(this, action); }
+  void OnDisable() override { event->Unsubscribe(this); }
+};
+
+// The banner shows while the play screen is up.
+class BannerWhileActive : public ComponentOf<BannerWhileActive> {
+ public:
+  AdsController* ads = nullptr;
+  void OnEnable() override { ads->ShowBanner(); }
+  void OnDisable() override { ads->HideBanner(); }
+};
+
+// Keeps the bottom bar and the board's room above the banner band.
+class AboveBannerBand : public ComponentOf<AboveBannerBand> {
+ public:
+  RectTransform* band = nullptr;
+  RectTransform* bottomBar = nullptr;
+  RectTransform* boardArea = nullptr;
+
+  void LateUpdate(float /*dt*/) override {
+    const float h = band->entity().activeInHierarchy() ? band->sizeDelta.y : 0.f;
+    if (h == _applied) return;
+    const float change = h - _applied;
+    _applied = h;
+    bottomBar->anchoredPosition.y += change;
+    if (boardArea) {
+      boardArea->sizeDelta.y -= change;
+      boardArea->anchoredPosition.y += change / 2;
+    }
+  }
+
+ private:
+  float _applied = 0;
+};
+
+RectTransform* BottomBand(Entity& parent, const char* name) {
+  auto* rect = parent.CreateChild(name)->AddComponent<RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 0};
+  rect->pivot = {0.5f, 0};
+  rect->sizeDelta = {0, 0};
+  return rect;
+}
+
+template <class T>
+T* Found(Entity& root, const char* path) {
+  Entity* e = root.FindChild(path);
+  T* component = e ? e->GetComponent<T>() : nullptr;
+  if (!component) Log::Warning(std::string("Ad placements: the play screen has no ") + path, &root);
+  return component;
+}
+
+// The countdown pill under the top bar before an automatic interstitial.
+ViewAutoShowAds* BuildCountdown(Entity& canvas, GameAds& ads) {
+  auto* rect = canvas.CreateChild("AutoAdCountdown")->AddComponent<RectTransform>();
+  rect->SetAnchors({0.5f, 1});
+  rect->pivot = {0.5f, 1};
+  rect->anchoredPosition = {0, -270};
+  rect->sizeDelta = {360, 90};
+  auto* back = rect->entity().AddComponent<ui::Image>();
+  back->color = Color(0.24f, 0.26f, 0.32f, 0.92f);
+  back->raycastTarget = false;
+  auto* labelRect = rect->entity().CreateChild("Text")->AddComponent<RectTransform>();
+  labelRect->anchorMin = {0, 0};
+  labelRect->anchorMax = {1, 1};
+  labelRect->sizeDelta = {0, 0};
+  auto* label = labelRect->entity().AddComponent<ui::Text>();
+  label->fontSize = 40;
+  label->bold = true;
+  label->alignment = ui::Alignment::MiddleCenter;
+  label->color = ReadableOn(back->color);
+  auto* view = rect->entity().AddComponent<ViewAutoShowAds>();
+  view->_viewAutoShowAdsInstance = &ads.viewAutoShowAdsInstance;
+  view->textMeshProUGUI = label;
+  view->txtTextData = &TextLocalizeStore::Shared().Get("play.autoAdCountdown");
+  rect->entity().SetActive(false);
+  return view;
+}
+
+}  // namespace
+
+void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, RectTransform* boardArea) {
+  AdsController* policy = &ads.controller;
+  Entity* placements = root.CreateChild("AdPlacements");
+  placements->SetActive(false);  // components wake once everything is bound
+  auto* afterStroke = placements->AddComponent<AfterStroke>();
+  afterStroke->fingers = main.fingers;
+  placements->AddComponent<BannerWhileActive>()->ads = policy;
+  AddHintRewardButton(*placements->CreateChild("HintReward"), run, ads);  // the out-of-hints offers' reward
+
+  auto* timer = placements->AddComponent<AutoShowIntersitialAds>();
+  timer->deltaTimeShowFullAdsAuto = &ads.values.deltaTimeShowFullAdsAuto;
+  timer->lastTimeShowInteristialAds = &ads.values.lastTimeShowInterstitial;
+  timer->winCount = &ads.values.winCount;
+  timer->_mediationAdsManager = &ads.manager;
+  auto* reload = placements->AddComponent<ShowAdWhenReload>();
+  reload->allowShowAdWhenReloadLevel = &ads.values.allowShowAdWhenReloadLevel;
+
+  Entity* canvas = root.FindChild("Canvas/SafeArea");
+  ViewAutoShowAds* countdown = canvas ? BuildCountdown(*canvas, ads) : nullptr;
+  if (canvas) {
+    RectTransform* band = BottomBand(*canvas, "BannerBand");
+    auto* bandView = band->entity().AddComponent<BannerSizeViewUI>();
+    bandView->adsManager = &ads.manager;
+    bandView->bannerRect = band;
+    auto* keepAbove = placements->AddComponent<AboveBannerBand>();
+    keepAbove->band = band;
+    keepAbove->bottomBar = ui::RectOf(*canvas->FindChild("BottomBar"));
+    keepAbove->boardArea = boardArea;
+    if (!keepAbove->bottomBar) keepAbove->SetEnabled(false);
+  }
+
+  auto later = [afterStroke](std::function<void()> action) {
+    return [afterStroke, action = std::move(action)] { afterStroke->Run(action); };
+  };
+  ui::Button* next = Found<ui::Button>(root, "Canvas/SafeArea/TopBar/Next");
+  ui::Button* reloadButton = Found<ui::Button>(root, "Canvas/SafeArea/BottomBar/Reload");
+  IAnalyticsLogger** analytics = &ads.manager.analyticController;
+  struct Placement {
+    Event<>* event;
+    std::function<void()> action;
+  };
+  const std::vector<Placement> table = {
+      {next ? &next->onClick : nullptr, [policy] { policy->ShowInterstitialByClick(); }},
+      {reloadButton ? &reloadButton->onClick : nullptr, [reload] { reload->CheckShowAdWhenReload(); }},
+      {&reload->showAdEvent, later([policy] { policy->ShowInterstitialByNextGame(); })},
+      {&timer->autoShowAdEvent, later([countdown] { if (countdown) countdown->Show(); })},
+      {countdown ? &countdown->autoAdsNowEvent : nullptr, later([policy] { policy->ShowInterstitialByAuto(); })},
+  };
+  for (const Placement& p : table)
+    if (p.event) p.event->Subscribe(p.action);
+  // The next game after a win: the session outlives the screen.
+  auto* nextGame = placements->AddComponent<RunEventBinding>();
+  nextGame->event = &run.session.autoNextLevelByWinEvent;
+  nextGame->action = later([policy] { policy->ShowInterstitialByNextGame(); });
+  placements->SetActive(true);
+  timer->autoAdsNowFireEvent.Subscribe([analytics](const std::string& text) {
+    if (*analytics) (*analytics)->LogEvent(text, {});
+  });
+}
+
+}  // namespace onestroke

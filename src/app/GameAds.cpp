@@ -1,0 +1,136 @@
+// The ad layer bound together: network, manager, policy, saved settings and the persistent ad objects.
+#include "app/GameAds.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Files.h"
+#include "platform/ui/Canvas.h"
+#include "services/ads/AdSceneComponents.h"
+#include "services/ads/sandbox/SandboxAdScreen.h"
+
+namespace onestroke {
+
+namespace {
+
+constexpr int kTestAdsSortingOrder = 10000;  // over every screen and popup
+
+std::map<std::string, std::string> FormatsOfUnits(const AdAccount& a) {
+  return {{a.BannerAdUnitId, "banner"},     {a.InterstitialAdUnitId, "inter"},
+          {a.InterstitialAutoShowAdUnitId, "inter_auto"}, {a.RewardedAdUnitId, "reward"},
+          {a.OpenAppAdUnitId, "open_app"},  {a.MrecAdUnitId, "mrec"}};
+}
+
+std::optional<double> Number(const char* text) {
+  double value = 0;
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string AdsOptions::FromCommandLine(int& argc, char** argv, AdsOptions& options) {
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--no-ads") {
+      options.enableAds = false;
+      continue;
+    }
+    const bool takesValue = arg == "--ads-settings" || arg == "--ads-latency" || arg == "--ads-fill" || arg == "--ads-seed";
+    if (!takesValue) {
+      argv[out++] = argv[i];
+      continue;
+    }
+    if (i + 1 >= argc) return arg + " needs a value";
+    const char* value = argv[++i];
+    if (arg == "--ads-settings") {
+      options.settingsFile = value;
+      continue;
+    }
+    const std::optional<double> n = Number(value);
+    if (arg == "--ads-latency") {
+      if (!n || *n < 0 || *n > 3600) return "--ads-latency takes seconds from 0 to 3600";
+      options.latencySeconds = n;
+    } else if (arg == "--ads-fill") {
+      if (!n || *n < 0 || *n > 1) return "--ads-fill takes a rate from 0 to 1";
+      options.fill = n;
+    } else {
+      if (!n || *n < 0 || *n > 4294967295.0 || std::floor(*n) != *n) return "--ads-seed takes a whole number";
+      options.seed = static_cast<uint32_t>(*n);
+    }
+  }
+  argc = out;
+  argv[argc] = nullptr;
+  return {};
+}
+
+SandboxAdSettings AdsOptions::SandboxSettings() const {
+  SandboxAdSettings settings = SandboxAdSettings::Load(settingsFile.value_or(AppPaths::ContentDir() / "ads" / "sandbox.json"));
+  if (latencySeconds) settings.latencySeconds = *latencySeconds;
+  if (fill)
+    for (const std::string& format : SandboxAdSettings::FormatNames()) settings.fill[format] = *fill;
+  if (seed) settings.seed = *seed;
+  return settings;
+}
+
+GameAds::GameAds() : GameAds(Engine::Current()->Shared<AdsOptions>(), Engine::Current()->Shared<PersistedValues>(), *Engine::Current()) {}
+
+GameAds::GameAds(const AdsOptions& options, PersistedValues& values_, Engine& engine)
+    : network(options.SandboxSettings(), FormatsOfUnits(account)),
+      values(values_),
+      manager(network, account),
+      _engine(engine) {
+  network.applicationPause = [&engine](bool pauseStatus) { engine.Pause(pauseStatus); };
+
+  manager.analyticController = &impressions;
+  manager.NeedShowMrecAdConfig = &values.NeedShowMrecAdConfig;
+  manager.allowOpenAppAd = &values.allowOpenAppAd;
+  manager.IsApplicationPaused = &values.IsApplicationPaused;
+  manager.bannerBGColor = Color(0.93f, 0.95f, 1.f);
+  manager.enableAds = options.enableAds;
+  manager.openAppAdLogicInstance = &openAppAdLogicInstance;
+
+  controller._mediationAdsManager = &manager;
+  controller.deltaTimeShowInterstitialConfig = &values.deltaTimeShowInterstitialConfig;
+  controller.lastTimeShowInterstitial = &values.lastTimeShowInterstitial;
+  controller.showAdsClick = &values.showAdsClick;
+  controller.showAdsNextGame = &values.showAdsNextGame;
+  controller.allowOpenAppAd = &values.allowOpenAppAd;
+  controller.winCountAskForShowInterstitial = &values.winCount;  // the policy's gate reads the wins themselves
+  Engine* e = &engine;
+  controller.GetTime = [e] { return static_cast<float>(e->time().realtimeSinceStartup); };
+}
+
+void GameAds::Start() {
+  if (_started || !manager.enableAds) return;  // without ads nothing is set up
+  _started = true;
+  // Both are readings of this run: a clock value or a pause flag left by the last run means nothing now.
+  values.lastTimeShowInterstitial.SetValue(0);
+  values.IsApplicationPaused.SetValue(false);
+
+  Entity* ads = _engine.PersistentRoot().CreateChild("Ads");
+  ads->SetActive(false);  // components wake once everything is bound
+  auto* host = ads->AddComponent<OpenAppAdLogic>();
+  host->allowOpenAppAd = &values.allowOpenAppAd;
+  host->IsApplicationPaused = &values.IsApplicationPaused;
+  host->_adsController = &controller;
+  host->openAppAdLogicInstance = &openAppAdLogicInstance;
+  Entity* screen = ads->CreateChild("TestAds");
+  screen->AddComponent<ui::Canvas>()->sortingOrder = kTestAdsSortingOrder;
+  screen->AddComponent<SandboxAdScreen>()->network = &network;
+  ads->SetActive(true);
+
+  controller.Init(&manager.ShowOpenAppAdIfReadyActionCallBack);
+}
+
+void StartAds(Engine& engine, IAnalyticsLogger* analytics) {
+  GameAds& ads = engine.Shared<GameAds>();
+  ads.impressions.next = analytics;
+  ads.Start();
+}
+
+}  // namespace onestroke

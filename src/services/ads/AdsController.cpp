@@ -1,0 +1,131 @@
+// The placement policy: spacing, win-count gates, placement switches and the app-open check.
+#include "services/ads/AdsController.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+
+namespace onestroke {
+
+namespace {
+constexpr int kWinsBeforeInterstitials = 5;  // interstitials from the sixth win on
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+bool AdsController::Bound(const char* operation) const {
+  if (_mediationAdsManager) return true;
+  Log::Warning(fmt::format("AdsController.{}: no ad manager is bound", operation));
+  return false;
+}
+
+float AdsController::deltaTimeShowInterstitial() const {
+  return deltaTimeShowInterstitialConfig ? static_cast<float>(deltaTimeShowInterstitialConfig->Value()) : 0.f;
+}
+
+float AdsController::_lastTimeShowInterstitial() const {
+  return lastTimeShowInterstitial ? lastTimeShowInterstitial->Value() : 0.f;
+}
+
+bool AdsController::isAllowShowInterstitialByWinCount() const {
+  return !winCountAskForShowInterstitial || winCountAskForShowInterstitial->Value() > kWinsBeforeInterstitials;
+}
+
+bool AdsController::isAllowAOpenAppAdShow() const {
+  const float now = GetTime();
+  const float spacing = deltaTimeShowInterstitial();
+  return now - _lastTimeShowInterstitial() >= spacing && now - _lastTimeShowRewardAd >= spacing &&
+         now - _lastTimeShowAutoInterstitial >= spacing && allowOpenAppAd && allowOpenAppAd->Value() > 0;
+}
+
+void AdsController::Init(Event<>* showOpenAppAdIfReady) {
+  if (!Bound("Init")) return;
+  _mediationAdsManager->Init();
+  if (showOpenAppAdIfReady) showOpenAppAdIfReady->Subscribe(this, [this] { ShowOpenAppAdIfReadyActionCallback(); });
+}
+
+void AdsController::ShowOpenAppAdIfReadyActionCallback() {
+  if (isAllowAOpenAppAdShow() && Bound("ShowOpenAppAd")) _mediationAdsManager->ShowOpenAppAd();
+}
+
+void AdsController::ShowInterstitial() {
+  if (!Bound("ShowInterstitial")) return;
+  const bool ready = _mediationAdsManager->InterstitialReady();
+  const float now = GetTime();
+  if (ready && now - _lastTimeShowInterstitial() >= deltaTimeShowInterstitial()) {
+    _mediationAdsManager->ShowInterstitial([] {}, [] {}, [] {});
+    if (lastTimeShowInterstitial) lastTimeShowInterstitial->SetValue(now);
+    return;
+  }
+  Log::Info(fmt::format(
+      "Cannot Show Interstitial Because: adsManager.InterstitialReady() && GetTime() - _lastTimeShowInterstitial > "
+      "deltaTimeShowInterstitial => {0} && {1} - {2} > {3}",
+      TrueFalse(ready), now, _lastTimeShowInterstitial(), deltaTimeShowInterstitial()));
+}
+
+void AdsController::ShowInterstitialAutoShow() {
+  if (!Bound("ShowInterstitialAutoShow")) return;
+  if (!_mediationAdsManager->InterstitialAutoShowReady()) return;
+  const float now = GetTime();
+  if (!(now - _lastTimeShowInterstitial() > deltaTimeShowInterstitial())) return;
+  _mediationAdsManager->ShowInterstitialAutoShow([] {}, [] {}, [] {});
+  _lastTimeShowAutoInterstitial = now;
+  // The same value again: the clock stays, but the change notification restarts the play timer.
+  if (lastTimeShowInterstitial) lastTimeShowInterstitial->SetValue(lastTimeShowInterstitial->Value());
+}
+
+void AdsController::ShowInterstitialByClick() {
+  if (showAdsClick && showAdsClick->Value() && isAllowShowInterstitialByWinCount()) ShowInterstitial();
+}
+
+void AdsController::ShowInterstitialByAuto() {
+  if (!(showAdsClick && showAdsClick->Value() && isAllowShowInterstitialByWinCount())) return;
+  if (!Bound("ShowInterstitialByAuto")) return;
+  if (_mediationAdsManager->InterstitialAutoShowReady())
+    ShowInterstitialAutoShow();
+  else
+    ShowInterstitial();
+}
+
+void AdsController::ShowInterstitialByNextGame() {
+  if (showAdsNextGame && showAdsNextGame->Value() && isAllowShowInterstitialByWinCount()) ShowInterstitial();
+}
+
+void AdsController::ShowBanner() {
+  if (Bound("ShowBanner")) _mediationAdsManager->ShowBanner();
+}
+
+void AdsController::HideBanner() {
+  if (Bound("HideBanner")) _mediationAdsManager->HideBanner();
+}
+
+void AdsController::ShowReward(AdAction open, AdAction failed, AdAction close, AdAction cancel, AdAction success) {
+  if (!Bound("ShowReward")) {
+    if (failed) failed();
+    return;
+  }
+  _mediationAdsManager->ShowReward(std::move(open), std::move(failed), std::move(close), std::move(cancel),
+                                   std::move(success));
+  if (_mediationAdsManager->RewardVideoReady()) _lastTimeShowRewardAd = GetTime();
+}
+
+bool AdsController::RewardVideoReady() const { return _mediationAdsManager && _mediationAdsManager->RewardVideoReady(); }
+
+void AdsController::registerOnRewardLoaded(const void* key, std::function<void()> handler) {
+  if (Bound("registerOnRewardLoaded")) _mediationAdsManager->OnRewardLoaded.Subscribe(key, std::move(handler));
+}
+
+void AdsController::unRegisterOnRewardLoaded(const void* key) {
+  if (_mediationAdsManager) _mediationAdsManager->OnRewardLoaded.Unsubscribe(key);
+}
+
+void AdsController::ShowMrec() {
+  if (Bound("ShowMrec")) _mediationAdsManager->ShowMrec();
+}
+
+void AdsController::HideMrec() {
+  if (Bound("HideMrec")) _mediationAdsManager->HideMrec();
+}
+
+bool AdsController::MrecReady() const { return _mediationAdsManager && _mediationAdsManager->MrecReady(); }
+
+}  // namespace onestroke

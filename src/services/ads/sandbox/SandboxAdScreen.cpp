@@ -1,0 +1,150 @@
+// Drawing the sandbox network's test ads and taking their buttons.
+#include "services/ads/sandbox/SandboxAdScreen.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "widgets/common/ColorContrast.h"
+#include "widgets/common/MyUtil.h"
+
+namespace onestroke {
+
+namespace {
+
+ui::RectTransform* Stretched(Entity& parent, const char* name) {
+  auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return rect;
+}
+
+const char* FormatTitle(AdFormat format) {
+  switch (format) {
+    case AdFormat::Rewarded: return "Rewarded video";
+    case AdFormat::AppOpen: return "App-open ad";
+    default: return "Interstitial";
+  }
+}
+
+}  // namespace
+
+SandboxAdScreen::Panel SandboxAdScreen::MakePanel(const char* name, Color back, Color text) {
+  Panel p;
+  p.rect = Stretched(entity(), name);
+  p.back = p.rect->entity().AddComponent<ui::Image>();
+  p.back->color = back;
+  p.label = Stretched(p.rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  p.label->alignment = ui::Alignment::MiddleCenter;
+  p.label->color = text;
+  p.rect->entity().SetActive(false);
+  return p;
+}
+
+ui::Button* SandboxAdScreen::MakeButton(Entity& parent, const char* name, const char* text) {
+  auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
+  auto* back = rect->entity().AddComponent<ui::Image>();
+  back->color = Color(1, 1, 1, 0.9f);
+  auto* label = Stretched(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  label->text = text;
+  label->alignment = ui::Alignment::MiddleCenter;
+  label->color = Color(0.1f, 0.1f, 0.12f);
+  label->bold = true;
+  return rect->entity().AddComponent<ui::Button>();
+}
+
+void SandboxAdScreen::Awake() {
+  const Color ink(0.1f, 0.1f, 0.12f);
+  _banner = MakePanel("TestBanner", Color(0.93f, 0.95f, 1.f), ink);
+  _banner.label->text = "Test ad \xC2\xB7 banner";
+  _mrec = MakePanel("TestMrec", Color(1.f, 0.96f, 0.86f), ink);
+  _mrec.label->text = "Test ad\n300 x 250";
+  _fullScreen = MakePanel("TestFullScreen", Color(0.12f, 0.13f, 0.18f, 0.97f), Color::White());
+  _fullScreen.label->wrap = true;
+  _countdown = Stretched(_fullScreen.rect->entity(), "Countdown")->entity().AddComponent<ui::Text>();
+  _countdown->alignment = ui::Alignment::MiddleCenter;
+  _countdown->color = Color::White();
+  _close = MakeButton(_fullScreen.rect->entity(), "Close", "Close");
+  _skip = MakeButton(_fullScreen.rect->entity(), "Skip", "Skip");
+  SandboxAdNetwork** net = &network;
+  for (Panel* clickable : {&_banner, &_fullScreen}) {
+    clickable->rect->entity().AddComponent<ui::Button>()->onClick.Subscribe([net] {
+      if (*net) (*net)->Click();
+    });
+  }
+  _close->onClick.Subscribe([net] {
+    if (*net) (*net)->Close();
+  });
+  _skip->onClick.Subscribe([net] {
+    if (*net) (*net)->Skip();
+  });
+}
+
+void SandboxAdScreen::Update(float dt) {
+  if (!network) return;
+  network->Update(dt);
+  Layout();
+}
+
+void SandboxAdScreen::Layout() {
+  const ui::Canvas* canvas = ui::CanvasOf(entity());
+  if (!canvas) return;
+  // The network places its ads in screen pixels; the canvas may be drawn at another size (a screenshot).
+  const Vec2 size = canvas->pixelSize() / canvas->scaleFactor();
+  const float unitsPerScreenPixel = Screen::height() > 0 ? size.y / static_cast<float>(Screen::height()) : 1.f;
+  const float dp = MyUtil::dpToPixel(1) * unitsPerScreenPixel;  // canvas units per dp
+
+  _banner.rect->entity().SetActive(network->bannerOnScreen());
+  if (network->bannerOnScreen()) {
+    _banner.rect->anchorMin = {0, 0};
+    _banner.rect->anchorMax = {1, 0};
+    _banner.rect->pivot = {0.5f, 0};
+    _banner.rect->anchoredPosition = {0, 0};
+    _banner.rect->sizeDelta = {0, SandboxAdNetwork::kBannerHeightDp * dp};
+    _banner.back->color = network->bannerColor();
+    _banner.label->color = ReadableOn(network->bannerColor());
+    _banner.label->fontSize = 16 * dp;
+  }
+
+  _mrec.rect->entity().SetActive(network->mrecOnScreen());
+  if (network->mrecOnScreen()) {
+    const Vec2 at = network->mrecPositionDp();  // from the top-left
+    _mrec.rect->SetAnchors({0, 1});
+    _mrec.rect->pivot = {0, 1};
+    _mrec.rect->anchoredPosition = {at.x * dp, -at.y * dp};
+    _mrec.rect->sizeDelta = {SandboxAdNetwork::kMrecWidthDp * dp, SandboxAdNetwork::kMrecHeightDp * dp};
+    _mrec.label->fontSize = 20 * dp;
+  }
+
+  const auto& ad = network->fullScreen();
+  _fullScreen.rect->entity().SetActive(ad.has_value());
+  if (!ad) return;
+  const float button = std::min(size.x, size.y) * 0.3f;
+  _fullScreen.label->fontSize = 26 * dp;
+  _fullScreen.label->text = fmt::format("Test ad\n{}\n(sandbox network)", FormatTitle(ad->format));
+  auto* countRect = ui::RectOf(_countdown->entity());
+  countRect->anchorMin = {0, 0.2f};
+  countRect->anchorMax = {1, 0.3f};
+  _countdown->fontSize = 20 * dp;
+  if (ad->format == AdFormat::Rewarded)
+    _countdown->text = ad->rewarded ? "Reward granted" : fmt::format("Reward in {} s", static_cast<int>(std::ceil(ad->countdown())));
+  else
+    _countdown->text = ad->closable() ? "" : fmt::format("Close in {} s", static_cast<int>(std::ceil(
+                                                           SandboxAdNetwork::kInterstitialCloseAfterSeconds - ad->seconds)));
+  for (ui::Button* b : {_close, _skip}) {
+    auto* rect = ui::RectOf(b->entity());
+    rect->SetAnchors({b == _close ? 1.f : 0.f, 1});
+    rect->pivot = {b == _close ? 1.f : 0.f, 1};
+    rect->anchoredPosition = {(b == _close ? -1.f : 1.f) * 16 * dp, -16 * dp};
+    rect->sizeDelta = {button, 44 * dp};
+    for (ui::Text* t : b->entity().GetComponentsInChildren<ui::Text>()) t->fontSize = 18 * dp;
+  }
+  _close->entity().SetActive(ad->closable());
+  _skip->entity().SetActive(ad->format == AdFormat::Rewarded && !ad->rewarded);
+}
+
+}  // namespace onestroke
