@@ -35,23 +35,21 @@ SpriteRenderer* AddPicture(Entity& parent, const char* name, const Sprite& sprit
 }
 
 // Plays the dot's newest request on `player` once per request.
-void FollowRequest(const AnimationRequest& request, int& seen, Entity& entity) {
+void FollowRequest(const AnimationRequest& request, int& seen, AnimationPlayer* player) {
   if (request.requests == seen) return;
   seen = request.requests;
-  if (auto* player = entity.GetComponent<AnimationPlayer>(); player && player->HasAnimations())
-    player->Play(request.state);
+  if (player && player->HasAnimations()) player->Play(request.state);
 }
 
 // Places a dot picture; its animation player owns the alpha, the way only the colour.
-void PlaceDotPicture(const BoardPicture& state, Entity& entity) {
-  auto* sprite = entity.GetComponent<SpriteRenderer>();
+void PlaceDotPicture(const BoardPicture& state, Entity& entity, SpriteRenderer& sprite, AnimationPlayer* player) {
   const Vec3 at{state.position, 0};
   if (!(entity.transform.localPosition == at)) {
     entity.transform.localPosition = at;
-    if (auto* player = entity.GetComponent<AnimationPlayer>()) player->SetRestPose();
+    if (player) player->SetRestPose();
   }
-  sprite->color = state.color.WithAlpha(sprite->color.a);
-  sprite->sortingOrder = state.order;
+  sprite.color = state.color.WithAlpha(sprite.color.a);
+  sprite.sortingOrder = state.order;
   entity.SetActive(state.shown);
 }
 
@@ -78,22 +76,35 @@ void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
 DotPictures FindDotParts(Entity& parent, const char* name) {
   Entity* dot = parent.FindChild(name);
   Entity* ring = dot->FindChild("Ring");
-  return {ring, dot->FindChild("Center"), ring->FindChild("Backing")->GetComponent<SpriteRenderer>()};
+  Entity* center = dot->FindChild("Center");
+  DotPictures parts;
+  parts.ring = ring;
+  parts.center = center;
+  parts.backing = ring->FindChild("Backing")->GetComponent<SpriteRenderer>();
+  parts.ringSprite = ring->GetComponent<SpriteRenderer>();
+  parts.centerSprite = center->GetComponent<SpriteRenderer>();
+  parts.ringPlayer = ring->GetComponent<AnimationPlayer>();
+  parts.centerPlayer = center->GetComponent<AnimationPlayer>();
+  return parts;
 }
 
 void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes, const Camera* backdrop) {
-  PlaceDotPicture(dot.sprBgDot, *parts.ring);
-  const SpriteRenderer& ring = *parts.ring->GetComponent<SpriteRenderer>();
-  parts.backing->color = (backdrop ? backdrop->backgroundColor : Color::White()).WithAlpha(ring.color.a);
-  parts.backing->sortingOrder = ring.sortingOrder - 1;
-  PlaceDotPicture(dot.sprCenterBgDot, *parts.center);
-  auto* center = parts.center->GetComponent<SpriteRenderer>();
+  PlaceDotPicture(dot.sprBgDot, *parts.ring, *parts.ringSprite, parts.ringPlayer);
+  parts.backing->color = (backdrop ? backdrop->backgroundColor : Color::White()).WithAlpha(parts.ringSprite->color.a);
+  parts.backing->sortingOrder = parts.ringSprite->sortingOrder - 1;
+  PlaceDotPicture(dot.sprCenterBgDot, *parts.center, *parts.centerSprite, parts.centerPlayer);
+  // The theme picture's file is looked up only when the theme or the dot's picture changed.
   if (themes) {
-    const std::string file = themes->BgThemeDot(dot.sprCenterBgDot.image).file;
-    if (center->sprite.path != file) center->sprite = Sprite::FromFile(file);
+    const int theme = themes->currentBgThemeDotIndex.Value();
+    if (theme != parts.shownTheme || dot.sprCenterBgDot.image != parts.shownImage) {
+      parts.shownTheme = theme;
+      parts.shownImage = dot.sprCenterBgDot.image;
+      const std::string file = themes->BgThemeDot(dot.sprCenterBgDot.image).file;
+      if (parts.centerSprite->sprite.path != file) parts.centerSprite->sprite = Sprite::FromFile(file);
+    }
   }
-  FollowRequest(dot.BgDotAnimator, parts.bgRequests, *parts.ring);
-  FollowRequest(dot.CenterDotAnimator, parts.centerRequests, *parts.center);
+  FollowRequest(dot.BgDotAnimator, parts.bgRequests, parts.ringPlayer);
+  FollowRequest(dot.CenterDotAnimator, parts.centerRequests, parts.centerPlayer);
 }
 
 void ApplyLine(const BoardLine& state, LineRenderer& line) {

@@ -46,8 +46,15 @@ struct DotPictures {
   Entity* ring = nullptr;
   Entity* center = nullptr;
   SpriteRenderer* backing = nullptr;
+  SpriteRenderer* ringSprite = nullptr;
+  SpriteRenderer* centerSprite = nullptr;
+  AnimationPlayer* ringPlayer = nullptr;
+  AnimationPlayer* centerPlayer = nullptr;
   int bgRequests = -1;
   int centerRequests = -1;
+  // The theme picture shown: the theme and the dot's picture index it was looked up for.
+  int shownTheme = -1;
+  int shownImage = -1;
 };
 
 // Builds a dot view's pictures as the child `name` of `parent`.

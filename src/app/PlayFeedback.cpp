@@ -27,11 +27,11 @@ FeedbackFronts AddFeedbackManagers(Entity& root) {
   Entity* managers = root.CreateChild("Feedback");
   auto* soundManager = managers->AddComponent<SoundManager>();
   soundManager->soundManagerEvent = soundFront;
-  soundManager->soundOnSwitch = values.soundOnSwitch.Object().get();
-  soundManager->musicOnSwitch = values.musicOnSwitch.Object().get();
+  soundManager->soundOnSwitch = &values.soundOnSwitch;
+  soundManager->musicOnSwitch = &values.musicOnSwitch;
   auto* vibrateManager = managers->AddComponent<VibrateManager>();
   vibrateManager->vibrateManagerEvent = haptics;
-  vibrateManager->vibrateOnSwitch = values.vibrateOnSwitch.Object().get();
+  vibrateManager->vibrateOnSwitch = &values.vibrateOnSwitch;
   auto* music = managers->AddComponent<BackgroundMusic>();
   music->soundManagerEvent = soundFront;
   music->clip = engine.Shared<Audio>().Clip(sounds::kMusicLoop);

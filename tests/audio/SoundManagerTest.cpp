@@ -8,6 +8,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "progress/saved/SavedValuePort.h"
 #include "progress/storage/JsonDataStorage.h"
 #include "support/TestSupport.h"
 #include "widgets/sound/BackgroundMusic.h"
@@ -47,9 +48,9 @@ class ManagersTest : public ::testing::Test {
   test::TestRuntime runtime;
   HeadlessRunner runner;
   std::shared_ptr<JsonDataStorage> settings = std::make_shared<JsonDataStorage>("settings.json");
-  SavedDataBoolObject soundOn{settings, "soundOnSwitch", true};
-  SavedDataBoolObject musicOn{settings, "musicOnSwitch", true};
-  SavedDataBoolObject vibrateOn{settings, "vibrateOnSwitch", true};
+  BoolPort soundOn{settings, "soundOnSwitch", true};
+  BoolPort musicOn{settings, "musicOnSwitch", true};
+  BoolPort vibrateOn{settings, "vibrateOnSwitch", true};
   AudioClip tap{"tap", "tap.wav", 0.2};
   AudioClip music{"music", "music.wav", 30.0};
 };
@@ -153,10 +154,10 @@ TEST_F(ManagersTest, ARepeatedInitKeepsOneSubscriptionPerSwitch) {
   Open(0);
   sound()->Init();
   sound()->Init();
-  EXPECT_EQ(soundOn.OnDataChanged.Count(), 1u);
-  EXPECT_EQ(musicOn.OnDataChanged.Count(), 1u);
+  EXPECT_EQ(soundOn.OnDataChanged().Count(), 1u);
+  EXPECT_EQ(musicOn.OnDataChanged().Count(), 1u);
   runner.engine().CurrentScene()->Root().GetComponentInChildren<VibrateManager>()->Init();
-  EXPECT_EQ(vibrateOn.OnDataChanged.Count(), 1u);
+  EXPECT_EQ(vibrateOn.OnDataChanged().Count(), 1u);
 }
 
 TEST_F(ManagersTest, TheFrontsFollowTheCurrentScenesManagersAndForgetDestroyedOnes) {
@@ -169,13 +170,13 @@ TEST_F(ManagersTest, TheFrontsFollowTheCurrentScenesManagersAndForgetDestroyedOn
   Open(1);
   ASSERT_EQ(sound()->entity().name, "managers 1");
   EXPECT_EQ(soundFront().soundManager, sound());
-  EXPECT_EQ(soundOn.OnDataChanged.Count(), 1u);  // the first scene's manager let go of its switch
+  EXPECT_EQ(soundOn.OnDataChanged().Count(), 1u);  // the first scene's manager let go of its switch
 
   Open(2);
   EXPECT_EQ(soundFront().soundManager, nullptr);
   EXPECT_EQ(vibrateFront().vibrateManager, nullptr);
-  EXPECT_TRUE(soundOn.OnDataChanged.Empty());
-  EXPECT_TRUE(vibrateOn.OnDataChanged.Empty());
+  EXPECT_TRUE(soundOn.OnDataChanged().Empty());
+  EXPECT_TRUE(vibrateOn.OnDataChanged().Empty());
   soundFront().PlayEffect(&tap);
   vibrateFront().successVibrate();
   EXPECT_TRUE(silent().Playing().empty());

@@ -1,6 +1,7 @@
 // Starts a scene's looping music.
 #include "widgets/sound/BackgroundMusic.h"
 
+#include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "widgets/sound/SoundManager.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Component.h"
-#include "progress/saved/SavedDataObjects.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
@@ -53,8 +53,8 @@ class SoundManagerEvent;
 class SoundManager final : public ComponentOf<SoundManager, AbstractSoundManager> {
  public:
   SoundManagerEvent* soundManagerEvent = nullptr;
-  SavedDataBoolObject* soundOnSwitch = nullptr;
-  SavedDataBoolObject* musicOnSwitch = nullptr;
+  IValueRef<bool>* soundOnSwitch = nullptr;
+  IValueRef<bool>* musicOnSwitch = nullptr;
 
   // Registers with the front and follows the two switches.
   void Init() override;

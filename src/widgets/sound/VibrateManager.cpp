@@ -26,13 +26,13 @@ void VibrateManager::Init() {
     Log::Warning("vibrate manager has no switch: typed haptics stay off", this);
     return;
   }
-  vibrateOnSwitch->OnDataChanged.Unsubscribe(this);
-  vibrateOnSwitch->OnDataChanged.Subscribe(this, [this](bool isOn) { SetIsVibrateOn(isOn); });
+  vibrateOnSwitch->OnDataChanged().Unsubscribe(this);
+  vibrateOnSwitch->OnDataChanged().Subscribe(this, [this](bool isOn) { SetIsVibrateOn(isOn); });
   SetIsVibrateOn(vibrateOnSwitch->Value());
 }
 
 void VibrateManager::OnDestroy() {
-  if (vibrateOnSwitch) vibrateOnSwitch->OnDataChanged.Unsubscribe(this);
+  if (vibrateOnSwitch) vibrateOnSwitch->OnDataChanged().Unsubscribe(this);
   if (vibrateManagerEvent) vibrateManagerEvent->Unregister(this);
 }
 

@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/haptics/Haptics.h"
-#include "progress/saved/SavedDataObjects.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
@@ -56,7 +56,7 @@ class VibrateManagerEvent;
 class VibrateManager final : public ComponentOf<VibrateManager, AbstractVibrateManager> {
  public:
   VibrateManagerEvent* vibrateManagerEvent = nullptr;
-  SavedDataBoolObject* vibrateOnSwitch = nullptr;
+  IValueRef<bool>* vibrateOnSwitch = nullptr;
 
   // Registers with the front and follows the switch.
   void Init() override;
