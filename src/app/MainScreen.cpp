@@ -143,12 +143,14 @@ struct Control {
   std::function<void()> action;
 };
 
-// In a landscape window the top bar becomes a column on the left (pack, counter, previous and next) and
-// the bottom bar a column on the right (reload, undo, hint), and the board takes the height between them.
+// In a landscape window the top bar becomes a column on the left (pack, counter, previous and next, the
+// pack list) and the bottom bar a column on the right (reload, undo, hint), and the board takes the
+// height between them.
 void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& top, RectTransform& bottom,
                          RectTransform& boardArea, RectTransform& toast) {
   constexpr float kColumn = 380;  // canvas units
-  constexpr float kArrowsAt = -300, kArrowsApart = 95, kButtonsApart = 230;
+  constexpr float kArrowsAt = -300, kArrowsApart = 95, kPackListAt = -460, kButtonsApart = 230;
+  auto* levelList = ui::RectOf(*top.entity().FindChild("LevelListButton"));
   auto rectOf = [](const RoundButton& b) { return ui::RectOf(b.button->entity()); };
   auto* packName = ui::RectOf(view.packName->entity());
   auto* counter = ui::RectOf(view.counter->entity());
@@ -160,6 +162,8 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
       {&toast, {top1, top1, middle, {0, -110}, toast.sizeDelta}},
       {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
       {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
+      {levelList, {top1, top1, middle, levelList->anchoredPosition, {kColumn - 30, levelList->sizeDelta.y}}},
+      {rectOf(view.packList), {top1, top1, middle, {0, kPackListAt}, rectOf(view.packList)->sizeDelta}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
       {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
