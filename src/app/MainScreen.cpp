@@ -106,6 +106,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   ui::Text* packName = nullptr;
   ui::Text* counter = nullptr;
   RoundButton packList, previous, next, reload, undo, hint;
+  ui::Button* levelList = nullptr;  // over the pack name and the counter
   ui::Image* hintBadge = nullptr;
   ui::Text* hintCount = nullptr;
   Camera* camera = nullptr;
@@ -166,6 +167,8 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
       {rectOf(view.packList), {top1, top1, middle, {0, kPackListAt}, rectOf(view.packList)->sizeDelta}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
+      {rectOf(view.packList), {top1, top1, middle, {0, kArrowsAt - 2 * kArrowsApart}, rectOf(view.packList)->sizeDelta}},
+      {ui::RectOf(view.levelList->entity()), {top1, top1, middle, {0, -125}, {kColumn - 30, 210}}},
       {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
       {rectOf(view.undo), {middle, middle, middle, {0, 0}, rectOf(view.undo)->sizeDelta}},
       {rectOf(view.hint), {middle, middle, middle, {0, -kButtonsApart}, rectOf(view.hint)->sizeDelta}},
@@ -210,7 +213,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   // The pack name and the counter open the current pack's levels.
   RectTransform* levelList = AddRect(bar->entity(), "LevelListButton", {0.5f, 1}, {0, -125}, {420, 210});
   levelList->entity().AddComponent<ui::Image>()->color = Color::Clear();
-  ui::Button* levelListButton = levelList->entity().AddComponent<ui::Button>();
+  view->levelList = levelList->entity().AddComponent<ui::Button>();
   levelList->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
   view->packList = MakeRoundButton(bar->entity(), "PackListButton", "icon_levels", {0, 1}, {95, -125}, 130);
   view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {250, -125}, 140);
@@ -251,7 +254,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   GameViewInstance* session = &run.session;
   const std::vector<std::pair<ui::Button*, Control>> buttons = {
       {view->packList.button, {"packs", [popups] { OpenPackList(*popups); }}},
-      {levelListButton, {"levels", [popups] { OpenLevelSelection(*popups); }}},
+      {view->levelList, {"levels", [popups] { OpenLevelSelection(*popups); }}},
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
       {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},
