@@ -16,17 +16,17 @@ const std::vector<int> kWinCountsToReport = {1, 5, 10, 20, 30, 50, 100, 200, 300
 void SavedValueAnalytics::OnEnable() {
   if (!analytics) return;
   if (winCount)
-    winCount->OnDataChanged().Subscribe(this, [this](int count) {
+    _winCountChanged = winCount->OnDataChanged().Connect([this](int count) {
       for (int milestone : winCountsToReport)
         if (milestone == count) analytics->LogEventWinCount(count);
     });
   if (themeIndex)
-    themeIndex->OnDataChanged().Subscribe(this, [this](int index) { analytics->LogThemeEventSelect(index); });
+    _themeChanged = themeIndex->OnDataChanged().Connect([this](int index) { analytics->LogThemeEventSelect(index); });
 }
 
 void SavedValueAnalytics::OnDisable() {
-  if (winCount) winCount->OnDataChanged().Unsubscribe(this);
-  if (themeIndex) themeIndex->OnDataChanged().Unsubscribe(this);
+  _winCountChanged.Reset();
+  _themeChanged.Reset();
 }
 
 void BindServiceEvents(const MainScene& scene, GameRun& run, GameServices& services, PersistedValues& values) {

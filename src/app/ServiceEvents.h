@@ -26,6 +26,9 @@ class SavedValueAnalytics final : public ComponentOf<SavedValueAnalytics> {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Subscription _winCountChanged, _themeChanged;
 };
 
 // Binds the main scene's events to analytics.

@@ -2,6 +2,7 @@
 #include "sim/SimGroup.h"
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <random>
 
@@ -58,6 +59,45 @@ constexpr const char* kSimUsage =
     "--version-host URL   scheme, host and port of the version service (\"/app/config?name=...\" is added)\n"
     "Both take https addresses, or http://127.0.0.1 / http://localhost for a test server.";
 
+}  // namespace
+
+int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,
+                 const std::function<int(Scenario&)>& body, const ServiceAddresses& services) {
+  std::error_code ec;
+  const bool freshData = !AppPaths::DataDirChosen();
+  const std::filesystem::path dataDir =
+      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
+                : AppPaths::DataDir();
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir))
+    return UsageError(command, "cannot use " + dataDir.string() + " as the data folder" +
+                                   (ec ? ": " + ec.message() : std::string(": it is not a folder")));
+  AppPaths::SetDataDir(dataDir);
+  auto clock = std::make_unique<FixedClock>(now);
+  FixedClock& clockRef = *clock;
+  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "prefs.json"), std::move(clock),
+                       std::make_unique<StubDevice>());
+  Log::SetMinimumLevel(LogLevel::Error);
+
+  int exitCode = kOk;
+  {
+    Scenario scenario(
+        AppPaths::ContentDir(), clockRef, scriptDir,
+        [printEvents](const std::string& line) {
+          if (!printEvents) return;
+          std::printf("%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        services);
+    exitCode = body(scenario);
+  }
+  runtime.prefs().Save();
+  if (freshData) std::filesystem::remove_all(dataDir);
+  return exitCode;
+}
+
+namespace {
+
 int Run(Args& args) {
   const Command self{"sim", "", kSimUsage, nullptr};
   auto today = args.Option("today");
@@ -89,43 +129,17 @@ int Run(Args& args) {
     if (!moment) return UsageError(self, "--now must be a local date and time YYYY-MM-DDTHH:MM");
     now = *moment;
   }
-  const bool freshData = !AppPaths::DataDirChosen();
-  const std::filesystem::path dataDir =
-      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
-                : AppPaths::DataDir();
-  std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir))
-    return UsageError(self, "cannot use " + dataDir.string() + " as the data folder" +
-                                (ec ? ": " + ec.message() : std::string(": it is not a folder")));
-  AppPaths::SetDataDir(dataDir);
-  auto clock = std::make_unique<FixedClock>(now);
-  FixedClock& clockRef = *clock;
-  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "prefs.json"), std::move(clock),
-                       std::make_unique<StubDevice>());
-  Log::SetMinimumLevel(LogLevel::Error);
-
-  int exitCode = kOk;
-  {
-    const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
-    Scenario scenario(
-        AppPaths::ContentDir(), clockRef, scriptDir,
-        [](const std::string& line) {
-          std::printf("%s\n", line.c_str());
-          std::fflush(stdout);
-        },
-        services);
+  const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
+  return WithScenario(self, now, scriptDir, true, [&](Scenario& scenario) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
       if (auto error = scenario.Run(line)) {
         std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), number, error->c_str());
-        exitCode = kUsage;
-        break;
+        return kUsage;
       }
     }
-  }
-  runtime.prefs().Save();
-  if (freshData) std::filesystem::remove_all(dataDir);
-  return exitCode;
+    return kOk;
+  }, services);
 }
 
 }  // namespace
