@@ -9,6 +9,7 @@
 
 #include "app/ButtonAssets.h"
 #include "app/GameRun.h"
+#include "app/ServicePopups.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
 #include "screens/levels/LevelScreens.h"
@@ -93,6 +94,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupPackLocked", AddPackLocked},
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
+    {"PopupAskToNewVersion", AddVersionPrompt},
 };
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "app/GameRun.h"
 #include "app/GameServices.h"
 #include "puzzle/play/GameView.h"
+#include "screens/popups/PopupManager.h"
+#include "services/versionmove/MoveToNewVersion.h"
+#include "services/versionmove/PopupAskToNewVersion.h"
 
 namespace onestroke {
 
@@ -46,6 +49,22 @@ void BindServiceEvents(const MainScene& scene, GameRun& run, GameServices& servi
   listener->themeIndex = &values.currentBgThemeDotIndex;
   listener->winCountsToReport = kWinCountsToReport;
   holder->SetActive(true);
+
+  Entity* versionCheck = scene.root->CreateChild("MoveToNewVersion");
+  versionCheck->SetActive(false);
+  auto* move = versionCheck->AddComponent<MoveToNewVersion>();
+  const std::string& host = services.addresses.versionHost;
+  move->baseUrl = host.empty() ? "" : host + MoveToNewVersion::kConfigPath;
+  move->winCount = &values.winCount;
+  move->requests = services.requests.get();
+  PopupManager* popups = scene.popups;
+  move->showPrompt = [popups](const MoveNewVersion& version) {
+    auto* prompt = popups ? popups->GetPopup<PopupAskToNewVersion>() : nullptr;
+    if (!prompt) return;
+    prompt->Setup(version);
+    prompt->Open();
+  };
+  versionCheck->SetActive(true);
 }
 
 }  // namespace onestroke

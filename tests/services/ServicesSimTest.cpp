@@ -67,6 +67,36 @@ TEST(ServicesSim, FirstRunPausedAt10SchedulesTomorrow0955AndToday1230) {
   EXPECT_FALSE(pending[1]["title"].get<std::string>().empty());
 }
 
+TEST(ServicesSim, AForcedAnswerShowsTheVersionPromptAtTheNextStartUntilWithdrawn) {
+  test::LoopbackServer server;
+  std::string answer = R"({"data": {"is_force_update": true, "android_url": "https://store.example/new"}})";
+  server.server.Get("/app/config", [&answer](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_param_value("name") == "ONESTROKE" && req.get_param_value("os") == "android")
+      res.set_content(answer, "application/json");
+    else
+      res.status = 404;
+  });
+  server.Start();
+  test::TempDir dir;
+  const std::string data = " --data-dir " + Quoted(dir / "data") + " --version-host " + server.Url();
+  auto run = [&](const char* now, const std::string& script) {
+    const test::ToolRun r = test::RunTool("sim " + Quoted(Script(dir, script)) + data + " --now " + now);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    return r.out;
+  };
+  run("2026-12-19T10:00", "set-wins 20\n");
+  run("2026-12-20T10:00", "state\n");                  // 20 wins: the date of the first check is stored
+  const std::string asked = run("2026-12-23T10:00", "state\n");  // three days on: asks, shows next time
+  EXPECT_EQ(asked.find("PopupAskToNewVersion"), std::string::npos);
+  const std::string shown = run("2026-12-23T11:00", "state\n");
+  EXPECT_NE(shown.find(R"("popups":["PopupAskToNewVersion"])"), std::string::npos) << shown;
+
+  answer = R"({"data": {"is_force_update": true, "android_url": "", "ios_url": ""}})";
+  run("2026-12-27T10:00", "state\n");  // shown once more, and the withdrawal is kept
+  const std::string after = run("2026-12-27T11:00", "state\n");
+  EXPECT_EQ(after.find("PopupAskToNewVersion"), std::string::npos) << after;
+}
+
 TEST(ServicesSim, ServiceAddressesMustBeHttpsOrTheLoopbackHost) {
   test::TempDir dir;
   const auto script = Script(dir, "wait 0.1\n");
