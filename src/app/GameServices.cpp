@@ -3,12 +3,16 @@
 
 #include <cassert>
 
+#include <fmt/format.h>
+
 #include "BuildSettings.h"
+#include "app/GameRun.h"
 #include "platform/core/FrameHook.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/curl/CurlWebRequests.h"
 #include "platform/libnotify/LibnotifyPresenter.h"
+#include "platform/sdl/SdlShareSheet.h"
 #include "services/analytics/AnalyticsStartupCheck.h"
 #include "services/notifications/NotificationController.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -63,7 +67,19 @@ GameServices::GameServices(PersistedValues& values, ServiceAddresses addresses_)
       remoteEntries(RemoteEntries(values)),
       notificationService(AppPaths::DataDir() / "notifications.json", std::make_shared<LibnotifyPresenter>()),
       notificationManager(ReminderChannel(), notificationService),
-      notificationSetting(CustomNotificationSetting::FromTexts(TextLocalizeStore::Shared(), kReminderPushId)) {}
+      notificationSetting(CustomNotificationSetting::FromTexts(TextLocalizeStore::Shared(), kReminderPushId)) {
+  rate.storeHost = build::kStoreHost;
+  review = std::make_unique<DesktopReview>(rate.GetLink());
+  shareSheet = std::make_unique<sdl::SdlShareSheet>();
+  share.subject = build::kAppName;
+  share.storeHost = build::kStoreHost;
+  share.sheet = shareSheet.get();
+  privacyPage.link = build::kPrivacyUrl;
+  privacy.privacyLink = &privacyPage;
+  AnalyticController* a = &analytics;
+  rate.onOpenRateLink.Subscribe([a] { a->LogOpenRateLink(); });
+  share.onShared.Subscribe([a] { a->LogShare(); });
+}
 
 GameServices& Services(Engine& engine) {
   GameServices* services = engine.FindShared<GameServices>();
@@ -77,6 +93,18 @@ GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses) {
       engine.SetShared(std::make_shared<GameServices>(engine.Shared<PersistedValues>(), std::move(addresses)));
   auto* hook = engine.PersistentRoot().CreateChild("Services")->AddComponent<FrameHook>();
   GameServices* s = &services;
+  // The desktop's share sheet says where the link and the picture went.
+  if (GameRun* run = engine.FindShared<GameRun>()) {
+    ToastEvent* toasts = &run->toasts;
+    services.share.onShareResult.Subscribe([toasts](ShareResultKind result, const std::string& target) {
+      if (result != ShareResultKind::Shared) return;
+      TextLocalizeStore& texts = TextLocalizeStore::Shared();
+      std::string message = texts.GetText("popups.sharedLinkCopied");
+      if (const size_t comma = target.find(", "); comma != std::string::npos)
+        message += " " + fmt::format(fmt::runtime(texts.GetText("popups.sharedPictureSaved")), target.substr(comma + 2));
+      toasts->InvokeEventShowToast(message);
+    });
+  }
   hook->onFrame = [s, sinceDueCheck = 0.0](float dt) mutable {
     s->requests->Update();
     s->analyticsPlatform.Update(dt);

@@ -15,7 +15,10 @@
 #include "services/analytics/AnalyticController.h"
 #include "services/notifications/NotificationDailySchedule.h"
 #include "services/notifications/NotificationManager.h"
+#include "platform/sharing/DesktopReview.h"
 #include "services/remoteconfig/RemoteConfig.h"
+#include "services/sharing/RateConfig.h"
+#include "services/sharing/ShareConfig.h"
 
 namespace onestroke {
 
@@ -42,6 +45,13 @@ class GameServices {
   NotificationManager notificationManager;
   std::shared_ptr<CustomNotificationSetting> notificationSetting;
   NotificationDailyScheduleInstance notificationSchedule;
+  // Rating, sharing and the privacy page; the buttons that call them are bound by the screens.
+  RateConfig rate;
+  std::unique_ptr<DesktopReview> review;
+  std::unique_ptr<IShareSheet> shareSheet;
+  ShareConfig share;
+  OpenLinkHelper privacyPage;
+  GpdrInstance2 privacy;  // no consent platform on the desktop: the privacy page
 };
 
 // The engine's GameServices; they must be installed.

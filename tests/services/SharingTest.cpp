@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "services/ServicesTestSupport.h"
 #include "services/sharing/RateConfig.h"
+#include "platform/sdl/SdlShareSheet.h"
 #include "services/sharing/ShareConfig.h"
 #include "support/TestSupport.h"
 
@@ -186,6 +187,23 @@ TEST(GpdrInstance2, ConsentDialogInTheRegionElseThePrivacyPage) {
   consent.region = false;
   gdpr.ManageExistingPrivacySettings([&](bool, const std::string& m) { message = m; });
   EXPECT_EQ(message, "Not user in IsGDPRRegion");
+}
+
+}  // namespace
+}  // namespace onestroke
+
+namespace onestroke {
+namespace {
+
+TEST(SdlShareSheet, SavesThePictureInThePicturesFolderAndSaysWhere) {
+  test::TestRuntime runtime(DateTime::Of(2026, 12, 20, 14, 5, 9));
+  sdl::SdlShareSheet sheet(runtime.dataDir() / "Pictures");
+  std::string where;
+  ShareRequest request{"One Stroke", "https://a.example/x", Image(8, 8, Color::White()), "Image.png"};
+  sheet.Share(request, [&](ShareResultKind, const std::string& target) { where = target; });
+  const auto file = runtime.dataDir() / "Pictures" / "One Stroke 2026-12-20 14.05.09.png";
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_NE(where.find(file.string()), std::string::npos) << where;
 }
 
 }  // namespace
