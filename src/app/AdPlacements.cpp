@@ -43,13 +43,12 @@ class AfterStroke : public ComponentOf<AfterStroke> {
   }
   void OnEnable() override {
     if (!fingers) return;
-    fingers->onFingerDown.Subscribe(this, [this](const Touch& t) { _drawing = !t.overInterface; });
-    fingers->onFingerUp.Subscribe(this, [this](const Touch&) { Release(); });
+    _fingerDown = fingers->onFingerDown.Connect([this](const Touch& t) { _drawing = !t.overInterface; });
+    _fingerUp = fingers->onFingerUp.Connect([this](const Touch&) { Release(); });
   }
   void OnDisable() override {
-    if (!fingers) return;
-    fingers->onFingerDown.Unsubscribe(this);
-    fingers->onFingerUp.Unsubscribe(this);
+    _fingerDown.Reset();
+    _fingerUp.Reset();
     _drawing = false;
     _waiting.clear();
   }
@@ -65,6 +64,7 @@ class AfterStroke : public ComponentOf<AfterStroke> {
   }
   bool _drawing = false;
   std::deque<std::function<void()>> _waiting;
+  Subscription _fingerDown, _fingerUp;
 };
 
 // A handler on an event of a run-long object, held only while the screen is up.
@@ -72,8 +72,11 @@ class RunEventBinding : public ComponentOf<RunEventBinding> {
  public:
   Event<>* event = nullptr;
   std::function<void()> action;
-  void OnEnable() override { event->Subscribe(this, action); }
-  void OnDisable() override { event->Unsubscribe(this); }
+  void OnEnable() override { _heard = event->Connect(action); }
+  void OnDisable() override { _heard.Reset(); }
+
+ private:
+  Subscription _heard;
 };
 
 // The banner shows while the play screen is up.

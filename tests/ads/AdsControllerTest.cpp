@@ -54,7 +54,7 @@ TEST_F(PolicyTest, InterstitialsAreSpacedByTheInterval) {
 TEST_F(PolicyTest, TheAutomaticPathNeedsMoreThanTheIntervalAndLeavesTheClock) {
   last.SetValue(100);
   int notified = 0;
-  last.OnDataChanged().Subscribe(this, [&](float) { ++notified; });
+  Subscription heard = last.OnDataChanged().Connect([&](float) { ++notified; });
   now = 130;
   c.ShowInterstitialAutoShow();
   EXPECT_EQ(ads.autoInterstitials, 0);  // exactly the interval: refused
