@@ -1,6 +1,7 @@
 // Main screen assembly: world camera and board renderers, the interface, the celebration and the wiring
 // tables of buttons, keys and play-field events.
 #include "app/MainScreen.h"
+
 #include "app/PackProgression.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
+#include "app/GameServices.h"
+#include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
 #include "app/PlayScreenLayout.h"
 #include "app/WinCelebration.h"
@@ -302,7 +305,8 @@ void NextDotTheme(ThemeDotStore& themes) {
   themes.currentBgThemeDotIndex.SetValue(themes.IdOfTheme(list[(at + 1) % list.size()]));
 }
 
-// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme;
+// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme,
+// F12 the developers' test panel (development builds);
 // Escape (the phone's back key) closes the topmost popup or, on the bare board, opens the pack list.
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
@@ -319,6 +323,7 @@ void BindKeys(Entity& root, GameRun& run, MainScene& main) {
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
       {KeyCode::D, false, [&run] { SwitchScreenMode(run); }, true},
       {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }, true},
+      {KeyCode::F12, false, [popups] { OpenDevPanel(*popups); }, true},
   };
 }
 
@@ -362,6 +367,8 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;
   packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();
+  if (GameServices* services = Engine::Current()->FindShared<GameServices>())
+    BindServiceEvents(main, run, *services, Engine::Current()->Shared<PersistedValues>());
   return main;
 }
 
