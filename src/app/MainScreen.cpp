@@ -151,7 +151,7 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
                          RectTransform& boardArea, RectTransform& toast) {
   constexpr float kColumn = 380;  // canvas units
   constexpr float kArrowsAt = -300, kArrowsApart = 95, kPackListAt = -460, kButtonsApart = 230;
-  auto* levelList = ui::RectOf(*top.entity().FindChild("LevelListButton"));
+  auto* levelList = ui::RectOf(view.levelList->entity());
   auto rectOf = [](const RoundButton& b) { return ui::RectOf(b.button->entity()); };
   auto* packName = ui::RectOf(view.packName->entity());
   auto* counter = ui::RectOf(view.counter->entity());
@@ -167,8 +167,6 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
       {rectOf(view.packList), {top1, top1, middle, {0, kPackListAt}, rectOf(view.packList)->sizeDelta}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
-      {rectOf(view.packList), {top1, top1, middle, {0, kArrowsAt - 2 * kArrowsApart}, rectOf(view.packList)->sizeDelta}},
-      {ui::RectOf(view.levelList->entity()), {top1, top1, middle, {0, -125}, {kColumn - 30, 210}}},
       {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
       {rectOf(view.undo), {middle, middle, middle, {0, 0}, rectOf(view.undo)->sizeDelta}},
       {rectOf(view.hint), {middle, middle, middle, {0, -kButtonsApart}, rectOf(view.hint)->sizeDelta}},

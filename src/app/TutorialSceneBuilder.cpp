@@ -1,6 +1,7 @@
 // The tutorial scene's objects and the wiring between them.
 #include "app/TutorialSceneBuilder.h"
 
+#include "app/ButtonAssets.h"
 #include "app/TutorialBoardViews.h"
 #include "platform/scene/AnimationSet.h"
 #include "platform/scene/Camera.h"
@@ -149,7 +150,7 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCame
   ui::RectTransform* start = AddRect(card->entity(), "StartPlaying", {0.5f, 0.5f}, {0, -160}, {560, 120});
   AddRounded(*start, 60, kCardAccent);
   auto* button = start->entity().AddComponent<ui::Button>();
-  button->pressedScale = 0.94f;
+  start->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
   AddLabel(start->entity(), kStartLabel);
   TutorialWellDoneView* view = &wellDone;
   button->onClick.Subscribe([view] { view->Continue(); });

@@ -15,7 +15,9 @@
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PackItemUI.h"
 #include "screens/packs/PacksColorStore.h"
+#include "screens/packs/PopupListPacks.h"
 #include "screens/packs/PopupPackLocked.h"
+#include "support/TestSupport.h"
 
 namespace onestroke {
 namespace {
@@ -32,8 +34,11 @@ class MemoryScores final : public ILevelScores {
   void SetLevelIsPlaying(const std::string& packId, const std::string& levelId) override { playing[packId] = levelId; }
   std::string LevelIsPlaying(const std::string& packId) override { return playing[packId]; }
   int GetLevelCountPassedOfPack(const std::string& packId) override { return passedPerPack[packId]; }
-  bool isDailyChallengePassed(const DateTime&) const override { return false; }
-  void SetIsDailyChallengePassed(const DateTime&, bool) override {}
+  std::map<DateTime, bool> days;
+  bool isDailyChallengePassed(const DateTime& day) const override { return days.contains(day); }
+  void SetIsDailyChallengePassed(const DateTime& day, bool passed) override {
+    if (passed) days[day] = true;
+  }
 };
 
 // A pack of `count` listed levels (their files are never read here).
@@ -139,6 +144,27 @@ TEST_F(TilesTest, TheLockedPackMessageNamesTheLockedPackAndThePackBefore) {
   popup->txtContentData = "popups.packLockedMessage";
   popup->RefreshView();
   EXPECT_EQ(popup->textContent->text, "Finish more levels of One Way to unlock Shapes.");
+}
+
+// The daily-challenge entry shows this month, on its last day up to today not yet won.
+TEST_F(TilesTest, TheDailyEntrySetsTheMonthAndItsLastUnwonDayBeforeRaisingItsEvent) {
+  test::TestRuntime runtime(DateTime::Of(2026, 12, 23, 10, 0, 0));
+  GameViewInstance session;
+  MemoryValue<DateTime> month{DateTime::Of(2025, 3, 1)}, day{DateTime::Of(2025, 3, 1)};
+  session.levelScoreStore = &scores;
+  session.currentMonth = &month;
+  session.currentDay = &day;
+  scores.SetIsDailyChallengePassed(DateTime::Of(2026, 12, 23), true);
+  auto* packs = root->CreateChild("Packs")->AddComponent<PopupListPacks>();
+  packs->gameViewInstance = &session;
+  packs->currentChallengeMonth = &month;
+  packs->currentChallengeDay = &day;
+  DateTime dayAtEvent;
+  packs->dailyChallengeTapEvent.Subscribe([&] { dayAtEvent = day.Value(); });
+  packs->dailyChallengeTapClick();
+  EXPECT_EQ(month.Value().Month(), 12);
+  EXPECT_EQ(month.Value().Year(), 2026);
+  EXPECT_EQ(dayAtEvent, DateTime::Of(2026, 12, 22));
 }
 
 TEST(LevelGridScroll, ThePlayingLevelsRowSetsTheScrollPosition) {

@@ -1,6 +1,8 @@
 // The standard popup view and its colours.
 #include "screens/popups/PopupLook.h"
 
+#include <algorithm>
+
 #include "platform/core/Entity.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -97,11 +99,7 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
   safe->entity().AddComponent<SafeAreaView>();
   const bool stretchX = panelSize.x <= 0, stretchY = panelSize.y <= 0;
   f.panel = AddRect(safe->entity(), "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
-  if (stretchX) {
-    f.panel->anchorMin.x = 0;
-    f.panel->anchorMax.x = 1;
-    f.panel->sizeDelta.x = -2 * kMargin;
-  }
+  if (stretchX) f.panel->entity().AddComponent<PanelWidthLimit>()->margin = kMargin;
   if (stretchY) {
     f.panel->anchorMin.y = 0;
     f.panel->anchorMax.y = 1;
@@ -154,6 +152,14 @@ ScrollList BuildScrollList(Entity& parent, float top) {
   list.scroll->content = list.content;
   list.scroll->horizontal = false;
   return list;
+}
+
+void PanelWidthLimit::LateUpdate(float /*dt*/) {
+  ui::RectTransform* rect = ui::RectOf(entity());
+  ui::RectTransform* parent = rect ? rect->parentRect() : nullptr;
+  if (!parent) return;
+  rect->anchorMin.x = rect->anchorMax.x = 0.5f;
+  rect->sizeDelta.x = std::min(parent->size().x - 2 * margin, maxWidth);
 }
 
 void PopupCloseButton::OnEnable() {

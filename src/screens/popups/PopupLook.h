@@ -52,6 +52,15 @@ class UiColorPainter : public ComponentOf<UiColorPainter> {
   void OnCloned(const CloneMap& map) override;
 };
 
+// Keeps a panel stretched across its parent (less a margin each side) no wider than `maxWidth`, centred:
+// a list stays a readable column in a wide window.
+class PanelWidthLimit : public ComponentOf<PanelWidthLimit> {
+ public:
+  float maxWidth = 1100;  // canvas units
+  float margin = 40;
+  void LateUpdate(float dt) override;
+};
+
 // What every popup is built with: the colours and the press behaviours every button gets.
 struct PopupKit {
   UiColors colors;
