@@ -14,6 +14,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "puzzle/camera/FingerTrigger.h"
+#include "puzzle/play/HintCaller.h"
+#include "screens/popups/PopupManager.h"
+#include "services/ads/PopupMrecLift.h"
+#include "services/ads/PopupPlayAdForTakeHintFree.h"
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/BannerSizeView.h"
 #include "widgets/common/ColorContrast.h"
@@ -202,10 +206,29 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   auto* nextGame = placements->AddComponent<RunEventBinding>();
   nextGame->event = &run.session.autoNextLevelByWinEvent;
   nextGame->action = later([policy] { policy->ShowInterstitialByNextGame(); });
-  placements->SetActive(true);
   timer->autoAdsNowFireEvent.Subscribe([analytics](const std::string& text) {
     if (*analytics) (*analytics)->LogEvent(text, {});
   });
+  if (main.popups) {  // out of hints: the free-hint offer
+    PopupManager* popups = main.popups;
+    main.hintCaller->callWhenNotEnoughHintCount.Subscribe([popups] {
+      if (auto* offer = popups->GetPopup<PopupPlayAdForTakeHintFree>()) offer->Open();
+    });
+  }
+  placements->SetActive(true);
+}
+
+void LiftOverMrec(Popup& popup, MrecLift lift) {
+  Entity& view = popup.entity();
+  const bool wasActive = view.activeSelf();
+  view.SetActive(false);  // its components wake once bound
+  auto* lifter = view.AddComponent<PopupMrecLift>();
+  lifter->popup = &popup;
+  lifter->bgPopupTF = popup.panel;
+  lifter->adsController = &view.engine()->Shared<GameAds>().controller;
+  lifter->marginDp = lift.marginDp;
+  lifter->extraOffset = lift.extraOffset;
+  view.SetActive(wasActive);
 }
 
 }  // namespace onestroke

@@ -11,8 +11,22 @@ namespace onestroke {
 
 class GameRun;
 class GameAds;
+class Popup;
 
-// `boardArea` is the room the board camera frames between the bars.
+// `boardArea` is the room the board camera frames between the bars. Running out of hints opens the
+// free-hint offer (PopupPlayAdForTakeHintFree) when the screen has popups.
 void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, ui::RectTransform* boardArea);
+
+// How far a popup lifts its panel over the MREC: the margin M in dp and the extra offset E.
+struct MrecLift {
+  float marginDp;
+  float extraOffset;
+};
+inline constexpr MrecLift kMrecLiftThemeDots{25, 0};
+inline constexpr MrecLift kMrecLiftSetting{15, -200};
+inline constexpr MrecLift kMrecLiftPackLocked{25, 0};
+inline constexpr MrecLift kMrecLiftAskByHint{25, 0};
+// Lifts `popup`'s panel over the MREC while one is ready, and shows the MREC under it while it is open.
+void LiftOverMrec(Popup& popup, MrecLift lift);
 
 }  // namespace onestroke

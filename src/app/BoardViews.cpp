@@ -177,16 +177,35 @@ void WayView::LateUpdate(float /*dt*/) {
   SyncDot(_way->endDot, _end, themes, backdrop);
 }
 
+namespace {
+SpriteRenderer* AddStrokeMark(Entity& field, const char* name) {
+  SpriteRenderer* mark = AddPicture(field, name, RoundedPicture(128, 128, 64), kStrokeMarkSize);
+  mark->sortingOrder = 3;  // over the lines and the live line, under the badges and the dots
+  mark->entity().SetActive(false);
+  return mark;
+}
+}  // namespace
+
+void StrokeEndGlow::Build(Entity& field) { _picture = AddStrokeMark(field, "StrokeEnd"); }
+
+void StrokeEndGlow::Show(const LevelVertices* end, Color color, float dt) {
+  if (!_picture) return;
+  _picture->entity().SetActive(end != nullptr);
+  if (!end) {
+    _pulse = 0;
+    return;
+  }
+  constexpr float kBreath = 1.2f;  // seconds
+  _pulse = std::fmod(_pulse + dt, kBreath);
+  const float wave = 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
+  _picture->entity().transform.localPosition = {GameConst::LevelToBoard(*end), 0};
+  _picture->size = Vec2(1, 1) * kStrokeMarkSize * (0.9f + 0.1f * wave);
+  _picture->color = color.WithAlpha(0.35f + 0.2f * wave);
+}
+
 void AddStrokeMarks(PlayFieldView& view) {
-  const Sprite disc = RoundedPicture(128, 128, 64);
-  Entity& field = view.entity();
-  view.strokeEnd = AddPicture(field, "StrokeEnd", disc, view.markSize);
-  view.refusal = AddPicture(field, "Refusal", disc, view.markSize);
-  // Over the lines and the live line, under the badges and the dots.
-  view.strokeEnd->sortingOrder = 3;
-  view.refusal->sortingOrder = 3;
-  view.strokeEnd->entity().SetActive(false);
-  view.refusal->entity().SetActive(false);
+  view.strokeEnd.Build(view.entity());
+  view.refusal = AddStrokeMark(view.entity(), "Refusal");
 }
 
 void PlayFieldView::OnEnable() {
@@ -208,26 +227,9 @@ void PlayFieldView::LateUpdate(float dt) {
     ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
     handSprite->entity().SetActive(hand->IsShown());
   }
-  ShowStrokeEnd(dt);
+  const bool waiting = gameView->isAtleastOneWayDrawed() && !gameView->IsWon();
+  strokeEnd.Show(waiting ? gameView->verticesSelected : nullptr, gameView->levelColorStore->colorWayActive(), dt);
   ShowRefusal(dt);
-}
-
-// The glow breathes gently while the stroke waits at its end dot.
-void PlayFieldView::ShowStrokeEnd(float dt) {
-  if (!strokeEnd) return;
-  const LevelVertices* end = gameView->verticesSelected;
-  const bool shown = end && gameView->isAtleastOneWayDrawed() && !gameView->IsWon();
-  strokeEnd->entity().SetActive(shown);
-  if (!shown) {
-    _pulse = 0;
-    return;
-  }
-  constexpr float kBreath = 1.2f;  // seconds
-  _pulse = std::fmod(_pulse + dt, kBreath);
-  const float wave = 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
-  strokeEnd->entity().transform.localPosition = {GameConst::LevelToBoard(*end), 0};
-  strokeEnd->size = Vec2(1, 1) * markSize * (0.9f + 0.1f * wave);
-  strokeEnd->color = gameView->levelColorStore->colorWayActive().WithAlpha(0.35f + 0.2f * wave);
 }
 
 // The ripple grows and fades out quickly.
@@ -238,7 +240,7 @@ void PlayFieldView::ShowRefusal(float dt) {
   if (!shown) return;
   const float t = _refusalAge / kRefusalSeconds;
   static const Color kRefused = Color::FromHex("#E5484D");
-  refusal->size = Vec2(1, 1) * markSize * (0.7f + 0.5f * t);
+  refusal->size = Vec2(1, 1) * kStrokeMarkSize * (0.7f + 0.5f * t);
   refusal->color = kRefused.WithAlpha(0.6f * (1 - t));
   _refusalAge += dt;
 }

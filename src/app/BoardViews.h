@@ -28,6 +28,7 @@ class RectTransform;
 }  // namespace ui
 struct BoardLine;
 struct BoardPicture;
+struct LevelVertices;
 
 // Sizes of the board's pictures, in board units.
 struct BoardLook {
@@ -93,8 +94,24 @@ class WayView : public ComponentOf<WayView> {
 void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                      std::shared_ptr<const AnimationSet> dotAnimations);
 
-// On the play field: the live line, the hint hand, a soft glow under the dot the stroke goes on from,
-// and a short red ripple on a dot the rules refused.
+// Board units: a stroke mark shows as a band around the dot's ring.
+inline constexpr float kStrokeMarkSize = 0.92f;
+
+// A soft glow under the dot the stroke goes on from; it breathes gently while the stroke waits there.
+class StrokeEndGlow {
+ public:
+  // Adds the glow's picture under `field` (the board's own plane).
+  void Build(Entity& field);
+  // Shows the glow at `end` in `color`, or hides it when `end` is none.
+  void Show(const LevelVertices* end, Color color, float dt);
+
+ private:
+  SpriteRenderer* _picture = nullptr;
+  float _pulse = 0;
+};
+
+// On the play field: the live line, the hint hand, the stroke end's glow in the drawn-way colour, and a
+// short red ripple on a dot the rules refused.
 class PlayFieldView : public ComponentOf<PlayFieldView> {
  public:
   static constexpr float kRefusalSeconds = 0.4f;
@@ -103,18 +120,15 @@ class PlayFieldView : public ComponentOf<PlayFieldView> {
   HintHandView* hand = nullptr;
   LineRenderer* liveLine = nullptr;
   SpriteRenderer* handSprite = nullptr;
-  SpriteRenderer* strokeEnd = nullptr;  // the glow, in the drawn-way colour
-  SpriteRenderer* refusal = nullptr;    // the ripple
-  float markSize = 0.92f;               // board units: the glow shows as a band around the dot's ring
+  StrokeEndGlow strokeEnd;
+  SpriteRenderer* refusal = nullptr;  // the ripple
 
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate(float dt) override;
 
  private:
-  void ShowStrokeEnd(float dt);
   void ShowRefusal(float dt);
-  float _pulse = 0;
   float _refusalAge = kRefusalSeconds;  // seconds since the last refused move; done once it reaches the end
 };
 

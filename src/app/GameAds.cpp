@@ -90,7 +90,7 @@ GameAds::GameAds(const AdsOptions& options, PersistedValues& values_, Engine& en
   manager.NeedShowMrecAdConfig = &values.NeedShowMrecAdConfig;
   manager.allowOpenAppAd = &values.allowOpenAppAd;
   manager.IsApplicationPaused = &values.IsApplicationPaused;
-  manager.bannerBGColor = Color(0.93f, 0.95f, 1.f);
+  manager.bannerBGColor = Color::FromHex("#DCE3F2");  // a test strip apart from the play screen
   manager.enableAds = options.enableAds;
   manager.openAppAdLogicInstance = &openAppAdLogicInstance;
 

@@ -103,6 +103,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   ui::Text* packName = nullptr;
   ui::Text* counter = nullptr;
   RoundButton packList, previous, next, reload, undo, hint;
+  ui::Button* levelList = nullptr;  // over the pack name and the counter
   ui::Image* hintBadge = nullptr;
   ui::Text* hintCount = nullptr;
   Camera* camera = nullptr;
@@ -140,12 +141,14 @@ struct Control {
   std::function<void()> action;
 };
 
-// In a landscape window the top bar becomes a column on the left (pack, counter, previous and next) and
-// the bottom bar a column on the right (reload, undo, hint), and the board takes the height between them.
+// In a landscape window the top bar becomes a column on the left (pack, counter, previous and next, the
+// pack list) and the bottom bar a column on the right (reload, undo, hint), and the board takes the
+// height between them.
 void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& top, RectTransform& bottom,
                          RectTransform& boardArea, RectTransform& toast) {
   constexpr float kColumn = 380;  // canvas units
-  constexpr float kArrowsAt = -300, kArrowsApart = 95, kButtonsApart = 230;
+  constexpr float kArrowsAt = -300, kArrowsApart = 95, kPackListAt = -460, kButtonsApart = 230;
+  auto* levelList = ui::RectOf(*top.entity().FindChild("LevelListButton"));
   auto rectOf = [](const RoundButton& b) { return ui::RectOf(b.button->entity()); };
   auto* packName = ui::RectOf(view.packName->entity());
   auto* counter = ui::RectOf(view.counter->entity());
@@ -157,8 +160,12 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
       {&toast, {top1, top1, middle, {0, -110}, toast.sizeDelta}},
       {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
       {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
+      {levelList, {top1, top1, middle, levelList->anchoredPosition, {kColumn - 30, levelList->sizeDelta.y}}},
+      {rectOf(view.packList), {top1, top1, middle, {0, kPackListAt}, rectOf(view.packList)->sizeDelta}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
+      {rectOf(view.packList), {top1, top1, middle, {0, kArrowsAt - 2 * kArrowsApart}, rectOf(view.packList)->sizeDelta}},
+      {ui::RectOf(view.levelList->entity()), {top1, top1, middle, {0, -125}, {kColumn - 30, 210}}},
       {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
       {rectOf(view.undo), {middle, middle, middle, {0, 0}, rectOf(view.undo)->sizeDelta}},
       {rectOf(view.hint), {middle, middle, middle, {0, -kButtonsApart}, rectOf(view.hint)->sizeDelta}},
@@ -203,7 +210,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   // The pack name and the counter open the current pack's levels.
   RectTransform* levelList = AddRect(bar->entity(), "LevelListButton", {0.5f, 1}, {0, -125}, {420, 210});
   levelList->entity().AddComponent<ui::Image>()->color = Color::Clear();
-  ui::Button* levelListButton = levelList->entity().AddComponent<ui::Button>();
+  view->levelList = levelList->entity().AddComponent<ui::Button>();
   levelList->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
   view->packList = MakeRoundButton(bar->entity(), "PackListButton", "icon_levels", {0, 1}, {95, -125}, 130);
   view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {250, -125}, 140);
@@ -244,7 +251,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   GameViewInstance* session = &run.session;
   const std::vector<std::pair<ui::Button*, Control>> buttons = {
       {view->packList.button, {"packs", [popups] { OpenPackList(*popups); }}},
-      {levelListButton, {"levels", [popups] { OpenLevelSelection(*popups); }}},
+      {view->levelList, {"levels", [popups] { OpenLevelSelection(*popups); }}},
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
       {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},

@@ -1,6 +1,12 @@
 // The popup layer and the wiring of its popups.
 #include "app/PopupLayer.h"
 
+#include "app/AdPlacements.h"
+#include "app/GameAds.h"
+#include "app/HintReward.h"
+#include "platform/ui/Button.h"
+#include "services/ads/PopupPlayAdForTakeHintFree.h"
+
 #include "app/ButtonAssets.h"
 #include "app/GameRun.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
@@ -38,7 +44,16 @@ void AddPackList(PopupContext& c) {
   });
 }
 
-void AddPackLocked(PopupContext& c) { BuildPackLocked(c.layer, c.kit, c.stores.lockedPack); }
+void AddPackLocked(PopupContext& c) {
+  PopupPackLocked* popup = BuildPackLocked(c.layer, c.kit, c.stores.lockedPack);
+  LiftOverMrec(*popup, kMrecLiftPackLocked);
+}
+
+// The free-hint offer: its button plays a rewarded video that gives a hint.
+void AddFreeHint(PopupContext& c) {
+  const FreeHintPopup made = BuildFreeHintPopup(c.layer, c.kit);
+  AddHintRewardButton(made.watchButton->entity(), c.run, Engine::Current()->Shared<GameAds>());
+}
 
 void AddPackComplete(PopupContext& c) { BuildPackComplete(c.layer, c.kit, c.run.session); }
 
@@ -77,6 +92,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupSelectLevel", AddLevelSelect},
     {"PopupPackLocked", AddPackLocked},
     {"PopupPassAllLevelPack", AddPackComplete},
+    {"PopupPlayAdForTakeHintFree", AddFreeHint},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/Entity.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "puzzle/colors/LevelColorStore.h"
 #include "tutorial/GameViewTutorial.h"
 #include "tutorial/TutorialHandView.h"
 #include "tutorial/WayTutorial.h"
@@ -35,9 +36,11 @@ void TutorialWayView::LateUpdate(float /*dt*/) {
   SyncDot(_way->endDot, _end, themes, backdrop);
 }
 
-void TutorialFieldView::LateUpdate(float /*dt*/) {
+void TutorialFieldView::LateUpdate(float dt) {
   ApplyLine(gameView->lineDrawPath, *liveLine);
   ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
+  const bool waiting = gameView->isAtleastOneWayDrawed() && !gameView->isPassedTutorial && !gameView->isRestarting;
+  strokeEnd.Show(waiting ? gameView->verticesSelected : nullptr, gameView->levelColorStore->colorWayActive(), dt);
 }
 
 }  // namespace onestroke

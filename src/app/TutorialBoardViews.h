@@ -32,13 +32,14 @@ class TutorialWayView : public ComponentOf<TutorialWayView> {
 void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                              const std::shared_ptr<const AnimationSet>& dotAnimations);
 
-// On the tutorial board: the live line and the hand picture.
+// On the tutorial board: the live line, the hand picture and the stroke end's glow.
 class TutorialFieldView : public ComponentOf<TutorialFieldView> {
  public:
   GameViewTutorial* gameView = nullptr;
   TutorialHandView* hand = nullptr;
   LineRenderer* liveLine = nullptr;
   SpriteRenderer* handSprite = nullptr;
+  StrokeEndGlow strokeEnd;
 
   void LateUpdate(float dt) override;
 };

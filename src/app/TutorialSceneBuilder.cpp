@@ -175,6 +175,7 @@ BoardCameraView* BuildBoardViews(Entity& parent, const TutorialBoard& board, con
   gv.lineDrawPath.width = kWayWidth * 0.8f;
   gv.lineDrawPath.order = 3;
   auto* view = gv.entity().AddComponent<TutorialFieldView>();
+  view->strokeEnd.Build(gv.entity());
   view->gameView = &gv;
   view->hand = board.hand;
   view->liveLine = gv.entity().CreateChild("LiveLine")->AddComponent<LineRenderer>();

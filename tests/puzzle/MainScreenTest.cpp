@@ -211,6 +211,11 @@ TEST_F(MainScreenTest, ALandscapeWindowPutsTheControlsBesideTheBoard) {
     for (const char* button : {"Canvas/SafeArea/BottomBar/Reload", "Canvas/SafeArea/BottomBar/Undo",
                                "Canvas/SafeArea/BottomBar/Hint"})
       EXPECT_TRUE(right.Contains(rectOf(button).Center())) << button;
+    for (const char* button : {"Canvas/SafeArea/TopBar/Previous", "Canvas/SafeArea/TopBar/Next",
+                               "Canvas/SafeArea/TopBar/PackListButton"})
+      EXPECT_TRUE(left.Contains(rectOf(button).Center())) << button;
+    const Rect packList = rectOf("Canvas/SafeArea/TopBar/PackListButton"), counter = rectOf("Canvas/SafeArea/TopBar/Counter");
+    EXPECT_LE(packList.y + packList.height, counter.y);  // below the counter, not over it
 
     const LevelPtr level = main.gameView->LevelOnBoard();
     const BoardCamera& camera = main.camera->targetCamera;

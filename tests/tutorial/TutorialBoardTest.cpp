@@ -158,6 +158,30 @@ TEST_F(TutorialBoardTest, OneWayEdgeIsDrawnOnlyFromItsStart) {
   EXPECT_EQ(Drawn(), "10");
 }
 
+// A stroke that reaches a dot with nothing left to draw from it (here the one-way edge a -> b cannot be
+// drawn from b) is stuck: the board says so, ignores touches for a moment and opens the level again.
+TEST_F(TutorialBoardTest, AStuckStrokeStartsTheLevelAgainAfterAMoment) {
+  Open(kOneWay);
+  int stuck = 0, restarted = 0;
+  gv().onStrokeStuckEvent.Subscribe([&] { ++stuck; });
+  gv().onLevelRestartedEvent.Subscribe([&] { ++restarted; });
+  Drag({"c", "b"});
+  EXPECT_EQ(Drawn(), "01");
+  EXPECT_EQ(stuck, 1);
+  EXPECT_TRUE(gv().isRestarting);
+  Drag({"a", "b"});  // ignored while the note shows
+  EXPECT_EQ(Drawn(), "01");
+  runner.RunFor(GameViewTutorial::kStuckRestartDelay + 0.1);
+  EXPECT_EQ(restarted, 1);
+  EXPECT_FALSE(gv().isRestarting);
+  EXPECT_EQ(Drawn(), "00");
+  EXPECT_EQ(Selected(), "-");
+  EXPECT_TRUE(board.hand->IsViewShown());  // the hand traces the solution again
+  Drag({"a", "b", "c"});
+  EXPECT_TRUE(gv().isPassedTutorial);
+  EXPECT_EQ(stuck, 1);  // the last way is a win, not a stuck stroke
+}
+
 TEST_F(TutorialBoardTest, DotPairListedTwiceNeedsAndGetsTwoStrokes) {
   Open(R"({"hinh":{"width":260,"height":260},"canh":[{"id":1,"from":"a","to":"b"},{"id":2,"from":"b","to":"a"},)"
        R"({"id":3,"from":"a","to":"c"}],"dinh":[{"id":"a","x":0,"y":0},{"id":"b","x":260,"y":0},)"

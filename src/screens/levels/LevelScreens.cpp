@@ -40,9 +40,7 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   tile->_rectTF = rect;
   auto* painter = e.AddComponent<UiColorPainter>();
   painter->colors = kit.colors;
-  auto* card = e.AddComponent<ui::Image>();
-  card->sprite = RoundedPicture(static_cast<int>(kTile), static_cast<int>(kTile), 44);
-  painter->Add(card, UiColorRole::CardSquareBtn);
+  e.AddComponent<ui::Image>()->color = Color::Clear();  // catches the tap; the disc or the figure is the tile
   AddKitButton(e, kit);
 
   ui::RectTransform* passed = Fill(e, "Passed", 14);

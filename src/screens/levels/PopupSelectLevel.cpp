@@ -58,6 +58,7 @@ void PopupSelectLevel::FitGridToWindow() {
   ui::RectTransform* window = lazyLoadView ? lazyLoadView->viewPort : nullptr;
   if (!window || !_levelItem) return;
   window->SyncWithAncestors();
+  _fittedWindow = window->size();
   constexpr float kSide = 30, kTop = 24;
   const float width = std::max(window->rect().width - 2 * kSide, 3.f);
   const float cell = std::min(width / COUNT_GRID, 340.f);
@@ -104,6 +105,17 @@ void PopupSelectLevel::ShowListLevel() {
 
 void PopupSelectLevel::OnEnable() {
   if (popupSelectLevelInstance) popupSelectLevelInstance->Record(this);
+}
+
+void PopupSelectLevel::LateUpdate(float /*dt*/) {
+  ui::RectTransform* window = lazyLoadView ? lazyLoadView->viewPort : nullptr;
+  if (!window || !pack() || lazyLoadView->ItemCount() == 0) return;
+  window->SyncWithAncestors();
+  const Vec2 size = window->size();
+  if (Vec2::Distance(size, _fittedWindow) < 0.5f) return;
+  const float position = scrollRect ? scrollRect->verticalNormalizedPosition() : 1.f;
+  ShowListLevel();
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(position);
 }
 
 void PopupSelectLevel::OnDestroy() {

@@ -45,11 +45,14 @@ class PopupSelectLevel : public ComponentOf<PopupSelectLevel, Popup> {
   static float ScrollPositionFor(int index, int count);
 
   void OnEnable() override;
+  // A window that changed shape (a turned phone, a resized window) gets its grid fitted again.
+  void LateUpdate(float dt) override;
   void OnDestroy() override;
   void OnCloned(const CloneMap& map) override;
 
  private:
   void FitGridToWindow();
+  Vec2 _fittedWindow;  // the window's size the grid was last fitted to
 };
 
 }  // namespace onestroke

@@ -102,10 +102,7 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
     f.panel->anchorMax.y = 1;
     f.panel->sizeDelta.y = -2 * kMargin;
   }
-  auto* card = f.panel->entity().AddComponent<ui::Image>();
-  // A stretched card takes a tall phone-sized picture, so its corners stay nearly round.
-  card->sprite = RoundedPicture(stretchX ? 1000 : static_cast<int>(panelSize.x), stretchY ? 1760 : static_cast<int>(panelSize.y), 64);
-  f.painter->Add(card, UiColorRole::BackgDialog);
+  for (ui::Image* piece : AddRoundedFill(*f.panel, 64)) f.painter->Add(piece, UiColorRole::BackgDialog);
 
   f.title = AddLabel(f.panel->entity(), "Title", {0.5f, 1}, {0, -kTitleHeight / 2}, {0, kTitleHeight}, 58, true,
                      UiColorRole::Text1, *f.painter);

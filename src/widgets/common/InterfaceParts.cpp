@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/Image.h"
+
 namespace onestroke {
 
 ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -37,6 +39,53 @@ std::vector<float> OutsideDistances(int size, float corner) {
 // White with the coverage of a rounded rectangle as alpha. A pixel's coverage depends on its distance
 // to the inner rectangle: along the straight sides that is one axis's distance (the same for a whole
 // row or column), so only the four corner squares take a distance per pixel.
+namespace {
+
+// A quarter disc of radius `corner` filling a square, its round side toward the corner (x, y: 0 or 1).
+const Sprite& CornerPicture(int corner, int x, int y) {
+  static std::map<std::tuple<int, int, int>, Sprite> made;
+  auto& slot = made[{corner, x, y}];
+  if (!slot.Empty()) return slot;
+  onestroke::Image image(corner, corner);
+  for (int py = 0; py < corner; ++py)
+    for (int px = 0; px < corner; ++px) {
+      // Distance from the disc's centre, which sits at the square's inner corner.
+      const float dx = x ? px + 0.5f : corner - px - 0.5f, dy = y ? corner - py - 0.5f : py + 0.5f;
+      image.Set(px, py, Color::White().WithAlpha(std::clamp(corner - std::hypot(dx, dy) + 0.5f, 0.f, 1.f)));
+    }
+  slot = Sprite::FromImage(std::move(image));
+  return slot;
+}
+
+ui::Image* Piece(ui::RectTransform& card, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size) {
+  ui::RectTransform* rect = AddRect(card.entity(), name, anchorMin, {0, 0}, size);
+  rect->anchorMin = anchorMin;
+  rect->anchorMax = anchorMax;
+  rect->pivot = pivot;
+  auto* image = rect->entity().AddComponent<ui::Image>();
+  image->raycastTarget = false;
+  return image;
+}
+
+}  // namespace
+
+std::vector<ui::Image*> AddRoundedFill(ui::RectTransform& card, float corner) {
+  const int c = static_cast<int>(corner);
+  std::vector<ui::Image*> pieces = {
+      Piece(card, "Middle", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -2 * corner}),
+      Piece(card, "TopEdge", {0, 1}, {1, 1}, {0.5f, 1}, {-2 * corner, corner}),
+      Piece(card, "BottomEdge", {0, 0}, {1, 0}, {0.5f, 0}, {-2 * corner, corner}),
+  };
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y) {
+      const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+      ui::Image* piece = Piece(card, "Corner", at, at, at, {corner, corner});
+      piece->sprite = CornerPicture(c, x, y);
+      pieces.push_back(piece);
+    }
+  return pieces;
+}
+
 const Sprite& RoundedPicture(int width, int height, float corner) {
   static std::map<std::tuple<int, int, int>, Sprite> made;
   auto& slot = made[{width, height, static_cast<int>(corner)}];

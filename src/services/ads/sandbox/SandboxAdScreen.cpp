@@ -63,8 +63,9 @@ void SandboxAdScreen::Awake() {
   _banner.label->text = "Test ad \xC2\xB7 banner";
   _mrec = MakePanel("TestMrec", Color(1.f, 0.96f, 0.86f), ink);
   _mrec.label->text = "Test ad\n300 x 250";
-  _fullScreen = MakePanel("TestFullScreen", Color(0.12f, 0.13f, 0.18f, 0.97f), Color::White());
+  _fullScreen = MakePanel("TestFullScreen", Color(0.12f, 0.13f, 0.18f), Color::White());
   _fullScreen.label->wrap = true;
+  _fullScreen.label->bold = true;
   _countdown = Stretched(_fullScreen.rect->entity(), "Countdown")->entity().AddComponent<ui::Text>();
   _countdown->alignment = ui::Alignment::MiddleCenter;
   _countdown->color = Color::White();
@@ -123,8 +124,8 @@ void SandboxAdScreen::Layout() {
   const auto& ad = network->fullScreen();
   _fullScreen.rect->entity().SetActive(ad.has_value());
   if (!ad) return;
-  const float button = std::min(size.x, size.y) * 0.3f;
-  _fullScreen.label->fontSize = 26 * dp;
+  const float button = 110 * dp;
+  _fullScreen.label->fontSize = 34 * dp;
   _fullScreen.label->text = fmt::format("Test ad\n{}\n(sandbox network)", FormatTitle(ad->format));
   auto* countRect = ui::RectOf(_countdown->entity());
   countRect->anchorMin = {0, 0.2f};

@@ -1,0 +1,37 @@
+// The lift of a popup's panel above the banner band and the medium-rectangle ad: while an MREC is ready
+// (and the network reachable) the panel moves up so that the 250 dp ad and the banner fit below it,
+// and the MREC shows under the popup while it is open. Put on the popup's view, beside the Popup.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/popups/Popup.h"
+#include "services/ads/AdsController.h"
+
+namespace onestroke {
+
+// The panel's vertical position while lifted, all in pixels: H the panel's height, W the screen's
+// width, S the safe area's height, M the margin in dp, E the extra offset.
+float MrecLiftPosition(float panelHeight, float screenWidth, float safeAreaHeight, float marginDp, float extraOffset);
+
+class PopupMrecLift : public ComponentOf<PopupMrecLift> {
+ public:
+  Popup* popup = nullptr;
+  ui::RectTransform* bgPopupTF = nullptr;  // the panel
+  AdsController* adsController = nullptr;
+  float marginDp = 25;    // M
+  float extraOffset = 0;  // E, canvas units
+  bool isMrecAdShowed = false;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnDisable() override;
+  void FixedUpdate(float dt) override;
+  void AdjustHeightPaddingMrec();
+
+ private:
+  bool MrecShowable() const;
+  void OnPopupOpened();
+};
+
+}  // namespace onestroke
