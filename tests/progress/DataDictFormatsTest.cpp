@@ -40,7 +40,9 @@ DataDict EveryKind() {
 // Compares two dictionaries value by value (records, maps and lists by content; NaN equals NaN).
 void ExpectSameData(const DataDict& a, const DataDict& b) {
   ASSERT_EQ(a.Items().size(), b.Items().size());
-  for (const auto& [key, value] : a.Items()) {
+  for (const auto& item : a.Items()) {
+    const std::string& key = item.first;  // named, not bound: clang 14 lambdas cannot capture a binding
+    const DataValue& value = item.second;
     auto it = b.Items().find(key);
     ASSERT_NE(it, b.Items().end()) << key;
     const DataValue& other = it->second;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -99,6 +100,15 @@ class SdlRenderBackend final : public IRenderBackend {
     int64_t lastUsedFrame = 0;
   };
   using TextKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
+  // Orders keys, and finds one by a key holding a string_view (no string is made for a look-up).
+  struct TextKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::forward_as_tuple(std::string_view(std::get<0>(a)), std::get<1>(a), std::get<2>(a)) <
+             std::forward_as_tuple(std::string_view(std::get<0>(b)), std::get<1>(b), std::get<2>(b));
+    }
+  };
 
   SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, FontChainFiles fonts);
   void AttachRaster();
@@ -121,7 +131,7 @@ class SdlRenderBackend final : public IRenderBackend {
   std::vector<TextureId> _freeSlots;  // slots of shared pictures that went away
   std::map<std::string, TextureId> _loadedPaths;
   std::map<const Image*, SharedPicture> _shared;
-  std::map<TextKey, CachedText, std::less<>> _text;
+  std::map<TextKey, CachedText, TextKeyLess> _text;
   TextCacheStats _textStats;
   int64_t _frame = 0;
   std::optional<PixelRect> _frameArea;  // the part being redrawn, in a partial frame

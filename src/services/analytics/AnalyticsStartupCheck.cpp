@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/Entity.h"  // the component template's CloneInto
 #include "platform/core/Log.h"
 
 namespace onestroke {
