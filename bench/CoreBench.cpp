@@ -46,7 +46,7 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 void BM_EventRaise(benchmark::State& state) {
   Event<int> event;
   int sum = 0;
-  for (int i = 0; i < 8; ++i) event.Subscribe(&sum, [&sum](int v) { sum += v; });
+  for (int i = 0; i < 8; ++i) event.Subscribe([&sum](int v) { sum += v; });
   for (auto _ : state) event.Raise(1);
   benchmark::DoNotOptimize(sum);
 }

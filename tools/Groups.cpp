@@ -3,6 +3,7 @@
 
 #include "art/ArtTool.h"
 #include "audio/AudioTool.h"
+#include "capture/CaptureTool.h"
 #include "levels/LevelsCommands.h"
 #include "notify/NotifyTool.h"
 #include "render/RenderDemo.h"
@@ -23,6 +24,7 @@ const std::vector<Group>& AllGroups() {
       {"sim", "scenario scripts on the real play field, headless", RunSimGroup},
       {"save", "storage files: dump one as JSON, convert between binary and JSON", RunSaveGroup},
       {"notify", "the reminders pending in a data folder", RunNotifyGroup},
+      {"capture", "level thumbnails, launcher icons, win-effect frames and screens as PNG files", RunCaptureGroup},
   };
   return groups;
 }

@@ -21,6 +21,7 @@
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/BannerSizeView.h"
 #include "widgets/common/ColorContrast.h"
+#include "widgets/common/InterfaceParts.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
@@ -42,13 +43,12 @@ class AfterStroke : public ComponentOf<AfterStroke> {
   }
   void OnEnable() override {
     if (!fingers) return;
-    fingers->onFingerDown.Subscribe(this, [this](const Touch& t) { _drawing = !t.overInterface; });
-    fingers->onFingerUp.Subscribe(this, [this](const Touch&) { Release(); });
+    _fingerDown = fingers->onFingerDown.Connect([this](const Touch& t) { _drawing = !t.overInterface; });
+    _fingerUp = fingers->onFingerUp.Connect([this](const Touch&) { Release(); });
   }
   void OnDisable() override {
-    if (!fingers) return;
-    fingers->onFingerDown.Unsubscribe(this);
-    fingers->onFingerUp.Unsubscribe(this);
+    _fingerDown.Reset();
+    _fingerUp.Reset();
     _drawing = false;
     _waiting.clear();
   }
@@ -64,6 +64,7 @@ class AfterStroke : public ComponentOf<AfterStroke> {
   }
   bool _drawing = false;
   std::deque<std::function<void()>> _waiting;
+  Subscription _fingerDown, _fingerUp;
 };
 
 // A handler on an event of a run-long object, held only while the screen is up.
@@ -71,8 +72,11 @@ class RunEventBinding : public ComponentOf<RunEventBinding> {
  public:
   Event<>* event = nullptr;
   std::function<void()> action;
-  void OnEnable() override { event->Subscribe(this, action); }
-  void OnDisable() override { event->Unsubscribe(this); }
+  void OnEnable() override { _heard = event->Connect(action); }
+  void OnDisable() override { _heard.Reset(); }
+
+ private:
+  Subscription _heard;
 };
 
 // The banner shows while the play screen is up.
@@ -83,7 +87,8 @@ class BannerWhileActive : public ComponentOf<BannerWhileActive> {
   void OnDisable() override { ads->HideBanner(); }
 };
 
-// Keeps the bottom bar and the board's room above the banner band.
+// Keeps the bottom bar and the board's room above the banner band. The screen's layout may place them
+// again (a change of shape): what it writes becomes the new place to lift from.
 class AboveBannerBand : public ComponentOf<AboveBannerBand> {
  public:
   RectTransform* band = nullptr;
@@ -92,18 +97,28 @@ class AboveBannerBand : public ComponentOf<AboveBannerBand> {
 
   void LateUpdate(float /*dt*/) override {
     const float h = band->entity().activeInHierarchy() ? band->sizeDelta.y : 0.f;
-    if (h == _applied) return;
-    const float change = h - _applied;
-    _applied = h;
-    bottomBar->anchoredPosition.y += change;
-    if (boardArea) {
-      boardArea->sizeDelta.y -= change;
-      boardArea->anchoredPosition.y += change / 2;
-    }
+    Lift(bottomBar, _bar, {0, h}, {0, 0});
+    if (boardArea) Lift(boardArea, _board, {0, h / 2}, {0, -h});
   }
 
  private:
-  float _applied = 0;
+  struct Lifted {
+    Vec2 basePosition, baseSize;        // where the layout put it
+    Vec2 writtenPosition, writtenSize;  // what was written over that
+    bool known = false;
+  };
+  static void Lift(RectTransform* rect, Lifted& l, Vec2 move, Vec2 grow) {
+    if (!l.known || rect->anchoredPosition != l.writtenPosition || rect->sizeDelta != l.writtenSize) {
+      l.basePosition = rect->anchoredPosition;
+      l.baseSize = rect->sizeDelta;
+      l.known = true;
+    }
+    l.writtenPosition = l.basePosition + move;
+    l.writtenSize = l.baseSize + grow;
+    rect->anchoredPosition = l.writtenPosition;
+    rect->sizeDelta = l.writtenSize;
+  }
+  Lifted _bar, _board;
 };
 
 RectTransform* BottomBand(Entity& parent, const char* name) {
@@ -131,6 +146,7 @@ ViewAutoShowAds* BuildCountdown(Entity& canvas, GameAds& ads) {
   rect->anchoredPosition = {0, -270};
   rect->sizeDelta = {360, 90};
   auto* back = rect->entity().AddComponent<ui::Image>();
+  back->sprite = RoundedPicture(360, 90, 45);  // a pill
   back->color = Color(0.24f, 0.26f, 0.32f, 0.92f);
   back->raycastTarget = false;
   auto* labelRect = rect->entity().CreateChild("Text")->AddComponent<RectTransform>();

@@ -210,16 +210,14 @@ void AddStrokeMarks(PlayFieldView& view) {
 
 void PlayFieldView::OnEnable() {
   if (!gameView) return;
-  gameView->onRefusedMoveEvent.Subscribe(this, [this](const LevelVertices& dot) {
+  _refusedMove = gameView->onRefusedMoveEvent.Connect([this](const LevelVertices& dot) {
     if (!refusal) return;
     refusal->entity().transform.localPosition = {GameConst::LevelToBoard(dot), 0};
     _refusalAge = 0;
   });
 }
 
-void PlayFieldView::OnDisable() {
-  if (gameView) gameView->onRefusedMoveEvent.Unsubscribe(this);
-}
+void PlayFieldView::OnDisable() { _refusedMove.Reset(); }
 
 void PlayFieldView::LateUpdate(float dt) {
   if (liveLine) ApplyLine(gameView->lineDrawPath, *liveLine);
@@ -247,14 +245,10 @@ void PlayFieldView::ShowRefusal(float dt) {
 
 void BoardCameraView::Start() {
   _framed = boardCamera->targetCamera;
-  boardCamera->onChanged.Subscribe(this, [this] {
+  _cameraChanged = boardCamera->onChanged.Connect([this] {
     _framed = boardCamera->targetCamera;
     KeepDotsInsideArea();
   });
-}
-
-void BoardCameraView::OnDestroy() {
-  if (boardCamera) boardCamera->onChanged.Unsubscribe(this);
 }
 
 // The dots' rings (0.29 board units) and some room around them stay inside the area.

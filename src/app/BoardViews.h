@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "puzzle/camera/GameViewCamera.h"
 
@@ -130,6 +131,7 @@ class PlayFieldView : public ComponentOf<PlayFieldView> {
  private:
   void ShowRefusal(float dt);
   float _refusalAge = kRefusalSeconds;  // seconds since the last refused move; done once it reaches the end
+  Subscription _refusedMove;
 };
 
 // Adds the glow and the ripple pictures to the play field's view.
@@ -148,11 +150,11 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
   void Start() override;
   void Update(float dt) override;
   void LateUpdate(float dt) override;
-  void OnDestroy() override;
 
  private:
   void KeepDotsInsideArea();
   BoardCamera _framed;  // the board camera's own framing, before the dots were kept inside the area
+  Subscription _cameraChanged;
 };
 
 // The positions of the dot views of `ways` (each way's two ends), for BoardCameraView::dotPositions.

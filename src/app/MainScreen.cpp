@@ -276,13 +276,16 @@ class KeyBindings : public ComponentOf<KeyBindings> {
   const PopupManager* popups = nullptr;
 
   void OnEnable() override {
-    engine()->Shared<Keyboard>().onKeyDown.Subscribe(this, [this](KeyPress press) {
+    _keys = engine()->Shared<Keyboard>().onKeyDown.Connect([this](KeyPress press) {
       const bool popupShowing = popups && !popups->GetShowingPopup().empty();
       for (const Binding& b : bindings)
         if (press.key == b.key && press.ctrl == b.ctrl && (b.underPopups || !popupShowing)) b.action();
     });
   }
-  void OnDisable() override { engine()->Shared<Keyboard>().onKeyDown.Unsubscribe(this); }
+  void OnDisable() override { _keys.Reset(); }
+
+ private:
+  Subscription _keys;
 };
 
 // Light and dark: the interface first (it flips the mode), then the level's colours, then the board.

@@ -44,11 +44,10 @@ void PackCompleteListener::OnEnable() {
   }
   GameRun* r = run;
   Popup* popup = message;
-  run->session.onTriggerNextButPassedAllLevelInPack.Subscribe(this, [r, popup] { ContinueAfterPackComplete(*r, popup); });
+  _packComplete =
+      run->session.onTriggerNextButPassedAllLevelInPack.Connect([r, popup] { ContinueAfterPackComplete(*r, popup); });
 }
 
-void PackCompleteListener::OnDisable() {
-  if (run) run->session.onTriggerNextButPassedAllLevelInPack.Unsubscribe(this);
-}
+void PackCompleteListener::OnDisable() { _packComplete.Reset(); }
 
 }  // namespace onestroke

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace onestroke {
 
@@ -21,6 +22,9 @@ class PackCompleteListener : public ComponentOf<PackCompleteListener> {
   Popup* message = nullptr;  // the pack-complete popup
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Subscription _packComplete;
 };
 
 }  // namespace onestroke

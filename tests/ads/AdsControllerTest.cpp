@@ -9,39 +9,10 @@
 #include "progress/saved/ValuePorts.h"
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/AdsController.h"
+#include "ads/StandInAdsManager.h"
 
 namespace onestroke {
 namespace {
-
-// Counts what the policy asks for; every unit reports ready unless told otherwise.
-class StandInManager final : public IAdsManager {
- public:
-  bool interstitialReady = true, autoReady = true, rewardReady = true, rewardReadyAfterShow = true;
-  int interstitials = 0, autoInterstitials = 0, openApp = 0, rewards = 0;
-
-  bool BannerShowing() const override { return false; }
-  void Init() override {}
-  void ShowInterstitial(AdAction, AdAction, AdAction) override { ++interstitials; }
-  void ShowInterstitialAutoShow(AdAction, AdAction, AdAction) override { ++autoInterstitials; }
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void ShowOpenAppAd() override { ++openApp; }
-  bool RewardVideoReady() const override { return rewardReady; }
-  bool InterstitialReady() const override { return interstitialReady; }
-  bool InterstitialAutoShowReady() const override { return autoReady; }
-  void ShowReward(AdAction, AdAction failed, AdAction, AdAction, AdAction) override {
-    if (!rewardReady) {
-      if (failed) failed();
-      return;
-    }
-    ++rewards;
-    rewardReady = rewardReadyAfterShow;
-  }
-  float GetBannerHeightInPixels() const override { return 0; }
-  void ShowMrec() override {}
-  void HideMrec() override {}
-  bool MrecReady() const override { return false; }
-};
 
 class PolicyTest : public ::testing::Test {
  protected:
@@ -55,7 +26,7 @@ class PolicyTest : public ::testing::Test {
     c.winCountAskForShowInterstitial = &wins;
     c.GetTime = [this] { return now; };
   }
-  StandInManager ads;
+  test::StandInAdsManager ads;
   AdsController c;
   MemoryValue<int> spacing{30}, openApp{1}, wins{6};
   MemoryValue<float> last{0};
@@ -83,7 +54,7 @@ TEST_F(PolicyTest, InterstitialsAreSpacedByTheInterval) {
 TEST_F(PolicyTest, TheAutomaticPathNeedsMoreThanTheIntervalAndLeavesTheClock) {
   last.SetValue(100);
   int notified = 0;
-  last.OnDataChanged().Subscribe(this, [&](float) { ++notified; });
+  Subscription heard = last.OnDataChanged().Connect([&](float) { ++notified; });
   now = 130;
   c.ShowInterstitialAutoShow();
   EXPECT_EQ(ads.autoInterstitials, 0);  // exactly the interval: refused

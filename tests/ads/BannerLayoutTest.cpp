@@ -8,33 +8,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "ads/StandInAdsManager.h"
 #include "services/ads/BannerSizeView.h"
 #include "services/ads/sandbox/SandboxAdSettings.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
 namespace {
-
-class BannerOfHeight final : public IAdsManager {
- public:
-  float pixels = 0;
-  bool showing = false;
-  bool BannerShowing() const override { return showing; }
-  void Init() override {}
-  void ShowInterstitial(AdAction, AdAction, AdAction) override {}
-  void ShowInterstitialAutoShow(AdAction, AdAction, AdAction) override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void ShowOpenAppAd() override {}
-  bool RewardVideoReady() const override { return false; }
-  bool InterstitialReady() const override { return false; }
-  bool InterstitialAutoShowReady() const override { return false; }
-  void ShowReward(AdAction, AdAction, AdAction, AdAction, AdAction) override {}
-  float GetBannerHeightInPixels() const override { return pixels; }
-  void ShowMrec() override {}
-  void HideMrec() override {}
-  bool MrecReady() const override { return false; }
-};
 
 class BannerBandTest : public ::testing::Test {
  protected:
@@ -65,7 +45,7 @@ class BannerBandTest : public ::testing::Test {
   }
   void TearDown() override { Screen::Set(ScreenFacts{}); }
 
-  BannerOfHeight ads;
+  test::StandInAdsManager ads;
   HeadlessRunner runner;
   ui::RectTransform* band = nullptr;
   BannerSizeViewUI* view = nullptr;
@@ -75,7 +55,7 @@ TEST_F(BannerBandTest, BandFollowsTheBannerInCanvasUnitsRoundedForTheComparison)
   view->entity().SetActive(true);
   runner.Step(3);
   EXPECT_EQ(band->sizeDelta.y, 0);  // nothing loaded: the first-height routine keeps polling
-  ads.pixels = 150;
+  ads.bannerPixels = 150;
   runner.Step();
   EXPECT_FLOAT_EQ(band->sizeDelta.y, 120);
   EXPECT_EQ(view->currentHeight(), 120);
@@ -89,7 +69,7 @@ TEST_F(BannerBandTest, BandFollowsTheBannerInCanvasUnitsRoundedForTheComparison)
       {151, 120.8f, 121},       // 121: resized, to the unrounded height
   };
   for (const auto& step : steps) {
-    ads.pixels = step.pixels;
+    ads.bannerPixels = step.pixels;
     view->UpdateView();
     EXPECT_NEAR(band->sizeDelta.y, step.band, 1e-3) << step.pixels;
     EXPECT_EQ(view->currentHeight(), step.rounded) << step.pixels;
@@ -105,10 +85,10 @@ TEST_F(BannerBandTest, AHalfRoundsToTheEvenNeighbourButTheBandTakesTheExactHeigh
   scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ConstantPixelSize;
   ui::CanvasOf(view->entity())->UpdateLayout();
   view->entity().SetActive(true);
-  ads.pixels = 121;
+  ads.bannerPixels = 121;
   view->UpdateView();
   ASSERT_EQ(view->currentHeight(), 121);
-  ads.pixels = 120.5f;
+  ads.bannerPixels = 120.5f;
   view->UpdateView();
   EXPECT_EQ(view->currentHeight(), 120);
   EXPECT_FLOAT_EQ(band->sizeDelta.y, 120.5f);
@@ -121,8 +101,8 @@ TEST_F(BannerBandTest, ShowingChangesAreAnnouncedAndApplied) {
   LogCapture log;
   view->entity().SetActive(true);  // told the current state at once
   EXPECT_EQ(hidden, 1);
-  ads.pixels = 150;
-  ads.showing = true;
+  ads.bannerPixels = 150;
+  ads.bannerShowing = true;
   ads.OnBannerShowingChanged.Raise(true);
   EXPECT_EQ(shown, 1);
   EXPECT_FLOAT_EQ(band->sizeDelta.y, 120);
@@ -135,8 +115,8 @@ TEST_F(BannerBandTest, ShowingChangesAreAnnouncedAndApplied) {
 TEST(BannerBand, WithoutACanvasTheBandIsZero) {
   HeadlessRunner runner;
   Entity entity("Loose", &runner.engine());
-  BannerOfHeight ads;
-  ads.pixels = 150;
+  test::StandInAdsManager ads;
+  ads.bannerPixels = 150;
   auto* view = entity.AddComponent<BannerSizeViewUI>();
   view->adsManager = &ads;
   EXPECT_EQ(view->GetBannerHeightInCanvas(), 0);
@@ -151,7 +131,7 @@ TEST(BannerMarker, SitsOnTheBannersTopEdgeAndWarnsWithoutACamera) {
   auto* cam = root.CreateChild("Camera")->AddComponent<Camera>();
   cam->orthographicSize = 5;
   Entity* marker = root.CreateChild("Marker");
-  BannerOfHeight ads;
+  test::StandInAdsManager ads;
   auto* view = root.CreateChild("Banner")->AddComponent<BannerSizeView>();
   view->adsManager = &ads;
   view->bannerPlaceHolder = &marker->transform;
@@ -163,7 +143,7 @@ TEST(BannerMarker, SitsOnTheBannersTopEdgeAndWarnsWithoutACamera) {
 
   view->Setup(cam);
   EXPECT_NEAR(marker->transform.WorldPosition().y, -5, 1e-4);  // no banner: the view's bottom edge
-  ads.pixels = static_cast<float>(Screen::height()) / 10;  // a tenth of the screen: 1 of 10 units
+  ads.bannerPixels = static_cast<float>(Screen::height()) / 10;  // a tenth of the screen: 1 of 10 units
   runner.RunFor(1.1);
   EXPECT_NEAR(marker->transform.WorldPosition().y, -4, 1e-3);
 }

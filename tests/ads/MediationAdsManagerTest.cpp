@@ -35,7 +35,7 @@ TEST_F(ManagerTest, BannerShownBeforeItLoadsShowsOnTheFirstLoadWithOneImpression
   EXPECT_EQ(manager.currentBannerAdStatus(), MediationAdsStatus::ShowAfterAdLoaded);
   EXPECT_FALSE(manager.BannerShowing());
   std::vector<bool> changes;
-  manager.OnBannerShowingChanged.Subscribe(this, [&](bool on) { changes.push_back(on); });
+  Subscription heard = manager.OnBannerShowingChanged.Connect([&](bool on) { changes.push_back(on); });
   Advance(2);
   EXPECT_EQ(manager.currentBannerAdStatus(), MediationAdsStatus::Showing);
   EXPECT_TRUE(manager.BannerShowing());

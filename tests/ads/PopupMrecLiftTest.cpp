@@ -4,32 +4,12 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "ads/StandInAdsManager.h"
 #include "services/ads/PopupMrecLift.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
 namespace {
-
-class MrecOfReadiness final : public IAdsManager {
- public:
-  bool ready = false;
-  int shown = 0, hidden = 0;
-  bool BannerShowing() const override { return false; }
-  void Init() override {}
-  void ShowInterstitial(AdAction, AdAction, AdAction) override {}
-  void ShowInterstitialAutoShow(AdAction, AdAction, AdAction) override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void ShowOpenAppAd() override {}
-  bool RewardVideoReady() const override { return false; }
-  bool InterstitialReady() const override { return false; }
-  bool InterstitialAutoShowReady() const override { return false; }
-  void ShowReward(AdAction, AdAction, AdAction, AdAction, AdAction) override {}
-  float GetBannerHeightInPixels() const override { return 0; }
-  void ShowMrec() override { ++shown; }
-  void HideMrec() override { ++hidden; }
-  bool MrecReady() const override { return ready; }
-};
 
 // A 1080 x 2340 phone at 420 dots per inch with a 2200-pixel safe area: dpToPixel multiplies by 2.625.
 ScreenFacts Phone() {
@@ -76,7 +56,7 @@ class LiftTest : public ::testing::Test {
   void TearDown() override { Screen::Set(ScreenFacts{}); }
 
   test::TestRuntime runtime;
-  MrecOfReadiness ads;
+  test::StandInAdsManager ads;
   AdsController controller;
   HeadlessRunner runner;
   ui::RectTransform* panel = nullptr;
@@ -86,22 +66,22 @@ class LiftTest : public ::testing::Test {
 
 TEST_F(LiftTest, LiftsAtTheFirstStepThatFindsTheAdAndTheNetworkThenStays) {
   runtime.device().networkReachable = false;
-  ads.ready = true;
+  ads.mrecReady = true;
   popup->Open();
   EXPECT_EQ(panel->anchoredPosition.y, 0);  // no network: no lift, and no extra offset either
-  EXPECT_EQ(ads.shown, 1);                  // the MREC is asked for under the open popup
+  EXPECT_EQ(ads.mrecShown, 1);                  // the MREC is asked for under the open popup
   runner.RunFor(0.5);
   EXPECT_EQ(panel->anchoredPosition.y, 0);
 
   runtime.device().networkReachable = true;
   runner.Step();
   EXPECT_NEAR(panel->anchoredPosition.y, 164.375, 1e-3);
-  ads.ready = false;  // the ad goes: the lift stays while the popup is open
+  ads.mrecReady = false;  // the ad goes: the lift stays while the popup is open
   runner.RunFor(0.5);
   EXPECT_NEAR(panel->anchoredPosition.y, 164.375, 1e-3);
 
   popup->Close();
-  EXPECT_EQ(ads.hidden, 1);
+  EXPECT_EQ(ads.mrecHidden, 1);
   popup->Open();  // a new open looks again
   EXPECT_EQ(panel->anchoredPosition.y, 0);
 }

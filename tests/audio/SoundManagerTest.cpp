@@ -46,13 +46,14 @@ class ManagersTest : public ::testing::Test {
   QuietHaptics& haptics() { return static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device()); }
 
   test::TestRuntime runtime;
-  HeadlessRunner runner;
   std::shared_ptr<JsonDataStorage> settings = std::make_shared<JsonDataStorage>("settings.json");
   BoolPort soundOn{settings, "soundOnSwitch", true};
   BoolPort musicOn{settings, "musicOnSwitch", true};
   BoolPort vibrateOn{settings, "vibrateOnSwitch", true};
   AudioClip tap{"tap", "tap.wav", 0.2};
   AudioClip music{"music", "music.wav", 30.0};
+  // After what its components point to, so the scene goes first.
+  HeadlessRunner runner;
 };
 
 TEST_F(ManagersTest, TheFrontsDoNothingBeforeAManagerRegisters) {

@@ -16,35 +16,75 @@
 namespace onestroke {
 namespace {
 
-TEST(Event, RunsInOrderTwiceForDoubleSubscriptionAndRemovesMostRecent) {
+TEST(Event, RunsInSubscriptionOrderUntilEachHandleGoes) {
   Event<int> event;
   std::vector<std::string> calls;
-  int a = 0, b = 0;
-  event.Subscribe(&a, [&](int v) { calls.push_back("a1:" + std::to_string(v)); });
-  event.Subscribe(&b, [&](int v) { calls.push_back("b:" + std::to_string(v)); });
-  event.Subscribe(&a, [&](int v) { calls.push_back("a2:" + std::to_string(v)); });
-  event.Raise(7);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a1:7", "b:7", "a2:7"}));
-
+  event.Subscribe([&](int v) { calls.push_back("wired:" + std::to_string(v)); });
+  Subscription a = event.Connect([&](int v) { calls.push_back("a:" + std::to_string(v)); });
+  {
+    Subscription b = event.Connect([&](int v) { calls.push_back("b:" + std::to_string(v)); });
+    Subscription moved = std::move(a);  // the subscription follows its handle
+    event.Raise(7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"wired:7", "a:7", "b:7"}));
+    a = std::move(moved);
+  }
   calls.clear();
-  EXPECT_TRUE(event.Unsubscribe(&a));
-  event.Raise(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a1:1", "b:1"}));
-  EXPECT_FALSE(event.Unsubscribe(nullptr));
+  event.Raise(1);  // b went with its scope
+  EXPECT_EQ(calls, (std::vector<std::string>{"wired:1", "a:1"}));
+  EXPECT_TRUE(a.Active());
+  a.Reset();
+  a.Reset();
+  EXPECT_FALSE(a.Active());
+  EXPECT_EQ(event.Count(), 1u);
 }
 
-TEST(Event, HandlerRemovedDuringRaiseStillRunsForThatRaise) {
+TEST(Event, HandleOutlivingItsEventIsHarmless) {
+  Subscription outlives;
+  {
+    Event<> event;
+    outlives = event.Connect([] {});
+    EXPECT_TRUE(outlives.Active());
+  }
+  EXPECT_FALSE(outlives.Active());
+  outlives.Reset();  // the event is gone: nothing to reach
+}
+
+TEST(Event, ChangesDuringRaiseApplyFromTheNextRaise) {
   Event<> event;
-  int first = 0, second = 0;
-  int runsOfSecond = 0;
-  event.Subscribe(&first, [&] { event.Unsubscribe(&second); });
-  event.Subscribe(&second, [&] { ++runsOfSecond; });
+  int runsOfSecond = 0, runsOfLate = 0;
+  Subscription second, late;
+  Subscription first = event.Connect([&] {
+    second.Reset();
+    if (!late.Active()) late = event.Connect([&] { ++runsOfLate; });
+  });
+  second = event.Connect([&] { ++runsOfSecond; });
+  event.Raise();
+  EXPECT_EQ(runsOfSecond, 1);  // removed during the raise: still runs for it
+  EXPECT_EQ(runsOfLate, 0);    // added during the raise: waits for the next
   event.Raise();
   EXPECT_EQ(runsOfSecond, 1);
-  event.Raise();
-  EXPECT_EQ(runsOfSecond, 1);
+  EXPECT_EQ(runsOfLate, 1);
   Event<> empty;
   empty.Raise();  // nothing subscribed: nothing happens
+}
+
+TEST(Event, CopyKeepsTheWiringButNotTheOwnedSubscriptions) {
+  Event<> original;
+  int wired = 0, owned = 0;
+  original.Subscribe([&] { ++wired; });
+  Subscription handle = original.Connect([&] { ++owned; });
+  Event<> copy = original;
+  copy.Raise();
+  EXPECT_EQ(wired, 1);
+  EXPECT_EQ(owned, 0);
+  Subscription copied = handle;  // a copied handle holds nothing
+  EXPECT_FALSE(copied.Active());
+  original.Raise();
+  EXPECT_EQ(owned, 1);
+  original.Clear();
+  original.Raise();
+  EXPECT_EQ(wired, 2);
+  EXPECT_EQ(owned, 1);
 }
 
 TEST(DateTime, CalendarArithmeticAndFormatting) {

@@ -200,6 +200,108 @@ TEST_F(EngineTest, SceneSwitchHappensAtTheFrameBoundary) {
                                                "two.Start", "two.Update"}));
 }
 
+// Stands for an object that others point to; tells when its memory goes.
+class Target : public ComponentOf<Target> {
+ public:
+  explicit Target(std::vector<std::string>* freed_ = nullptr) : freed(freed_) {}
+  Target(const Target& other) : ComponentOf(other), freed(other.freed) {}
+  ~Target() override {
+    if (freed) freed->push_back(entity().name);
+  }
+  std::vector<std::string>* freed;
+};
+
+// Points at a Target elsewhere in the tree and reads what has been freed when it hears OnDestroy.
+class Watcher : public ComponentOf<Watcher> {
+ public:
+  Target* target = nullptr;
+  std::vector<std::string>* freedWhenDestroyed = nullptr;
+  Entity* destroyOnDestroy = nullptr;  // queued from OnDestroy, possibly inside the subtree being freed
+  void OnDestroy() override {
+    if (target && freedWhenDestroyed) *freedWhenDestroyed = *target->freed;
+    if (destroyOnDestroy) destroyOnDestroy->Destroy();
+  }
+};
+
+// Every teardown runs OnDestroy on the whole tree before any memory goes, whichever way the pointers
+// run between siblings: a scene switch, the end of the engine and a destroyed subtree.
+TEST(Teardown, EveryComponentHearsOnDestroyBeforeAnyMemoryGoes) {
+  for (const bool watcherFirst : {true, false}) {
+    for (const char* how : {"scene switch", "engine end", "subtree"}) {
+      SCOPED_TRACE(std::string(how) + (watcherFirst ? ", watcher first" : ", target first"));
+      std::vector<std::string> freed, seen{"not destroyed"};
+      {
+        HeadlessRunner runner;
+        Entity* branch = nullptr;
+        runner.engine().RegisterScene(0, [&](Scene& s) {
+          branch = s.Root().CreateChild("branch");
+          Entity* first = branch->CreateChild(watcherFirst ? "watcher" : "target");
+          Entity* second = branch->CreateChild(watcherFirst ? "target" : "watcher");
+          Entity* watcherEntity = watcherFirst ? first : second;
+          Entity* targetEntity = watcherFirst ? second : first;
+          auto* watcher = watcherEntity->AddComponent<Watcher>();
+          watcher->target = targetEntity->AddComponent<Target>(&freed);
+          watcher->freedWhenDestroyed = &seen;
+          watcher->destroyOnDestroy = targetEntity;
+        });
+        runner.engine().RegisterScene(1, [](Scene&) {});
+        runner.engine().LoadScene(0);
+        runner.Step();
+        if (std::string(how) == "scene switch") {
+          runner.engine().LoadScene(1);
+          runner.Step();
+        } else if (std::string(how) == "subtree") {
+          branch->Destroy();
+          runner.Step();
+        }
+      }
+      EXPECT_TRUE(seen.empty());  // heard OnDestroy while its target still lived
+      EXPECT_EQ(freed, (std::vector<std::string>{"target"}));
+    }
+  }
+}
+
+// A handle kept by a component ends its subscription when the component goes, and is harmless when
+// the event's owner went first.
+TEST(Teardown, SubscriptionsEndWithTheirOwnerWhicheverGoesFirst) {
+  class Listener : public ComponentOf<Listener> {
+   public:
+    Event<>* source = nullptr;
+    int heard = 0;
+    void OnEnable() override { _heard = source->Connect([this] { ++heard; }); }
+    void OnDisable() override { _heard.Reset(); }
+
+   private:
+    Subscription _heard;
+  };
+  Event<> longLived;
+  Listener* listener = nullptr;
+  {
+    HeadlessRunner runner;
+    runner.engine().RegisterScene(0, [&](Scene& s) {
+      listener = s.Root().CreateChild("listener")->AddComponent<Listener>();
+      listener->source = &longLived;
+    });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    longLived.Raise();
+    EXPECT_EQ(listener->heard, 1);
+  }
+  EXPECT_EQ(longLived.Count(), 0u);
+  longLived.Raise();  // the listener is gone: nothing runs
+
+  HeadlessRunner runner;
+  auto shortLived = std::make_unique<Event<>>();
+  runner.engine().RegisterScene(0, [&](Scene& s) {
+    listener = s.Root().CreateChild("listener")->AddComponent<Listener>();
+    listener->source = shortLived.get();
+  });
+  runner.engine().LoadScene(0);
+  runner.Step();
+  shortLived.reset();
+  listener->entity().SetActive(false);  // its handle outlived the event
+}
+
 // Points at a child of its own entity; the clone must point at its own child.
 class Pointer : public ComponentOf<Pointer> {
  public:

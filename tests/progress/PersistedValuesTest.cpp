@@ -42,8 +42,8 @@ TEST_F(PersistedValuesTest, PortsConvertAndForwardChanges) {
   PersistedValues values;
   std::vector<int> seen;
   std::vector<DateTime> days;
-  values.hintCount.OnDataChanged().Subscribe(this, [&](int v) { seen.push_back(v); });
-  values.currentDay.OnDataChanged().Subscribe(this, [&](DateTime v) { days.push_back(v); });
+  values.hintCount.OnDataChanged().Subscribe([&](int v) { seen.push_back(v); });
+  values.currentDay.OnDataChanged().Subscribe([&](DateTime v) { days.push_back(v); });
   values.hintCount.Object()->AddInt(1);  // a change made on the saved object reaches the port's watchers
   values.hintCount.SetValue(9);
   EXPECT_EQ(seen, (std::vector<int>{4, 9}));
@@ -54,8 +54,6 @@ TEST_F(PersistedValuesTest, PortsConvertAndForwardChanges) {
   EXPECT_EQ(values.currColorDot.Value(), Color::FromHex("#FF5A5F"));
   values.currColorDot.SetValue(Color(0, 1, 0, 1));
   EXPECT_EQ(values.currColorDot.Object()->Value()->ToColor(), Color(0, 1, 0, 1));
-  values.hintCount.OnDataChanged().Unsubscribe(this);
-  values.currentDay.OnDataChanged().Unsubscribe(this);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(SavedValuesTest, EveryAssignmentWritesAndRaisesBothEventsInOrder) {
   SavedDataBoolObject flag(storage, "soundOnSwitch", true);
   storage->SaveData(true);
   std::vector<std::string> calls;
-  flag.OnDataChanged.Subscribe(this, [&](bool v) { calls.push_back(v ? "changed:true" : "changed:false"); });
-  flag.OnDataObjectChanged.Subscribe(this, [&] { calls.push_back("object"); });
+  flag.OnDataChanged.Subscribe([&](bool v) { calls.push_back(v ? "changed:true" : "changed:false"); });
+  flag.OnDataObjectChanged.Subscribe([&] { calls.push_back("object"); });
   flag.SetValue(true);  // the value it already holds
   EXPECT_EQ(calls, (std::vector<std::string>{"changed:true", "object"}));
   EXPECT_TRUE(storage->IsDirty());
@@ -113,7 +113,7 @@ TEST_F(SavedValuesTest, UnresolvableStorageGivesDefaultsAndDropsWrites) {
   LogCapture log;
   SavedDataIntObject orphan(InterfaceObject<IDataStorage>{}, "k", 7);
   int raised = 0;
-  orphan.OnDataObjectChanged.Subscribe(this, [&] { ++raised; });
+  orphan.OnDataObjectChanged.Subscribe([&] { ++raised; });
   orphan.SetValue(1);
   EXPECT_EQ(orphan.Value(), 7);
   EXPECT_EQ(raised, 0);
@@ -123,7 +123,7 @@ TEST_F(SavedValuesTest, UnresolvableStorageGivesDefaultsAndDropsWrites) {
 TEST_F(SavedValuesTest, MoneyStore) {
   MoneyStoreObject money(storage, "money", 10);
   int changes = 0;
-  money.OnMoneyChanged().Subscribe(this, [&] { ++changes; });
+  money.OnMoneyChanged().Subscribe([&] { ++changes; });
   money.AddMoney(5);
   EXPECT_EQ(money.Money(), 15);
   money.MaxMoney();

@@ -61,11 +61,12 @@ class SessionTest : public ::testing::Test {
   test::TestRuntime runtime{DateTime::Of(2026, 3, 31, 9, 0, 0)};
   // The storages live in the test's own folder.
   bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
-  HeadlessRunner runner;
   PersistedValues values;
   PlayStores stores{test::ContentDir(), values};
   GameViewInstance session;
   ToastEvent toasts;
+  // After what its components point to, so the scene goes first.
+  HeadlessRunner runner;
   MainScene scene;
   bool openLastLevel_ = false;
 };

@@ -140,7 +140,7 @@ TEST_F(PlayerFixture, EnteredIsRaisedOnEveryStartAndRestartAtANormalisedTime) {
 
   // A listener restarting the state it was told about (a random start frame) is not re-entered forever.
   bool restarted = false;
-  player->onStateEntered.Subscribe("random", [&](const std::string& s) {
+  player->onStateEntered.Subscribe([&](const std::string& s) {
     if (restarted) return;
     restarted = true;
     player->Play(s, 0.75f);

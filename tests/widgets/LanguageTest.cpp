@@ -54,12 +54,11 @@ TEST(CurrentLanguage, FirstRunFollowsTheDeviceWithoutStoringAnything) {
 TEST(CurrentLanguage, SettingStoresTheNameAndRaisesEveryTime) {
   test::TestRuntime runtime;
   std::vector<Language> raised;
-  int key = 0;
-  CurrentLanguage::OnChangedLanguage().Subscribe(&key, [&](Language l) { raised.push_back(l); });
+  Subscription heard = CurrentLanguage::OnChangedLanguage().Connect([&](Language l) { raised.push_back(l); });
   CurrentLanguageObject handle;
   handle.SetJapanese();
   handle.SetJapanese();
-  CurrentLanguage::OnChangedLanguage().Unsubscribe(&key);
+  heard.Reset();
 
   EXPECT_EQ(runtime.prefs().GetString("CurrentLanguage"), "Japanese");
   EXPECT_EQ(handle.GetSelectedLanguage(), Language::Japanese);

@@ -27,6 +27,9 @@ class WidgetsTest : public ::testing::Test {
     runner.Step();
   }
   test::TestRuntime runtime;
+  // What the scenes point to, declared before the runner so that the scenes go first.
+  ToastEvent channel;
+  MemoryValue<bool> flag;
   HeadlessRunner runner;
 };
 
@@ -80,7 +83,6 @@ TEST(MyUtil, StoredFlagsDensityAndAlphaVariants) {
 }
 
 TEST_F(WidgetsTest, ToastsRaisedTogetherHideEachOnItsOwnTimer) {
-  ToastEvent channel;
   ToastView* view = nullptr;
   Scene([&](Entity& root) {
     Entity* templ = root.CreateChild("Toast");
@@ -129,7 +131,6 @@ class SwitchTest : public WidgetsTest {
     sw->entity().SetActive(true);
   }
   float Knob() const { return sw->dotSwitch->anchoredPosition.x; }
-  MemoryValue<bool> flag;
   SwitchView* sw = nullptr;
 };
 

@@ -323,6 +323,10 @@ std::optional<std::string> Scenario::Screenshot(const Words& w) {
     if (!parsed) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 1000x420";
     size = *parsed;
   }
+  return SaveScreen(w[1], size);
+}
+
+std::optional<std::string> Scenario::SaveScreen(const std::filesystem::path& file, PictureSize size) {
   if (!_screen || _screenSize.width != size.width || _screenSize.height != size.height) {
     _screen = sdl::SdlRenderBackend::Offscreen(size.width, size.height);
     _screenSize = size;
@@ -336,8 +340,8 @@ std::optional<std::string> Scenario::Screenshot(const Words& w) {
   // The first picture sets the camera's size; draw again so the board is framed for it.
   Frame();
   renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
-  const std::string error = sdl::SavePng(_screen->ReadPixels(), w[1]);
-  if (!error.empty()) return "cannot write " + w[1] + ": " + error;
+  const std::string error = sdl::SavePng(_screen->ReadPixels(), file);
+  if (!error.empty()) return "cannot write " + file.string() + ": " + error;
   return std::nullopt;
 }
 

@@ -39,6 +39,13 @@ class Scenario {
   std::optional<std::string> Run(const std::string& line);
   nlohmann::ordered_json State() const;
 
+  // For the capture tools: the running game, its shared objects and the play field's scene.
+  HeadlessRunner& runner() { return *_runner; }
+  GameRun& run() { return *_run; }
+  const MainScene& mainScene() const { return _scene; }
+  // Draws the screen at `size` into a PNG file; the error text, none when it was written.
+  std::optional<std::string> SaveScreen(const std::filesystem::path& file, PictureSize size);
+
  private:
   using Words = std::vector<std::string>;
   std::optional<std::string> Open(const Words& w);

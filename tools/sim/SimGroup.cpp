@@ -2,6 +2,7 @@
 #include "sim/SimGroup.h"
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <random>
 
@@ -50,6 +51,42 @@ constexpr const char* kSimUsage =
     "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
     "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
 
+}  // namespace
+
+int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,
+                 const std::function<int(Scenario&)>& body) {
+  std::error_code ec;
+  const bool freshData = !AppPaths::DataDirChosen();
+  const std::filesystem::path dataDir =
+      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
+                : AppPaths::DataDir();
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir))
+    return UsageError(command, "cannot use " + dataDir.string() + " as the data folder" +
+                                   (ec ? ": " + ec.message() : std::string(": it is not a folder")));
+  AppPaths::SetDataDir(dataDir);
+  auto clock = std::make_unique<FixedClock>(now);
+  FixedClock& clockRef = *clock;
+  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "prefs.json"), std::move(clock),
+                       std::make_unique<StubDevice>());
+  Log::SetMinimumLevel(LogLevel::Error);
+
+  int exitCode = kOk;
+  {
+    Scenario scenario(AppPaths::ContentDir(), clockRef, scriptDir, [printEvents](const std::string& line) {
+      if (!printEvents) return;
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    exitCode = body(scenario);
+  }
+  runtime.prefs().Save();
+  if (freshData) std::filesystem::remove_all(dataDir);
+  return exitCode;
+}
+
+namespace {
+
 int Run(Args& args) {
   const Command self{"sim", "", kSimUsage, nullptr};
   auto today = args.Option("today");
@@ -67,40 +104,17 @@ int Run(Args& args) {
     if (!day) return UsageError(self, "--today must be a date YYYY-MM-DD");
     now = *day;
   }
-  const bool freshData = !AppPaths::DataDirChosen();
-  const std::filesystem::path dataDir =
-      freshData ? std::filesystem::temp_directory_path() / ("onestroke-sim-" + std::to_string(std::random_device{}()))
-                : AppPaths::DataDir();
-  std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir))
-    return UsageError(self, "cannot use " + dataDir.string() + " as the data folder" +
-                                (ec ? ": " + ec.message() : std::string(": it is not a folder")));
-  AppPaths::SetDataDir(dataDir);
-  auto clock = std::make_unique<FixedClock>(now);
-  FixedClock& clockRef = *clock;
-  RuntimeScope runtime(std::make_unique<Preferences>(dataDir / "prefs.json"), std::move(clock),
-                       std::make_unique<StubDevice>());
-  Log::SetMinimumLevel(LogLevel::Error);
-
-  int exitCode = kOk;
-  {
-    const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
-    Scenario scenario(AppPaths::ContentDir(), clockRef, scriptDir, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+  const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
+  return WithScenario(self, now, scriptDir, true, [&](Scenario& scenario) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
       if (auto error = scenario.Run(line)) {
         std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), number, error->c_str());
-        exitCode = kUsage;
-        break;
+        return kUsage;
       }
     }
-  }
-  runtime.prefs().Save();
-  if (freshData) std::filesystem::remove_all(dataDir);
-  return exitCode;
+    return kOk;
+  });
 }
 
 }  // namespace

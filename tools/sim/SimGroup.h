@@ -1,9 +1,25 @@
 // onestroke-tool sim: scenario scripts on the real play field, headless.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/DateTime.h"
+
 namespace onestroke::tool {
+
+struct Command;
+class Scenario;
+
 int RunSimGroup(std::vector<std::string> words);
-}
+
+// Runs `body` on a new scenario: in the chosen data folder (--data-dir) or a temporary one removed after,
+// with the device's clock at `now` and only errors logged; level files are found from `scriptDir`, and
+// the scenario's event lines are printed when `printEvents`. Returns what `body` returns, or a usage error
+// of `command` when the data folder cannot be used.
+int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,
+                 const std::function<int(Scenario&)>& body);
+
+}  // namespace onestroke::tool

@@ -23,6 +23,9 @@ Engine::Engine(std::unique_ptr<IRealtimeClock> realtime)
 }
 
 Engine::~Engine() {
+  // Both trees hear OnDisable / OnDestroy before any of their memory goes.
+  if (_scene) _scene->Root().TearDownTree();
+  _persistent->TearDownTree();
   _scene.reset();
   _persistent.reset();
   gCurrent = _previousCurrent;
@@ -102,17 +105,25 @@ void Engine::RunStarts() {
 
 void Engine::QueueDestroy(Entity* e) { _destroyQueue.push_back(e); }
 
+void Engine::ForgetDestroy(Entity* e) { std::erase(_destroyQueue, e); }
+
 void Engine::FlushDestroyed() {
   while (!_destroyQueue.empty()) {
     std::vector<Entity*> batch;
     batch.swap(_destroyQueue);
-    for (Entity* e : batch) {
-      // An ancestor in the same batch may have taken it already.
-      bool ancestorQueued = false;
-      for (Entity* p = e->Parent(); p; p = p->Parent()) ancestorQueued |= p->_destroyQueued;
-      if (ancestorQueued) continue;
-      if (e->Parent()) e->ReleaseFromParent();  // deleting the returned owner destroys the subtree
-    }
+    // An ancestor in the same batch takes its queued descendants with it.
+    std::erase_if(batch, [](Entity* e) {
+      for (Entity* p = e->Parent(); p; p = p->Parent())
+        if (p->_destroyQueued) return true;
+      return false;
+    });
+    // Two passes over the batch: every subtree hears OnDestroy before any memory goes.
+    for (Entity* e : batch) e->TearDownTree();
+    std::vector<std::unique_ptr<Entity>> freed;
+    for (Entity* e : batch)
+      if (auto owner = e->ReleaseFromParent()) freed.push_back(std::move(owner));
+    for (auto& owner : freed) owner->_destroyQueued = false;  // no longer in any queue
+    freed.clear();
   }
 }
 

@@ -92,6 +92,7 @@ class Engine {
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueDestroy(Entity* e);
+  void ForgetDestroy(Entity* e);  // a queued entity freed before the queue ran
   void ApplyPendingScene();
   void RunStarts();
   template <class Fn>

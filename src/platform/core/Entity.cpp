@@ -17,10 +17,20 @@ Entity::Entity(std::string name_, Engine* engine, DetachedTag) : name(std::move(
 }
 
 Entity::~Entity() {
-  // Components hear OnDisable / OnDestroy while the children still exist; then the children go.
-  for (size_t i = 0; i < _components.size(); ++i) _components[i]->TearDown();
-  while (!_children.empty()) _children.pop_back();
+  // Two passes: every component of the subtree hears OnDisable / OnDestroy while all of it still
+  // exists, then the memory goes.
+  TearDownTree();
+  if (_destroyQueued && _engine) _engine->ForgetDestroy(this);
+  _children.clear();
   _components.clear();
+}
+
+void Entity::TearDownTree() {
+  if (_tornDown) return;
+  _tornDown = true;
+  // Hooks may add components or children: index loops see what they add.
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->TearDown();
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->TearDownTree();
 }
 
 std::string Entity::LogName() const { return name; }

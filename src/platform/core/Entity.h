@@ -101,6 +101,8 @@ class Entity : public ILogContext {
   void AdoptChild(std::unique_ptr<Entity> child);
   std::unique_ptr<Entity> ReleaseFromParent();
   void RefreshHierarchy();
+  // First pass of a teardown: OnDisable / OnDestroy for every component of the subtree, no memory freed.
+  void TearDownTree();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeSelf) return;
@@ -117,6 +119,7 @@ class Entity : public ILogContext {
   bool _activeInHierarchy = false;
   bool _detached = false;  // being built by Clone: not in any hierarchy yet
   bool _destroyQueued = false;
+  bool _tornDown = false;  // its subtree has heard OnDestroy: only the memory is left to free
 };
 
 template <class Self, class Base>

@@ -27,7 +27,6 @@ class SavedValuePort final : public IValueRef<T> {
   SavedValuePort(const std::shared_ptr<AbstractDataStorage>& storage, std::string key, const T& defaultValue)
       : SavedValuePort(std::make_shared<SavedObject>(InterfaceObject<IDataStorage>(storage), std::move(key),
                                                 FromPort(defaultValue))) {}
-  ~SavedValuePort() override { _object->OnDataChanged.Unsubscribe(this); }
   SavedValuePort(const SavedValuePort&) = delete;
   SavedValuePort& operator=(const SavedValuePort&) = delete;
 
@@ -38,9 +37,9 @@ class SavedValuePort final : public IValueRef<T> {
   const std::shared_ptr<SavedObject>& Object() const { return _object; }
 
  private:
-  explicit SavedValuePort(std::shared_ptr<SavedObject> object) : _object(std::move(object)) {
-    _object->OnDataChanged.Subscribe(this, [this](const auto& stored) { _changed.Raise(ToPort(stored)); });
-  }
+  explicit SavedValuePort(std::shared_ptr<SavedObject> object)
+      : _object(std::move(object)),
+        _relay(_object->OnDataChanged.Connect([this](const auto& stored) { _changed.Raise(ToPort(stored)); })) {}
   template <class S>
   static T ToPort(const S& stored) {
     if constexpr (std::is_same_v<S, std::shared_ptr<SerializedDate>>) {
@@ -63,6 +62,7 @@ class SavedValuePort final : public IValueRef<T> {
 
   std::shared_ptr<SavedObject> _object;
   Event<T> _changed;
+  Subscription _relay;
 };
 
 using BoolPort = SavedValuePort<SavedDataBoolObject, bool>;

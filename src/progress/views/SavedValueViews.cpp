@@ -40,14 +40,11 @@ void SavedColorObjectView::UpdateView() {
 
 void SavedIntObjectView::OnEnable() {
   for (const auto& t : targets)
-    if (t) t->OnDataChanged.Subscribe(this, [this](int32_t) { UpdateView(); });
+    if (t) _targetsChanged.push_back(t->OnDataChanged.Connect([this](int32_t) { UpdateView(); }));
   UpdateView();
 }
 
-void SavedIntObjectView::OnDisable() {
-  for (const auto& t : targets)
-    if (t) t->OnDataChanged.Unsubscribe(this);
-}
+void SavedIntObjectView::OnDisable() { _targetsChanged.clear(); }
 
 void SavedIntObjectView::UpdateView() {
   std::vector<int32_t> values;

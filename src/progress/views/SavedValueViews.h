@@ -24,14 +24,15 @@ class SavedObjectViewOf : public ComponentOf<Self> {
       Log::Warning("Saved value view without a target", this);
       return;
     }
-    target->OnDataChanged.Subscribe(this, [this](const auto&) { static_cast<Self*>(this)->UpdateView(); });
+    _targetChanged = target->OnDataChanged.Connect([this](const auto&) { static_cast<Self*>(this)->UpdateView(); });
     static_cast<Self*>(this)->UpdateView();
   }
-  void OnDisable() override {
-    if (target) target->OnDataChanged.Unsubscribe(this);
-  }
+  void OnDisable() override { _targetChanged.Reset(); }
 
   std::shared_ptr<Target> target;
+
+ private:
+  Subscription _targetChanged;
 };
 
 class SavedBoolObjectView final : public SavedObjectViewOf<SavedBoolObjectView, SavedDataBoolObject> {
@@ -76,6 +77,9 @@ class SavedIntObjectView : public ComponentOf<SavedIntObjectView> {
   int32_t delta = 0;
   Event<std::vector<int32_t>> updateIntCallBack;
   Event<std::vector<std::string>> updateStringCallBack;
+
+ private:
+  std::vector<Subscription> _targetsChanged;
 };
 
 }  // namespace onestroke

@@ -13,11 +13,9 @@ void DotThemeFollower::OnEnable() {
     return;
   }
   PathManager* paths = pathManager;
-  currentBgThemeDotIndex->OnDataChanged().Subscribe(this, [paths](int) { paths->RefreshThemeAllDots(); });
+  _themeChanged = currentBgThemeDotIndex->OnDataChanged().Connect([paths](int) { paths->RefreshThemeAllDots(); });
 }
 
-void DotThemeFollower::OnDisable() {
-  if (currentBgThemeDotIndex) currentBgThemeDotIndex->OnDataChanged().Unsubscribe(this);
-}
+void DotThemeFollower::OnDisable() { _themeChanged.Reset(); }
 
 }  // namespace onestroke

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
@@ -16,6 +17,9 @@ class DotThemeFollower : public ComponentOf<DotThemeFollower> {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Subscription _themeChanged;
 };
 
 }  // namespace onestroke

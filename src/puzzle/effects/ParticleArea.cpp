@@ -38,16 +38,14 @@ void ParticleView::Emit(int count, Vec2 worldPosition) {
 void RandomFrame::OnEnable() {
   _needRandom = true;
   if (!player) return;
-  player->onStateEntered.Subscribe(this, [this](const std::string& state) {
+  _stateEntered = player->onStateEntered.Connect([this](const std::string& state) {
     if (!_needRandom) return;
     _needRandom = false;
     player->Play(state, std::uniform_real_distribution<float>(0, 1)(_random));
   });
 }
 
-void RandomFrame::OnDisable() {
-  if (player) player->onStateEntered.Unsubscribe(this);
-}
+void RandomFrame::OnDisable() { _stateEntered.Reset(); }
 
 void GameViewChangeEffect::OnEnable() {
   if (gameViewInstance) gameViewInstance->GameViewChangeEffectInstance = this;

@@ -60,6 +60,7 @@ class RandomFrame : public ComponentOf<RandomFrame> {
 
  private:
   std::mt19937 _random{std::random_device{}()};
+  Subscription _stateEntered;
 };
 
 // The level-change effect: registers with the session; its effect waits one frame and does nothing.

@@ -24,13 +24,11 @@ void HintCaller::CallHint() {
 
 void HintCaller::OnEnable() {
   if (!hintCount) return;
-  hintCount->OnDataChanged().Subscribe(this, [this](int) { UpdateView(); });
+  _hintCountChanged = hintCount->OnDataChanged().Connect([this](int) { UpdateView(); });
   UpdateView();
 }
 
-void HintCaller::OnDisable() {
-  if (hintCount) hintCount->OnDataChanged().Unsubscribe(this);
-}
+void HintCaller::OnDisable() { _hintCountChanged.Reset(); }
 
 void HintCaller::UpdateView() {
   if (hintCount->Value() > 0)

@@ -25,6 +25,7 @@ class HintCaller : public ComponentOf<HintCaller> {
 
  private:
   void UpdateView();
+  Subscription _hintCountChanged;
 };
 
 }  // namespace onestroke

@@ -7,8 +7,21 @@
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "puzzle/colors/LevelColorStore.h"
+#include "widgets/common/InterfaceParts.h"
 
 namespace onestroke {
+
+namespace {
+
+SpriteRenderer* AddDot(Entity& parent, const char* name) {
+  auto* dot = parent.CreateChild(name)->AddComponent<SpriteRenderer>();
+  dot->sprite = RoundedPicture(96, 96, 48);
+  dot->size = {GameViewSnapShot::kDotWorldUnits, GameViewSnapShot::kDotWorldUnits};
+  dot->sortingOrder = 1;
+  return dot;
+}
+
+}  // namespace
 
 void WaySnapShot::OnCloned(const CloneMap& map) {
   startDot = map.Remap(startDot);
@@ -20,6 +33,20 @@ float GameViewSnapShot::pixelToGameCoord(float levelUnits, const LevelGraph& gra
   const float fit = std::min(360.f / static_cast<float>(std::max(graph.height, 1)),
                              360.f / static_cast<float>(std::max(graph.width, 1)));
   return fit * levelUnits / 45.f;
+}
+
+GameViewSnapShot* GameViewSnapShot::Build(Entity& root, LevelColorStore* colors) {
+  Entity* wayEntity = root.CreateChild("WayTemplate");
+  auto* way = wayEntity->AddComponent<WaySnapShot>();
+  way->lineRenderer = wayEntity->AddComponent<LineRenderer>();
+  way->lineRenderer->width = kLineWorldUnits;
+  way->startDot = AddDot(*wayEntity, "StartDot");
+  way->endDot = AddDot(*wayEntity, "EndDot");
+  wayEntity->SetActive(false);
+  auto* board = root.AddComponent<GameViewSnapShot>();
+  board->way = way;
+  board->levelColorStore = colors;
+  return board;
 }
 
 void GameViewSnapShot::OnEnable() {

@@ -29,6 +29,13 @@ class GameViewSnapShot : public ComponentOf<GameViewSnapShot> {
  public:
   // The figure fills a box of this many world units across.
   static constexpr float kFigureWorldUnits = 8;
+  static constexpr float kDotWorldUnits = 1.15f;
+  static constexpr float kLineWorldUnits = 0.38f;
+  // Half the height of a picture of the board in world units: the figure's box and half a dot around it.
+  static constexpr float kHalfViewWorldUnits = kFigureWorldUnits / 2 + kDotWorldUnits * 0.6f;
+
+  // A reduced board under `root` (its way template made and hidden), colouring from `colors`.
+  static GameViewSnapShot* Build(Entity& root, LevelColorStore* colors);
 
   WaySnapShot* way = nullptr;  // the template, hidden
   LevelColorStore* levelColorStore = nullptr;

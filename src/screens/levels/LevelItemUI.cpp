@@ -60,12 +60,10 @@ void LevelItemUI::OnClickLevel() {
 }
 
 void LevelItemUI::OnEnable() {
-  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Subscribe(this, [this] { OnClickLevel(); });
+  if (auto* button = entity().GetComponent<ui::Button>()) _clicked = button->onClick.Connect([this] { OnClickLevel(); });
 }
 
-void LevelItemUI::OnDisable() {
-  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Unsubscribe(this);
-}
+void LevelItemUI::OnDisable() { _clicked.Reset(); }
 
 void LevelItemUI::OnCloned(const CloneMap& map) {
   _rectTF = map.Remap(_rectTF);

@@ -62,6 +62,7 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
  private:
   bool _playing = false;
   bool _darkShown = false;  // the mode the tile was last drawn in
+  Subscription _clicked;
 };
 
 }  // namespace onestroke

@@ -70,12 +70,10 @@ void PackItemUI::RefreshUI() {
 }
 
 void PackItemUI::OnEnable() {
-  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Subscribe(this, [this] { OnClickPack(); });
+  if (auto* button = entity().GetComponent<ui::Button>()) _clicked = button->onClick.Connect([this] { OnClickPack(); });
 }
 
-void PackItemUI::OnDisable() {
-  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Unsubscribe(this);
-}
+void PackItemUI::OnDisable() { _clicked.Reset(); }
 
 void PackItemUI::OnCloned(const CloneMap& map) {
   tvPack = map.Remap(tvPack);

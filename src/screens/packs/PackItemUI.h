@@ -60,6 +60,7 @@ class PackItemUI : public ComponentOf<PackItemUI, ObjPooler> {
 
  private:
   int Passed() const;
+  Subscription _clicked;
 };
 
 }  // namespace onestroke

@@ -157,14 +157,12 @@ void PopupCloseButton::OnEnable() {
     Log::Warning("PopupCloseButton without a button", this);
     return;
   }
-  button->onClick.Subscribe(this, [this] {
+  _clicked = button->onClick.Connect([this] {
     for (Entity* e = &entity(); e; e = e->Parent())
       if (auto* popup = e->GetComponent<Popup>()) return popup->Close();
   });
 }
 
-void PopupCloseButton::OnDisable() {
-  if (auto* button = entity().GetComponent<ui::Button>()) button->onClick.Unsubscribe(this);
-}
+void PopupCloseButton::OnDisable() { _clicked.Reset(); }
 
 }  // namespace onestroke

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "progress/saved/ValuePorts.h"
 #include "screens/popups/ButtonTemplate.h"
@@ -79,6 +80,9 @@ class PopupCloseButton : public ComponentOf<PopupCloseButton> {
  public:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Subscription _clicked;
 };
 
 // Puts a popup of kind T on a standard view: it animates the frame's card and backdrop.

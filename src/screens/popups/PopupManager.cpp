@@ -20,11 +20,11 @@ void PopupEvent::ClosePopup(const Entity& templateView) {
 void PopupManager::Register(Popup& popup) {
   _listPopup.push_back(&popup);
   popup.Init();
-  popup.EventOnClose.Subscribe(this, [this, &popup] {
+  _popupEvents.push_back(popup.EventOnClose.Connect([this, &popup] {
     StartExit(popup);
     OnPopupShowChanged.Raise();
-  });
-  popup.EventOnOpen.Subscribe(this, [this] { OnPopupShowChanged.Raise(); });
+  }));
+  _popupEvents.push_back(popup.EventOnOpen.Connect([this] { OnPopupShowChanged.Raise(); }));
 }
 
 void PopupManager::Init() {
@@ -38,7 +38,7 @@ void PopupManager::Init() {
   if (defaultPopup) defaultPopup->Open();
   if (popupEvent) {
     popupEvent->popupManager = this;
-    popupEvent->OnCallShowPopup.Subscribe(this, [this](const Entity& templateView) {
+    _showRequested = popupEvent->OnCallShowPopup.Connect([this](const Entity& templateView) {
       if (Popup* popup = GetPopup(templateView)) popup->Open();
     });
   }
@@ -113,8 +113,8 @@ void PopupManager::Update(float dt) {
 }
 
 void PopupManager::OnDestroy() {
+  _showRequested.Reset();
   if (!popupEvent) return;
-  popupEvent->OnCallShowPopup.Unsubscribe(this);
   if (popupEvent->popupManager == this) popupEvent->popupManager = nullptr;
 }
 

@@ -64,6 +64,8 @@ class PopupManager : public ComponentOf<PopupManager> {
   bool _init = false;
   float _exitLeft = 0;      // seconds of the closing backdrop's fade still to run
   float _backdropAlpha = 0;  // the closed popup's backdrop opacity the fade starts from
+  std::vector<Subscription> _popupEvents;  // each registered popup's open and close
+  Subscription _showRequested;             // the popup event relay's requests
 };
 
 }  // namespace onestroke

@@ -14,15 +14,15 @@ namespace onestroke {
 
 void AutoShowIntersitialAds::OnEnable() {
   if (deltaTimeShowFullAdsAuto)
-    deltaTimeShowFullAdsAuto->OnDataChanged().Subscribe(this, [this](int) { WriteDebugLine(); });
+    _intervalChanged = deltaTimeShowFullAdsAuto->OnDataChanged().Connect([this](int) { WriteDebugLine(); });
   if (lastTimeShowInteristialAds)
-    lastTimeShowInteristialAds->OnDataChanged().Subscribe(this, [this](float) { timeShowAutoAds = 0; });
+    _interstitialShown = lastTimeShowInteristialAds->OnDataChanged().Connect([this](float) { timeShowAutoAds = 0; });
   WriteDebugLine();
 }
 
 void AutoShowIntersitialAds::OnDisable() {
-  if (deltaTimeShowFullAdsAuto) deltaTimeShowFullAdsAuto->OnDataChanged().Unsubscribe(this);
-  if (lastTimeShowInteristialAds) lastTimeShowInteristialAds->OnDataChanged().Unsubscribe(this);
+  _intervalChanged.Reset();
+  _interstitialShown.Reset();
 }
 
 void AutoShowIntersitialAds::FixedUpdate(float dt) {
@@ -107,12 +107,10 @@ void ShowAdWhenReload::CheckShowAdWhenReload() {
 
 void ButtonReward::OnEnable() {
   CheckAndProcessRewardLoaded();
-  if (_adsController) _adsController->registerOnRewardLoaded(this, [this] { CheckAndProcessRewardLoaded(); });
+  if (_adsController) _rewardLoaded = _adsController->registerOnRewardLoaded([this] { CheckAndProcessRewardLoaded(); });
 }
 
-void ButtonReward::OnDisable() {
-  if (_adsController) _adsController->unRegisterOnRewardLoaded(this);
-}
+void ButtonReward::OnDisable() { _rewardLoaded.Reset(); }
 
 void ButtonReward::ShowReward() {
   if (!_adsController) {

@@ -39,6 +39,8 @@ class AutoShowIntersitialAds : public ComponentOf<AutoShowIntersitialAds> {
   int Interval() const { return deltaTimeShowFullAdsAuto ? deltaTimeShowFullAdsAuto->Value() : 0; }
   void autoShowAdInvoke();
   void WriteDebugLine() const;
+  Subscription _intervalChanged;
+  Subscription _interstitialShown;
 };
 
 // The countdown label before an automatic interstitial: "<text> 5s", then autoAdsNowEvent and hide.
@@ -103,6 +105,7 @@ class ButtonReward : public ComponentOf<ButtonReward> {
  private:
   // The callbacks of a show outlive nothing: they go quiet once this button is destroyed.
   std::shared_ptr<ButtonReward*> _self;
+  Subscription _rewardLoaded;
 };
 
 }  // namespace onestroke

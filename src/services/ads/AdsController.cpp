@@ -40,7 +40,7 @@ bool AdsController::isAllowAOpenAppAdShow() const {
 void AdsController::Init(Event<>* showOpenAppAdIfReady) {
   if (!Bound("Init")) return;
   _mediationAdsManager->Init();
-  if (showOpenAppAdIfReady) showOpenAppAdIfReady->Subscribe(this, [this] { ShowOpenAppAdIfReadyActionCallback(); });
+  if (showOpenAppAdIfReady) _openAppReady = showOpenAppAdIfReady->Connect([this] { ShowOpenAppAdIfReadyActionCallback(); });
 }
 
 void AdsController::ShowOpenAppAdIfReadyActionCallback() {
@@ -110,12 +110,9 @@ void AdsController::ShowReward(AdAction open, AdAction failed, AdAction close, A
 
 bool AdsController::RewardVideoReady() const { return _mediationAdsManager && _mediationAdsManager->RewardVideoReady(); }
 
-void AdsController::registerOnRewardLoaded(const void* key, std::function<void()> handler) {
-  if (Bound("registerOnRewardLoaded")) _mediationAdsManager->OnRewardLoaded.Subscribe(key, std::move(handler));
-}
-
-void AdsController::unRegisterOnRewardLoaded(const void* key) {
-  if (_mediationAdsManager) _mediationAdsManager->OnRewardLoaded.Unsubscribe(key);
+Subscription AdsController::registerOnRewardLoaded(std::function<void()> handler) {
+  if (!Bound("registerOnRewardLoaded")) return {};
+  return _mediationAdsManager->OnRewardLoaded.Connect(std::move(handler));
 }
 
 void AdsController::ShowMrec() {

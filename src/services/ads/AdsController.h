@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "progress/saved/ValuePorts.h"
 #include "services/ads/IAdsManager.h"
 
@@ -47,14 +48,15 @@ class AdsController {
   void HideBanner();
   void ShowReward(AdAction open, AdAction failed, AdAction close, AdAction cancel, AdAction success);
   bool RewardVideoReady() const;
-  void registerOnRewardLoaded(const void* key, std::function<void()> handler);
-  void unRegisterOnRewardLoaded(const void* key);
+  // `handler` runs whenever a rewarded ad loads, until the returned handle is reset or goes.
+  Subscription registerOnRewardLoaded(std::function<void()> handler);
   void ShowMrec();
   void HideMrec();
   bool MrecReady() const;
 
  private:
   bool Bound(const char* operation) const;
+  Subscription _openAppReady;  // the manager's initialised hook
 };
 
 }  // namespace onestroke

@@ -49,15 +49,14 @@ void BannerSizeViewUI::OnEnable() {
     Log::Warning("BannerSizeViewUI: no ad manager is bound", this);
     return;
   }
-  adsManager->OnBannerShowingChanged.Subscribe(this, [this](bool showing) { ValueOnOnBannerShowingChanged(showing); });
+  _bannerShowingChanged =
+      adsManager->OnBannerShowingChanged.Connect([this](bool showing) { ValueOnOnBannerShowingChanged(showing); });
   ValueOnOnBannerShowingChanged(adsManager->BannerShowing());
   StartRoutine(IeUpdateFirstHeight());
   UpdateView();
 }
 
-void BannerSizeViewUI::OnDisable() {
-  if (adsManager) adsManager->OnBannerShowingChanged.Unsubscribe(this);
-}
+void BannerSizeViewUI::OnDisable() { _bannerShowingChanged.Reset(); }
 
 Routine BannerSizeViewUI::IeUpdateFirstHeight() {
   _currentHeight = 0;

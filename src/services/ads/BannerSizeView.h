@@ -34,6 +34,7 @@ class BannerSizeViewUI : public ComponentOf<BannerSizeViewUI>, public ui::IRectD
  private:
   Routine IeUpdateFirstHeight();
   int _currentHeight = 0;  // last applied height in canvas units, rounded
+  Subscription _bannerShowingChanged;
 };
 
 class BannerSizeView : public ComponentOf<BannerSizeView> {

@@ -45,24 +45,6 @@ AdAccount::AdAccount()
 MediationAdsManager::MediationAdsManager(IAdNetwork& network, AdAccount account)
     : _network(network), _account(std::move(account)) {}
 
-MediationAdsManager::~MediationAdsManager() {
-  for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Mrec}) {
-    AdCallbacks& c = _network.Callbacks(f);
-    for (int i = 0; i < 3; ++i) {  // the app-open "hidden" callback has two handlers
-      c.onLoaded.Unsubscribe(this);
-      c.onLoadFailed.Unsubscribe(this);
-      c.onDisplayed.Unsubscribe(this);
-      c.onDisplayFailed.Unsubscribe(this);
-      c.onClicked.Unsubscribe(this);
-      c.onHidden.Unsubscribe(this);
-      c.onReceivedReward.Unsubscribe(this);
-      c.onRevenuePaid.Unsubscribe(this);
-      c.onExpanded.Unsubscribe(this);
-      c.onCollapsed.Unsubscribe(this);
-    }
-  }
-}
-
 // ---- Set-up ----
 
 void MediationAdsManager::Init() {
@@ -79,7 +61,7 @@ void MediationAdsManager::OnSdkInitialized() {
   if (MrecEnabled()) AddToDelayQueue([this] { InitializeMRecAds(); });
   AddToDelayQueue([this] { InitializeRewardedAds(); });
   if (isAllowAOpenAppAdShow()) AddToDelayQueue([this] { InitializeOpenAppAds(); });
-  _network.Callbacks(AdFormat::AppOpen).onHidden.Subscribe(this, [this](const std::string& unit, const AdInfo&) {
+  Listen(_network.Callbacks(AdFormat::AppOpen).onHidden, [this](const std::string& unit, const AdInfo&) {
     AddToDelayQueue(Load(AdFormat::AppOpen, unit));
   });
   ShowOpenAppAdIfReadyActionCallBack.Raise();
@@ -92,38 +74,38 @@ std::function<void()> MediationAdsManager::Load(AdFormat format, std::string uni
 
 void MediationAdsManager::InitializeBannerAds() {
   AdCallbacks& c = _network.Callbacks(AdFormat::Banner);
-  c.onLoaded.Subscribe(this, [this](const std::string&, const AdInfo& info) {
+  Listen(c.onLoaded, [this](const std::string&, const AdInfo& info) {
     _isBannerAdLoadedSuccess = true;
     if (_currentBannerAdStatus == MediationAdsStatus::ShowAfterAdLoaded) ShowBanner();
     if (_currentBannerAdStatus == MediationAdsStatus::Showing) TrackAdImpression(info, "banner");
   });
-  c.onLoadFailed.Subscribe(this, [](const std::string&, const AdError& e) {
+  Listen(c.onLoadFailed, [](const std::string&, const AdError& e) {
     Log::Info(WithCode("Banner ad failed to load with error code: ", e));
   });
-  c.onClicked.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("Banner ad clicked"); });
-  c.onRevenuePaid.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("Banner ad revenue paid"); });
+  Listen(c.onClicked, [](const std::string&, const AdInfo&) { Log::Info("Banner ad clicked"); });
+  Listen(c.onRevenuePaid, [](const std::string&, const AdInfo&) { Log::Info("Banner ad revenue paid"); });
   _network.CreateBanner(_account.BannerAdUnitId, bannerBGColor);
 }
 
 void MediationAdsManager::InitializeInterstitialAds() {
   AdCallbacks& c = _network.Callbacks(AdFormat::Interstitial);
-  c.onLoaded.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("Interstitial loaded"); });
-  c.onDisplayed.Subscribe(this, [this](const std::string&, const AdInfo& info) {
+  Listen(c.onLoaded, [](const std::string&, const AdInfo&) { Log::Info("Interstitial loaded"); });
+  Listen(c.onDisplayed, [this](const std::string&, const AdInfo& info) {
     Run(_callBackOpenInterstitial);
     TrackAdImpression(info, "inter");
   });
-  c.onLoadFailed.Subscribe(this, [this](const std::string& unit, const AdError&) {
+  Listen(c.onLoadFailed, [this](const std::string& unit, const AdError&) {
     ReloadAdsOnFailed(InterstitialKeyConst, Load(AdFormat::Interstitial, unit));
   });
-  c.onDisplayFailed.Subscribe(this, [this](const std::string& unit, const AdError& e, const AdInfo&) {
+  Listen(c.onDisplayFailed, [this](const std::string& unit, const AdError& e, const AdInfo&) {
     Log::Info(WithCode("Interstitial failed to display with error code: ", e));
     AddToDelayQueue(Load(AdFormat::Interstitial, unit));
   });
-  c.onHidden.Subscribe(this, [this](const std::string& unit, const AdInfo&) {
+  Listen(c.onHidden, [this](const std::string& unit, const AdInfo&) {
     Run(_callBackCloseInterstitial);
     AddToDelayQueue(Load(AdFormat::Interstitial, unit));
   });
-  c.onRevenuePaid.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("Interstitial revenue paid"); });
+  Listen(c.onRevenuePaid, [](const std::string&, const AdInfo&) { Log::Info("Interstitial revenue paid"); });
   _network.LoadAd(AdFormat::Interstitial, _account.InterstitialAdUnitId);
   _network.LoadAd(AdFormat::Interstitial, _account.InterstitialAutoShowAdUnitId);
 }
@@ -131,8 +113,8 @@ void MediationAdsManager::InitializeInterstitialAds() {
 void MediationAdsManager::InitializeMRecAds() {
   LoadMrecAd();
   AdCallbacks& c = _network.Callbacks(AdFormat::Mrec);
-  c.onLoaded.Subscribe(this, [this](const std::string&, const AdInfo&) { _isMrecReady = true; });
-  c.onLoadFailed.Subscribe(this, [this](const std::string&, const AdError&) {
+  Listen(c.onLoaded, [this](const std::string&, const AdInfo&) { _isMrecReady = true; });
+  Listen(c.onLoadFailed, [this](const std::string&, const AdError&) {
     _isMrecReady = false;
     ReloadAdsOnFailed(mrecKeyConst, [this] { LoadMrecAd(); });
   });
@@ -141,67 +123,67 @@ void MediationAdsManager::InitializeMRecAds() {
 
 void MediationAdsManager::InitializeRewardedAds() {
   AdCallbacks& c = _network.Callbacks(AdFormat::Rewarded);
-  c.onLoaded.Subscribe(this, [this](const std::string&, const AdInfo&) {
+  Listen(c.onLoaded, [this](const std::string&, const AdInfo&) {
     Log::Info("Rewarded ad loaded");
     OnRewardLoaded.Raise();
   });
-  c.onLoadFailed.Subscribe(this, [this](const std::string& unit, const AdError& e) {
+  Listen(c.onLoadFailed, [this](const std::string& unit, const AdError& e) {
     Log::Info(WithCode("Rewarded ad failed to load with error code: ", e));
     ReloadAdsOnFailed(rewardKeyConst, Load(AdFormat::Rewarded, unit));
   });
-  c.onDisplayFailed.Subscribe(this, [this](const std::string& unit, const AdError& e, const AdInfo&) {
+  Listen(c.onDisplayFailed, [this](const std::string& unit, const AdError& e, const AdInfo&) {
     Log::Info(WithCode("Rewarded ad failed to display with error code: ", e));
     _rewardPending = false;
     Run(_callBackRewardFailedToOpen);
     AddToDelayQueue(Load(AdFormat::Rewarded, unit));
   });
-  c.onDisplayed.Subscribe(this, [this](const std::string&, const AdInfo& info) {
+  Listen(c.onDisplayed, [this](const std::string&, const AdInfo& info) {
     Log::Info("Rewarded ad displayed");
     Run(_callBackRewardOpen);
     TrackAdImpression(info, "reward");
   });
-  c.onClicked.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("Rewarded ad clicked"); });
-  c.onHidden.Subscribe(this, [this](const std::string& unit, const AdInfo&) {
+  Listen(c.onClicked, [](const std::string&, const AdInfo&) { Log::Info("Rewarded ad clicked"); });
+  Listen(c.onHidden, [this](const std::string& unit, const AdInfo&) {
     Log::Info("Rewarded ad dismissed");
     // Closed before the reward: the player skipped the video.
     Run(_rewardGrantedThisShow ? _callBackRewardClose : _callBackRewardCancel);
     AddToDelayQueue(Load(AdFormat::Rewarded, unit));
   });
-  c.onReceivedReward.Subscribe(this, [this](const std::string&, const AdReward&, const AdInfo&) {
+  Listen(c.onReceivedReward, [this](const std::string&, const AdReward&, const AdInfo&) {
     Log::Info("Rewarded ad received reward");
     if (!_rewardPending) return;  // one reward per completed video
     _rewardPending = false;
     _rewardGrantedThisShow = true;
     Run(_callBackRewardSuccess);
   });
-  c.onRevenuePaid.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("Rewarded ad revenue paid"); });
+  Listen(c.onRevenuePaid, [](const std::string&, const AdInfo&) { Log::Info("Rewarded ad revenue paid"); });
   _network.LoadAd(AdFormat::Rewarded, _account.RewardedAdUnitId);
 }
 
 void MediationAdsManager::InitializeOpenAppAds() {
   AdCallbacks& c = _network.Callbacks(AdFormat::AppOpen);
-  c.onLoaded.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad loaded"); });
-  c.onLoadFailed.Subscribe(this, [this](const std::string& unit, const AdError& e) {
+  Listen(c.onLoaded, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad loaded"); });
+  Listen(c.onLoadFailed, [this](const std::string& unit, const AdError& e) {
     Log::Info(WithCode("AppOpenAd ad failed to load with error code: ", e));
     ReloadAdsOnFailed(OpenAppAdKeyConst, Load(AdFormat::AppOpen, unit));
   });
-  c.onDisplayFailed.Subscribe(this, [this](const std::string& unit, const AdError& e, const AdInfo&) {
+  Listen(c.onDisplayFailed, [this](const std::string& unit, const AdError& e, const AdInfo&) {
     Log::Info(WithCode("AppOpenAd ad failed to display with error code: ", e));
     Run(_callBackAdFailedOpen);
     AddToDelayQueue(Load(AdFormat::AppOpen, unit));
   });
-  c.onDisplayed.Subscribe(this, [this](const std::string&, const AdInfo& info) {
+  Listen(c.onDisplayed, [this](const std::string&, const AdInfo& info) {
     Log::Info("AppOpenAd ad displayed");
     Run(_callBackOpenAppAdOpen);
     TrackAdImpression(info, "open_app");
   });
-  c.onClicked.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad clicked"); });
-  c.onHidden.Subscribe(this, [this](const std::string& unit, const AdInfo&) {
+  Listen(c.onClicked, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad clicked"); });
+  Listen(c.onHidden, [this](const std::string& unit, const AdInfo&) {
     Log::Info("AppOpenAd ad dismissed");
     Run(_callBackOpenAppAdClose);
     AddToDelayQueue(Load(AdFormat::AppOpen, unit));
   });
-  c.onRevenuePaid.Subscribe(this, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad received reward"); });
+  Listen(c.onRevenuePaid, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad received reward"); });
   _network.LoadAd(AdFormat::AppOpen, _account.OpenAppAdUnitId);
 }
 

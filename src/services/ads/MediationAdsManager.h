@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 #include "progress/saved/ValuePorts.h"
@@ -43,7 +45,7 @@ class MediationAdsManager final : public IAdsManager {
   static constexpr const char* OpenAppAdKeyConst = "AppOpen";
 
   MediationAdsManager(IAdNetwork& network, AdAccount account = {});
-  ~MediationAdsManager() override;
+  ~MediationAdsManager() override = default;
   MediationAdsManager(const MediationAdsManager&) = delete;
   MediationAdsManager& operator=(const MediationAdsManager&) = delete;
 
@@ -111,6 +113,11 @@ class MediationAdsManager final : public IAdsManager {
   AnalyticsParameters _parametersAnalytics(const AdInfo& info) const;
   std::function<void()> Load(AdFormat format, std::string unit);
   void SetBannerShowing(bool showing);
+  // Subscribes to one of the network's callbacks for as long as this manager lives.
+  template <class E, class F>
+  void Listen(E& event, F handler) {
+    _networkCallbacks.push_back(event.Connect(std::move(handler)));
+  }
   bool MrecEnabled() const { return NeedShowMrecAdConfig && NeedShowMrecAdConfig->Value() > 0; }
 
   IAdNetwork& _network;
@@ -130,6 +137,8 @@ class MediationAdsManager final : public IAdsManager {
   bool _rewardGrantedThisShow = false;
   std::map<std::string, float> _dictionaryDelayTime;
   std::unique_ptr<std::deque<std::function<void()>>> _queueDelayAction;
+  // Last, so the network's callbacks end before anything they reach goes.
+  std::vector<Subscription> _networkCallbacks;
 };
 
 }  // namespace onestroke

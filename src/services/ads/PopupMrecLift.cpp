@@ -24,12 +24,10 @@ void PopupMrecLift::Awake() {
     Log::Warning("PopupMrecLift: no popup is bound", this);
     return;
   }
-  popup->EventOnOpen.Subscribe(this, [this] { OnPopupOpened(); });
+  _popupOpened = popup->EventOnOpen.Connect([this] { OnPopupOpened(); });
 }
 
-void PopupMrecLift::OnDestroy() {
-  if (popup) popup->EventOnOpen.Unsubscribe(this);
-}
+void PopupMrecLift::OnDestroy() { _popupOpened.Reset(); }
 
 bool PopupMrecLift::MrecShowable() const {
   return adsController && adsController->MrecReady() && MyUtil::internetConnected();

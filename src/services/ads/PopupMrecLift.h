@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/popups/Popup.h"
 #include "services/ads/AdsController.h"
@@ -30,6 +31,7 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   void AdjustHeightPaddingMrec();
 
  private:
+  Subscription _popupOpened;
   bool MrecShowable() const;
   void OnPopupOpened();
 };

@@ -39,12 +39,10 @@ void ViewTopSafeArea::Start() {
 }
 
 void ViewTopSafeArea::OnEnable() {
-  if (colorChange) colorChange->OnDataChanged().Subscribe(this, [this](Color) { RefreshUI(); });
+  if (colorChange) _colorChanged = colorChange->OnDataChanged().Connect([this](Color) { RefreshUI(); });
 }
 
-void ViewTopSafeArea::OnDisable() {
-  if (colorChange) colorChange->OnDataChanged().Unsubscribe(this);
-}
+void ViewTopSafeArea::OnDisable() { _colorChanged.Reset(); }
 
 void ViewTopSafeArea::RefreshUI() {
   if (imgTopBar) imgTopBar->color = colorChange ? colorChange->Value() : color;

@@ -36,6 +36,9 @@ class ViewTopSafeArea : public ComponentOf<ViewTopSafeArea> {
   void OnDisable() override;
   void RefreshUI();
   void OnCloned(const CloneMap& map) override;
+
+ private:
+  Subscription _colorChanged;
 };
 
 // Wide screens (tablets) follow the screen height rather than its width.

@@ -12,19 +12,19 @@
 namespace onestroke {
 
 void SwitchView::OnEnable() {
-  if (button) button->onClick.Subscribe(this, [this] { OnClick(); });
+  if (button) _clicked = button->onClick.Connect([this] { OnClick(); });
   if (!boolObject) {
     UpdateView();
     return;
   }
-  boolObject->OnDataChanged().Subscribe(this, [this](bool) { UpdateView(); });
+  _valueChanged = boolObject->OnDataChanged().Connect([this](bool) { UpdateView(); });
   isCurrentValue = boolObject->Value();
   UpdateView();
 }
 
 void SwitchView::OnDisable() {
-  if (button) button->onClick.Unsubscribe(this);
-  if (boolObject) boolObject->OnDataChanged().Unsubscribe(this);
+  _clicked.Reset();
+  _valueChanged.Reset();
 }
 
 void SwitchView::OnCloned(const CloneMap& map) {

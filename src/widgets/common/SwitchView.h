@@ -40,6 +40,8 @@ class SwitchView : public ComponentOf<SwitchView> {
   void OnClick();
   Routine IeSlide(bool toOn);
   RoutineHandle _slide;
+  Subscription _clicked;
+  Subscription _valueChanged;
 };
 
 }  // namespace onestroke

@@ -9,11 +9,11 @@
 namespace onestroke {
 
 void TextLocalize::OnEnable() {
-  CurrentLanguage::OnChangedLanguage().Subscribe(this, [this](Language) { UpdateText(); });
+  _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { UpdateText(); });
   UpdateText();
 }
 
-void TextLocalize::OnDisable() { CurrentLanguage::OnChangedLanguage().Unsubscribe(this); }
+void TextLocalize::OnDisable() { _languageChanged.Reset(); }
 
 void TextLocalize::UpdateText() {
   if (data == nullptr) {

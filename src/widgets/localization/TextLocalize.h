@@ -21,6 +21,7 @@ class TextLocalize : public ComponentOf<TextLocalize> {
 
  private:
   void UpdateText();
+  Subscription _languageChanged;
 };
 
 }  // namespace onestroke

@@ -72,14 +72,10 @@ void SoundManager::Init() {
     soundManagerEvent->Register(this);
   else
     Log::Warning("sound manager has no front to register with", this);
-  if (soundOnSwitch) {
-    soundOnSwitch->OnDataChanged().Unsubscribe(this);
-    soundOnSwitch->OnDataChanged().Subscribe(this, [this](bool isOn) { SoundOnSwitchOnOnDataChanged(isOn); });
-  }
-  if (musicOnSwitch) {
-    musicOnSwitch->OnDataChanged().Unsubscribe(this);
-    musicOnSwitch->OnDataChanged().Subscribe(this, [this](bool isOn) { MusicOnSwitchOnOnDataChanged(isOn); });
-  }
+  if (soundOnSwitch)
+    _soundSwitched = soundOnSwitch->OnDataChanged().Connect([this](bool isOn) { SoundOnSwitchOnOnDataChanged(isOn); });
+  if (musicOnSwitch)
+    _musicSwitched = musicOnSwitch->OnDataChanged().Connect([this](bool isOn) { MusicOnSwitchOnOnDataChanged(isOn); });
   if (!soundOnSwitch || !musicOnSwitch) Log::Warning("sound manager is missing a switch: that side stays on", this);
   SetMusicVolume(!musicOnSwitch || musicOnSwitch->Value() ? 1.0f : 0.0f);
   _effectSource->SetVolume(!soundOnSwitch || soundOnSwitch->Value() ? 1.0f : 0.0f);
@@ -90,8 +86,8 @@ void SoundManager::SoundOnSwitchOnOnDataChanged(bool isOn) { _effectSource->SetV
 void SoundManager::MusicOnSwitchOnOnDataChanged(bool isOn) { SetMusicVolume(isOn ? 1.0f : 0.0f); }
 
 void SoundManager::OnDestroy() {
-  if (soundOnSwitch) soundOnSwitch->OnDataChanged().Unsubscribe(this);
-  if (musicOnSwitch) musicOnSwitch->OnDataChanged().Unsubscribe(this);
+  _soundSwitched.Reset();
+  _musicSwitched.Reset();
   if (soundManagerEvent) soundManagerEvent->Unregister(this);
 }
 

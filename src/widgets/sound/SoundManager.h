@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
@@ -63,6 +64,8 @@ class SoundManager final : public ComponentOf<SoundManager, AbstractSoundManager
  private:
   void SoundOnSwitchOnOnDataChanged(bool isOn);
   void MusicOnSwitchOnOnDataChanged(bool isOn);
+  Subscription _soundSwitched;
+  Subscription _musicSwitched;
 };
 
 // The shared front every screen calls: forwards to the registered manager, or does nothing.

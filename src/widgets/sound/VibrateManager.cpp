@@ -26,13 +26,12 @@ void VibrateManager::Init() {
     Log::Warning("vibrate manager has no switch: typed haptics stay off", this);
     return;
   }
-  vibrateOnSwitch->OnDataChanged().Unsubscribe(this);
-  vibrateOnSwitch->OnDataChanged().Subscribe(this, [this](bool isOn) { SetIsVibrateOn(isOn); });
+  _switched = vibrateOnSwitch->OnDataChanged().Connect([this](bool isOn) { SetIsVibrateOn(isOn); });
   SetIsVibrateOn(vibrateOnSwitch->Value());
 }
 
 void VibrateManager::OnDestroy() {
-  if (vibrateOnSwitch) vibrateOnSwitch->OnDataChanged().Unsubscribe(this);
+  _switched.Reset();
   if (vibrateManagerEvent) vibrateManagerEvent->Unregister(this);
 }
 

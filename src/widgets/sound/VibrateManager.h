@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/haptics/Haptics.h"
 #include "progress/saved/ValuePorts.h"
 
@@ -61,6 +62,9 @@ class VibrateManager final : public ComponentOf<VibrateManager, AbstractVibrateM
   // Registers with the front and follows the switch.
   void Init() override;
   void OnDestroy() override;
+
+ private:
+  Subscription _switched;
 };
 
 // The shared front every screen calls: forwards to the registered manager, or does nothing.

@@ -32,13 +32,11 @@ void ToastView::ShowToast(const std::string& message) {
 
 void ToastController::OnEnable() {
   if (!toastEvent) return;
-  toastEvent->EventShowToast.Subscribe(this, [this](const std::string& message) {
+  _toastRequested = toastEvent->EventShowToast.Connect([this](const std::string& message) {
     if (toastView) toastView->ShowToast(message);
   });
 }
 
-void ToastController::OnDisable() {
-  if (toastEvent) toastEvent->EventShowToast.Unsubscribe(this);
-}
+void ToastController::OnDisable() { _toastRequested.Reset(); }
 
 }  // namespace onestroke

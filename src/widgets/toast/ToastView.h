@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "widgets/pool/ObjPooler.h"
 #include "widgets/pool/Pooler.h"
 #include "widgets/toast/ToastEvent.h"
@@ -44,6 +45,9 @@ class ToastController : public ComponentOf<ToastController> {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Subscription _toastRequested;
 };
 
 }  // namespace onestroke
