@@ -1,0 +1,98 @@
+// Popups over the main screen: no touch reaches the board under a popup, even while it animates in or
+// out; the back key opens and closes the menus; board keys wait while a popup shows.
+#include <gtest/gtest.h>
+
+#include "app/GameRun.h"
+#include "app/MainScreen.h"
+#include "app/PopupLayer.h"
+#include "platform/core/Files.h"
+#include "platform/core/HeadlessRunner.h"
+#include "platform/core/Keyboard.h"
+#include "puzzle/board/GameConst.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/play/GameView.h"
+#include "screens/packs/PopupListPacks.h"
+#include "support/TestSupport.h"
+
+namespace onestroke {
+namespace {
+
+class MainScreenPopupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    const PackPtr pack = run.packs.normal.Packs().front();
+    run.session.OpenLevel(pack, pack->GetLevelData(0));
+    runner.RunFor(1);
+    main.gameView->onTouchDotEvent.Subscribe([this] { ++touches; });
+    packs = main.popups->GetPopup<PopupListPacks>();
+  }
+  // A tap on the level's first dot, as a finger gives it.
+  void TapFirstDot() {
+    const LevelVertices& dot = main.gameView->LevelOnBoard()->vertices.front();
+    const Vec2 world = main.gameView->entity().transform.TransformPoint(GameConst::LevelToBoard(dot));
+    const Vec2 screen = main.camera->targetCamera.WorldToScreen(world);
+    runner.Press(screen);
+    runner.Step();
+    runner.Release(screen);
+    runner.Step();
+  }
+  void Key(KeyCode key) {
+    runner.engine().Shared<Keyboard>().Press({key, false});
+    runner.Step();
+  }
+
+  test::TestRuntime runtime;
+  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
+  HeadlessRunner runner;
+  GameRun& run = runner.engine().SetShared(
+      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
+  MainScene main;
+  PopupListPacks* packs = nullptr;
+  int touches = 0;
+};
+
+TEST_F(MainScreenPopupsTest, TapsUnderAPopupNeverReachTheBoardNotEvenWhileItAnimates) {
+  TapFirstDot();
+  ASSERT_EQ(touches, 1);  // the tap itself reaches a bare board
+  main.gameView->verticesSelected = nullptr;
+  touches = 0;
+
+  packs->Open();
+  ASSERT_TRUE(packs->IsAnimating());
+  TapFirstDot();  // during the entrance
+  runner.RunFor(0.5);
+  TapFirstDot();  // settled
+  packs->Close();
+  ASSERT_TRUE(main.popups->IsClosingAnimating());
+  TapFirstDot();  // during the closing fade
+  EXPECT_EQ(touches, 0);
+  EXPECT_EQ(main.gameView->verticesSelected, nullptr);
+}
+
+TEST_F(MainScreenPopupsTest, TheBackKeyOpensThePackListOnTheBareBoardAndClosesTheTopmostPopup) {
+  Key(KeyCode::Escape);
+  EXPECT_TRUE(packs->Showing());
+  auto* select = main.popups->GetPopup<PopupSelectLevel>();
+  OpenLevelSelection(*main.popups);
+  Key(KeyCode::Back);
+  EXPECT_FALSE(select->Showing());
+  EXPECT_TRUE(packs->Showing());
+  Key(KeyCode::Escape);
+  EXPECT_TRUE(main.popups->GetShowingPopup().empty());
+}
+
+TEST_F(MainScreenPopupsTest, BoardKeysWaitWhileAPopupShows) {
+  const int hints = run.stores.values.hintCount.Value();
+  packs->Open();
+  Key(KeyCode::H);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), hints);
+  packs->Close();
+  Key(KeyCode::H);
+  EXPECT_EQ(run.stores.values.hintCount.Value(), hints - 1);
+}
+
+}  // namespace
+}  // namespace onestroke
