@@ -304,7 +304,8 @@ void NextDotTheme(ThemeDotStore& themes) {
   themes.currentBgThemeDotIndex.SetValue(themes.IdOfTheme(list[(at + 1) % list.size()]));
 }
 
-// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme;
+// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme,
+// F12 the developers' test panel (development builds);
 // Escape (the phone's back key) closes the topmost popup or, on the bare board, opens the pack list.
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
@@ -321,6 +322,7 @@ void BindKeys(Entity& root, GameRun& run, MainScene& main) {
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
       {KeyCode::D, false, [&run] { SwitchScreenMode(run); }, true},
       {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }, true},
+      {KeyCode::F12, false, [popups] { OpenDevPanel(*popups); }, true},
   };
 }
 

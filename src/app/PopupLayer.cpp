@@ -7,7 +7,9 @@
 #include "platform/ui/Button.h"
 #include "services/ads/PopupPlayAdForTakeHintFree.h"
 
+#include "BuildSettings.h"
 #include "app/ButtonAssets.h"
+#include "devtools/panel/DevTest.h"
 #include "app/GameRun.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
@@ -19,7 +21,7 @@
 
 namespace onestroke {
 
-ScreenStores::ScreenStores() : packColors(ShippedPackColors()) {}
+ScreenStores::ScreenStores() : packColors(ShippedPackColors()), developerPanel(build::kDevelopmentBuild) {}
 
 namespace {
 
@@ -81,6 +83,21 @@ void AddLevelSelect(PopupContext& c) {
   });
 }
 
+// The developers' test panel: its ad buttons drive the run's ads, its popup buttons the pack list.
+void AddDevPanel(PopupContext& c) {
+  DevTest* devTest = BuildDevTestPanel(c.layer, c.kit);
+  GameAds& ads = Engine::Current()->Shared<GameAds>();
+  devTest->adsController = &ads.controller;
+  devTest->viewAutoShowAds = &ads.viewAutoShowAdsInstance;
+  devTest->session = &c.run.session;
+  devTest->toastEvent = &c.run.toasts;
+  PopupManager* manager = &c.manager;
+  devTest->showPopupEvent.Subscribe([manager] { OpenPackList(*manager); });
+  devTest->hidePopupEvent.Subscribe([manager] {
+    if (auto* packs = manager->GetPopup<PopupListPacks>()) packs->Close();
+  });
+}
+
 struct PopupKind {
   const char* name;  // the popup's view, which `add` builds under the layer
   void (*add)(PopupContext&);
@@ -122,6 +139,7 @@ PopupManager* BuildPopupLayer(Entity& canvas, GameRun& run) {
     const Entity* view = layer.FindChild(kind.name);
     if (!view || !view->GetComponent<Popup>()) Log::Error(std::string("Popup kind built no popup: ") + kind.name);
   }
+  if (context.stores.developerPanel) AddDevPanel(context);
   // The closing fade: a second backdrop, kept out of the registered popups.
   ui::RectTransform* fade = AddRect(layer, "ClosingBackdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
   fade->anchorMin = {0, 0};
@@ -141,6 +159,15 @@ void OpenLevelSelection(PopupManager& popups) {
   if (!select) return;
   select->Open();
   select->OpenCurrentPack();
+}
+
+void OpenDevPanel(PopupManager& popups) {
+  if (!Engine::Current()->Shared<ScreenStores>().developerPanel) return;
+  auto* panel = popups.GetPopup<PopupDevTest>();
+  if (!panel) return;
+  // Over whatever its buttons opened, so they stay in reach.
+  if (panel->Showing()) panel->entity().SetAsLastSibling();
+  panel->Open();
 }
 
 void BackKey(PopupManager& popups) {

@@ -24,6 +24,7 @@ struct ScreenStores {
   PopuPackLockedStore lockedPack;
   PopupSelectLevelInstance selectLevel;
   LevelThumbnailCache thumbnails;
+  bool developerPanel;  // the test panel (F12): development builds and the scenario tool
 };
 
 // What a popup kind's builder gets.
@@ -37,6 +38,9 @@ struct PopupContext {
 
 // The colours and press behaviours of the run's popups.
 PopupKit MakePopupKit(GameRun& run);
+
+// Opens the developers' test panel, where the run has one.
+void OpenDevPanel(PopupManager& popups);
 
 // Builds the popup layer as the last child of `canvas`, with every popup kind, and initialises it.
 PopupManager* BuildPopupLayer(Entity& canvas, GameRun& run);

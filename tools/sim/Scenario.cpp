@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/MainScreen.h"
+#include "app/PopupLayer.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
@@ -32,7 +33,7 @@ namespace onestroke::tool {
 
 namespace {
 
-// "D", "7", "Left", "ctrl+Z": a key as the desktop game takes it; none for a name it does not know.
+// "D", "7", "Left", "F12", "ctrl+Z": a key as the desktop game takes it; none for a name it does not know.
 std::optional<KeyPress> KeyNamed(std::string name) {
   KeyPress press;
   if (name.rfind("ctrl+", 0) == 0) {
@@ -49,7 +50,7 @@ std::optional<KeyPress> KeyNamed(std::string name) {
   }
   static const std::map<std::string, KeyCode> named = {
       {"Left", KeyCode::Left},       {"Right", KeyCode::Right}, {"Up", KeyCode::Up},       {"Down", KeyCode::Down},
-      {"Escape", KeyCode::Escape},   {"Enter", KeyCode::Enter}, {"Space", KeyCode::Space},
+      {"Escape", KeyCode::Escape},   {"Enter", KeyCode::Enter}, {"Space", KeyCode::Space},  {"F12", KeyCode::F12},
   };
   auto it = named.find(name);
   if (it == named.end()) return std::nullopt;
@@ -118,6 +119,7 @@ void Scenario::StartEngine() {
   _runner = std::make_unique<HeadlessRunner>();
   Engine& engine = _runner->engine();
   _run = &engine.SetShared(std::make_shared<GameRun>(_contentDir, engine.Shared<PersistedValues>()));
+  engine.Shared<ScreenStores>().developerPanel = true;  // the scenario tool is a developers' tool
   _stores = &_run->stores;
   _session = &_run->session;
   _inTutorial = false;

@@ -63,13 +63,18 @@ ui::Text* AddLabel(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
 
 ui::Button* AddTextButton(Entity& parent, const char* name, const std::string& textKey, Vec2 anchor, Vec2 position,
                           Vec2 size, const PopupKit& kit, UiColorPainter& painter) {
+  return AddLabelButton(parent, name, TextLocalizeStore::Shared().GetText(textKey), anchor, position, size, kit, painter);
+}
+
+ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 position,
+                           Vec2 size, const PopupKit& kit, UiColorPainter& painter) {
   ui::RectTransform* rect = AddRect(parent, name, anchor, position, size);
   auto* back = rect->entity().AddComponent<ui::Image>();
   back->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), size.y / 2);
   painter.Add(back, UiColorRole::CircleBkg);
   ui::Button* button = AddKitButton(rect->entity(), kit);
   ui::Text* label = AddLabel(rect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, size, 44, true, UiColorRole::Text1, painter);
-  label->text = TextLocalizeStore::Shared().GetText(textKey);
+  label->text = text;
   label->wrap = false;
   return button;
 }

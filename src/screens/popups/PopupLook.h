@@ -94,6 +94,9 @@ ui::Button* AddKitButton(Entity& entity, const PopupKit& kit);
 // A rounded button with a label, in the card-button colour.
 ui::Button* AddTextButton(Entity& parent, const char* name, const std::string& textKey, Vec2 anchor, Vec2 position,
                           Vec2 size, const PopupKit& kit, UiColorPainter& painter);
+// The same with a text that is not looked up (the developers' panels).
+ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 position,
+                           Vec2 size, const PopupKit& kit, UiColorPainter& painter);
 // A label in an interface colour.
 ui::Text* AddLabel(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                    bool bold, UiColorRole role, UiColorPainter& painter);
