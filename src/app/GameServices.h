@@ -1,4 +1,4 @@
-// The services that live for the whole run: web requests, analytics, remote settings. One per engine,
+// The services that live for the whole run: web requests, analytics, remote settings, reminders. One per engine,
 // put in place by the start-up actions (the game) or the scenario tool, and moved on once a frame.
 #pragma once
 
@@ -10,9 +10,15 @@
 #include "platform/analytics/DesktopAnalytics.h"
 #include "platform/core/Engine.h"
 #include "platform/net/WebRequests.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/remoteconfig/HttpRemoteConfig.h"
 #include "services/analytics/AnalyticController.h"
+#include "services/notifications/NotificationDailySchedule.h"
+#include "services/notifications/NotificationManager.h"
+#include "platform/sharing/DesktopReview.h"
 #include "services/remoteconfig/RemoteConfig.h"
+#include "services/sharing/RateConfig.h"
+#include "services/sharing/ShareConfig.h"
 
 namespace onestroke {
 
@@ -35,10 +41,27 @@ class GameServices {
   HttpRemoteConfig remoteConfigService;
   // Which saved integers the remote settings control, and under which keys.
   std::vector<RemoteConfig::ConfigData> remoteEntries;
+  DesktopNotifications notificationService;  // "notifications.json" in the data folder
+  NotificationManager notificationManager;
+  std::shared_ptr<CustomNotificationSetting> notificationSetting;
+  NotificationDailyScheduleInstance notificationSchedule;
+  // Rating, sharing and the privacy page; the buttons that call them are bound by the screens.
+  RateConfig rate;
+  std::unique_ptr<DesktopReview> review;
+  std::unique_ptr<IShareSheet> shareSheet;
+  ShareConfig share;
+  OpenLinkHelper privacyPage;
+  GpdrInstance2 privacy;  // no consent platform on the desktop: the privacy page
 };
 
-// Makes the engine's GameServices and hooks them to the frame loop.
+// The engine's GameServices; they must be installed.
+GameServices& Services(Engine& engine);
+// Makes the engine's GameServices and hooks them to the frame loop, unless it has them already (a tool
+// may put its own in place before the start-up actions run).
 GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses);
+// The reminders on the persistent root: the channel and cancel-all at start, the session log and the
+// schedule at every pause (before the storages are saved, so this pause's session is in the file).
+void StartReminders(Engine& engine, GameServices& services);
 // The analytics check on the persistent root; once it passes, analytics Setup and the remote settings.
 void StartAnalyticsAndRemoteConfig(Engine& engine, GameServices& services);
 

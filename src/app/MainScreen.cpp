@@ -1,6 +1,7 @@
 // Main screen assembly: world camera and board renderers, the interface, the celebration and the wiring
 // tables of buttons, keys and play-field events.
 #include "app/MainScreen.h"
+
 #include "app/PackProgression.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
+#include "app/GameServices.h"
+#include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
 #include "app/PlayScreenLayout.h"
 #include "app/WinCelebration.h"
@@ -366,6 +369,8 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;
   packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();
+  if (GameServices* services = Engine::Current()->FindShared<GameServices>())
+    BindServiceEvents(main, run, *services, Engine::Current()->Shared<PersistedValues>());
   return main;
 }
 

@@ -11,6 +11,7 @@
 #include "app/ButtonAssets.h"
 #include "devtools/panel/DevTest.h"
 #include "app/GameRun.h"
+#include "app/ServicePopups.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
 #include "screens/levels/LevelScreens.h"
@@ -110,6 +111,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupPackLocked", AddPackLocked},
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
+    {"PopupAskToNewVersion", AddVersionPrompt},
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 // What the game does once at start-up, before the first real scene: one line per action, in order.
 #include "app/StartupActions.h"
 
-#include <memory>
-
 #include "app/GameAds.h"
 #include "app/GameInfo.h"
 #include "app/GameRun.h"
@@ -14,18 +12,17 @@ namespace onestroke {
 
 std::vector<StartupAction> StartupActions(Engine& engine) {
   Engine* e = &engine;
-  auto services = std::make_shared<GameServices*>(nullptr);  // made by one action, used by a later one
   return {
       {"announce the version", [] { Log::Info(GameVersionLine()); }},
-      {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
       {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
-      {"start web requests; check analytics, then set it up and fetch remote settings",
-       [e, services] {
-         *services = &InstallGameServices(*e, ServiceAddresses::FromBuild());
-         StartAnalyticsAndRemoteConfig(*e, **services);
-       }},
-      {"start the ads, their impressions reported to analytics",
-       [e, services] { StartAds(*e, *services ? &(*services)->analytics : nullptr); }},
+      {"start the services: web requests, analytics, remote settings, reminders",
+       [e] { InstallGameServices(*e, ServiceAddresses::FromBuild()); }},
+      {"record play sessions and schedule reminders on pause", [e] { StartReminders(*e, Services(*e)); }},
+      // After the reminders, so each pause saves the session they have just recorded.
+      {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},
+      {"check analytics, then set it up and fetch remote settings",
+       [e] { StartAnalyticsAndRemoteConfig(*e, Services(*e)); }},
+      {"start the ads, their impressions reported to analytics", [e] { StartAds(*e, &Services(*e).analytics); }},
   };
 }
 

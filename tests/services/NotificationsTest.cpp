@@ -45,7 +45,7 @@ class ScheduleTest : public ::testing::Test {
     s->notificationManager = &manager;
     s->notificationSetting = setting;
     s->instanceObject = &instance;
-    s->enableNotification = enabled;
+    s->enableNotification = &enabled;
     e->SetActive(true);
     return *s;
   }
@@ -68,8 +68,7 @@ class ScheduleTest : public ::testing::Test {
     return s;
   }();
   NotificationDailyScheduleInstance instance;
-  std::shared_ptr<SavedDataBoolObject> enabled =
-      std::make_shared<SavedDataBoolObject>(InterfaceObject<IDataStorage>(storage), "enableNotification", true);
+  MemoryValue<bool> enabled{true};
   std::unique_ptr<test::EngineFixture> fixture;
 };
 
@@ -103,7 +102,7 @@ TEST_F(ScheduleTest, EveryPauseOfARunReplacesItsOneEntry) {
 }
 
 TEST_F(ScheduleTest, SwitchedOffRecordsTheSessionButSchedulesNothing) {
-  enabled->SetValue(false);
+  enabled.SetValue(false);
   Run();
   runtime.clock().Advance(300);
   fixture->runner.Pause();

@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/curl/CurlWebRequests.h"
 #include "platform/remoteconfig/HttpRemoteConfig.h"
+#include "progress/saved/SavedValuePort.h"
 #include "progress/storage/JsonDataStorage.h"
 #include "services/LoopbackServer.h"
 #include "services/remoteconfig/RemoteConfig.h"
@@ -28,8 +29,11 @@ class RemoteConfigTest : public ::testing::Test {
     });
     server.Start();
   }
-  std::shared_ptr<SavedDataIntObject> Int(const std::string& key, int defaultValue) {
-    return std::make_shared<SavedDataIntObject>(InterfaceObject<IDataStorage>(storage), key, defaultValue);
+  std::shared_ptr<IntPort> Int(const std::string& key, int defaultValue) {
+    return std::make_shared<IntPort>(storage, key, defaultValue);
+  }
+  static RemoteConfig::ConfigData Entry(std::string key, std::string keyIOS, const std::shared_ptr<IntPort>& value) {
+    return {std::move(key), std::move(keyIOS), value.get(), value->Object()->DataKey()};
   }
   // One run: a fresh service on the cache file, the component's cycle, frames until it has answered.
   void RunCycle(std::vector<RemoteConfig::ConfigData> entries, const std::string& url) {
@@ -61,11 +65,11 @@ TEST_F(RemoteConfigTest, FetchedValuesGoIntoTheSavedObjectsAndStayForTheNextRun)
   auto openApp = Int("allowOpenAppAd", 1);
   auto untouched = Int("NeedShowMrecAdConfig", 1);
   int changes = 0;
-  openApp->OnDataChanged.Subscribe([&](int) { ++changes; });
+  openApp->OnDataChanged().Subscribe([&](int) { ++changes; });
   const std::vector<RemoteConfig::ConfigData> entries = {
-      {"interstitial_spacing", "ios_spacing", spacing},
-      {"open_app_ad", "", openApp},
-      {"", "ios_only_mrec", untouched},  // no key on this platform: left out
+      Entry("interstitial_spacing", "ios_spacing", spacing),
+      Entry("open_app_ad", "", openApp),
+      Entry("", "ios_only_mrec", untouched),  // no key on this platform: left out
   };
   body = R"({"interstitial_spacing": 45, "open_app_ad": 1, "ios_only_mrec": 0, "unrelated": 7,
              "label": "text", "ratio": 1.5})";
@@ -95,7 +99,7 @@ TEST_F(RemoteConfigTest, AValueBeyond32BitsKeepsItsLow32Bits) {
   auto spacing = Int("deltaTimeShowInterstitialConfig", 30);
   body = R"({"spacing": 4294967341, "negative": 4294967295})";  // 2^32 + 45, and 2^32 - 1
   auto negative = Int("negative", 0);
-  RunCycle({{"spacing", "", spacing}, {"negative", "", negative}}, Url());
+  RunCycle({Entry("spacing", "", spacing), Entry("negative", "", negative)}, Url());
   EXPECT_EQ(spacing->Value(), 45);
   EXPECT_EQ(negative->Value(), -1);
 }
@@ -117,7 +121,7 @@ TEST_F(RemoteConfigTest, BadAnswersChangeNothing) {
     status = c.status;
     body = c.body;
     LogCapture log;
-    RunCycle({{"spacing", "", spacing}}, Url());
+    RunCycle({Entry("spacing", "", spacing)}, Url());
     EXPECT_EQ(spacing->Value(), 30) << c.name;
     EXPECT_TRUE(log.Contains("Fetch encountered an error.")) << c.name;
     EXPECT_TRUE(log.Contains("Fetch failed for unknown reason")) << c.name;
@@ -130,19 +134,19 @@ TEST_F(RemoteConfigTest, A429ThrottlesUntilItsRetryAfterAlsoInTheNextRun) {
   status = 429;
   retryAfter = "600";
   LogCapture log;
-  RunCycle({{"spacing", "", spacing}}, Url());
+  RunCycle({Entry("spacing", "", spacing)}, Url());
   EXPECT_TRUE(log.Contains("Fetch throttled until 12/20/2026 14:10:00"));
 
   status = 200;
   body = R"({"spacing": 45})";
   log.Clear();
   runtime.clock().Advance(300);
-  RunCycle({{"spacing", "", spacing}}, Url());
+  RunCycle({Entry("spacing", "", spacing)}, Url());
   EXPECT_TRUE(log.Contains("Fetch throttled until 12/20/2026 14:10:00")) << "still throttled, no request";
   EXPECT_EQ(spacing->Value(), 30);
 
   runtime.clock().Advance(301);
-  RunCycle({{"spacing", "", spacing}}, Url());
+  RunCycle({Entry("spacing", "", spacing)}, Url());
   EXPECT_EQ(spacing->Value(), 45);
 }
 

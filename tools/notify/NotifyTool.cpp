@@ -1,6 +1,7 @@
 // notify list: the pending reminders of a data folder as JSON.
 #include "notify/NotifyTool.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ int List(Args& args) {
   for (const auto& n : contents.pending)
     list.push_back({{"id", n.id},
                     {"fireTime", n.fireTime.Format("yyyy-MM-ddTHH:mm")},
-                    {"repeat", n.repeatSeconds ? nlohmann::ordered_json(*n.repeatSeconds) : nullptr},
+                    {"repeat", n.repeatSeconds ? nlohmann::ordered_json(std::llround(*n.repeatSeconds)) : nullptr},
                     {"title", n.title},
                     {"text", n.text}});
   std::printf("%s\n", list.dump(2).c_str());

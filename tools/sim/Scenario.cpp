@@ -3,6 +3,8 @@
 #include "sim/ScenarioWords.h"
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -104,13 +106,21 @@ nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec
 }
 
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
-                   std::function<void(const std::string&)> out)
-    : _out(std::move(out)), _clock(clock), _scriptDir(std::move(scriptDir)), _contentDir(contentDir) {
+                   std::function<void(const std::string&)> out, ServiceAddresses services)
+    : _out(std::move(out)),
+      _clock(clock),
+      _scriptDir(std::move(scriptDir)),
+      _contentDir(contentDir),
+      _addresses(std::move(services)) {
   StartEngine();
-  InstallDataManager(_runner->engine(), _runner->engine().Shared<PersistedValues>());
+  // What the start-up actions do before the main scene (the reminders before the data manager).
+  Engine& engine = _runner->engine();
+  StartReminders(engine, *_services);
+  InstallDataManager(engine, engine.Shared<PersistedValues>());
+  if (!_addresses.configUrl.empty()) StartAnalyticsAndRemoteConfig(engine, *_services);
   RegisterMainScene(kTestScene, false);
   RegisterTutorialScene(kTestScene);
-  _runner->engine().LoadScene(kTestScene);
+  engine.LoadScene(kTestScene);
   Frame();
 }
 
@@ -122,6 +132,10 @@ void Scenario::StartEngine() {
   engine.Shared<ScreenStores>().developerPanel = true;  // the scenario tool is a developers' tool
   _stores = &_run->stores;
   _session = &_run->session;
+  // Before any start-up action, so a restarted game keeps the script's service addresses.
+  _services = &InstallGameServices(engine, _addresses);
+  _services->analytics.onEventLogged.Subscribe(
+      [this](const std::string& name, const AnalyticsParameters& parameters) { PrintAnalytics(name, parameters); });
   _inTutorial = false;
   // Ads only for a script that asked for them: a restart brings them back, as the game's start-up would.
   engine.Shared<AdsOptions>().settingsFile = _contentDir / "ads" / "sandbox.json";
@@ -137,6 +151,21 @@ void Scenario::RegisterMainScene(int index, bool openLastLevel) {
     SubscribePlayFieldEvents();  // again whenever the tutorial's end rebuilds the play field
     SubscribePopupEvents();
   });
+}
+
+void Scenario::PrintAnalytics(const std::string& name, const AnalyticsParameters& parameters) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& p : parameters)
+    params[p.name] = std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, p.value);
+  _out(nlohmann::ordered_json{{"analytics", name}, {"params", params}}.dump());
+}
+
+void Scenario::SettleNetwork() {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (_services->requests->PendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+    _services->requests->Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void Scenario::PrintEvent(const char* name, const LevelPtr& level) {
@@ -177,6 +206,7 @@ void Scenario::SubscribeSessionEvents() {
 }
 
 std::optional<std::string> Scenario::Run(const std::string& rawLine) {
+  SettleNetwork();
   const std::string line = rawLine.substr(0, rawLine.find('#'));
   const Words w = SplitWords(line);
   if (w.empty()) return std::nullopt;
@@ -315,7 +345,10 @@ std::optional<std::string> Scenario::TapOrDrag(const Words& w) {
   return std::nullopt;
 }
 
-Scenario::~Scenario() { _runner->Pause(); }
+Scenario::~Scenario() {
+  SettleNetwork();
+  _runner->Pause();
+}
 
 std::optional<std::string> Scenario::Screenshot(const Words& w) {
   if (w.size() != 2 && w.size() != 3) return Arity(w[0], "a PNG file and an optional WIDTHxHEIGHT");

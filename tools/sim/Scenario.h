@@ -15,6 +15,7 @@
 #include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/GameScenes.h"
+#include "app/GameServices.h"
 #include "app/MainSceneBuilder.h"
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
@@ -30,8 +31,10 @@ class Scenario {
  public:
   // `out` receives every printed line (one JSON object each).
   // `clock` is the runtime's clock, which `today` sets; level files are found from `scriptDir`.
+  // With a remote settings address in `services`, the start-up's analytics check, analytics Setup and
+  // the remote settings fetch run as in the game.
   Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
-           std::function<void(const std::string&)> out);
+           std::function<void(const std::string&)> out, ServiceAddresses services = {});
   // Saves the storages, as the game does when it pauses.
   ~Scenario();
 
@@ -87,6 +90,9 @@ class Scenario {
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;
   void Frame() { _runner->Step(1); }
+  // Lets the web requests in flight finish (at most a few seconds), so their effects come in script order.
+  void SettleNetwork();
+  void PrintAnalytics(const std::string& name, const AnalyticsParameters& parameters);
   // A new engine with the run's shared objects on it; the scenes are registered by the caller.
   void StartEngine();
   void RegisterMainScene(int index, bool openLastLevel);
@@ -104,10 +110,12 @@ class Scenario {
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   std::filesystem::path _contentDir;
+  ServiceAddresses _addresses;
   std::unique_ptr<HeadlessRunner> _runner;  // a new one for each run of the game (`restart`)
   GameRun* _run = nullptr;  // an engine shared object, so the scenes go before it as in the game
   PlayStores* _stores = nullptr;
   GameViewInstance* _session = nullptr;
+  GameServices* _services = nullptr;  // an engine shared object too
   MainScene _scene;
   PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
   TutorialScene _tutorial;   // the tutorial scene while it is up

@@ -22,10 +22,6 @@ std::optional<bool> OnOff(const std::string& text) {
   return std::nullopt;
 }
 
-nlohmann::ordered_json ParameterValue(const AnalyticsParameter& p) {
-  return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, p.value);
-}
-
 nlohmann::ordered_json FullScreenFormat(const SandboxAdNetwork& network) {
   const auto& ad = network.fullScreen();
   if (!ad) return nullptr;
@@ -42,11 +38,8 @@ void Scenario::StartAds() {
   ads.network.onTrace.Subscribe([this](const SandboxAdTrace& t) {
     _out(nlohmann::ordered_json{{"ad", t.kind}, {"format", t.format}, {"unit", t.unit}}.dump());
   });
-  ads.impressions.onLogged.Subscribe([this](const AnalyticsEvent& e) {
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const AnalyticsParameter& p : e.parameters) params[p.name] = ParameterValue(p);
-    _out(nlohmann::ordered_json{{"analytics", e.name}, {"params", params}}.dump());
-  });
+  // Impressions go on to the analytics front, which prints every event it is given.
+  ads.impressions.next = &_services->analytics;
   ads.manager.enableAds = true;
   ads.Start();  // already done when a restart's start-up scene started them
   // The play screen asked for its banner before the ads started: ask again, as its appearance would.

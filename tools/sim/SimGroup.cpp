@@ -10,6 +10,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/net/WebRequests.h"
 #include "sim/Scenario.h"
 
 namespace onestroke::tool {
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kSimUsage =
     "onestroke-tool sim SCRIPT [--data-dir DIR] [--content DIR] [--today YYYY-MM-DD]\n"
+    "                          [--now YYYY-MM-DDTHH:MM] [--config-url URL] [--version-host URL]\n"
     "Runs SCRIPT on the play field, headless at 60 frames per second. One command a line, '#' starts a comment:\n"
     "  open FILE            the level file (relative to the script) as the only level of pack \"test\"\n"
     "  open-pack P L        level L of normal pack P (both counted from 0)\n"
@@ -49,12 +51,18 @@ constexpr const char* kSimUsage =
     "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, showAdsClick, ...)\n"
     "                       The ads start with the script's first ads command; ad calls and callbacks are\n"
     "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
-    "Every event is printed as a JSON line {\"event\": NAME}. A bad line stops with exit code 2.";
+    "Every event is printed as a JSON line {\"event\": NAME}, every analytics event as\n"
+    "{\"analytics\": NAME, \"params\": {...}}. A bad line stops with exit code 2.\n"
+    "--now YYYY-MM-DDTHH:MM  the local date and time the run starts at (instead of --today's noon)\n"
+    "--config-url URL     the remote settings document: the start-up's analytics check, analytics Setup and\n"
+    "                     the remote settings fetch run first, as in the game\n"
+    "--version-host URL   scheme, host and port of the version service (\"/app/config?name=...\" is added)\n"
+    "Both take https addresses, or http://127.0.0.1 / http://localhost for a test server.";
 
 }  // namespace
 
 int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,
-                 const std::function<int(Scenario&)>& body) {
+                 const std::function<int(Scenario&)>& body, const ServiceAddresses& services) {
   std::error_code ec;
   const bool freshData = !AppPaths::DataDirChosen();
   const std::filesystem::path dataDir =
@@ -73,11 +81,14 @@ int WithScenario(const Command& command, DateTime now, const std::filesystem::pa
 
   int exitCode = kOk;
   {
-    Scenario scenario(AppPaths::ContentDir(), clockRef, scriptDir, [printEvents](const std::string& line) {
-      if (!printEvents) return;
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    Scenario scenario(
+        AppPaths::ContentDir(), clockRef, scriptDir,
+        [printEvents](const std::string& line) {
+          if (!printEvents) return;
+          std::printf("%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        services);
     exitCode = body(scenario);
   }
   runtime.prefs().Save();
@@ -90,6 +101,15 @@ namespace {
 int Run(Args& args) {
   const Command self{"sim", "", kSimUsage, nullptr};
   auto today = args.Option("today");
+  auto startAt = args.Option("now");
+  ServiceAddresses services;
+  for (auto [name, address] : {std::pair{"config-url", &services.configUrl}, std::pair{"version-host", &services.versionHost}}) {
+    auto value = args.Option(name);
+    if (!value) continue;
+    if (!IsAllowedWebUrl(*value))
+      return UsageError(self, std::string("--") + name + " takes an https address (or http://127.0.0.1)");
+    *address = *value;
+  }
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one script file");
   const std::string scriptPath = args.Positional()[0];
@@ -104,6 +124,11 @@ int Run(Args& args) {
     if (!day) return UsageError(self, "--today must be a date YYYY-MM-DD");
     now = *day;
   }
+  if (startAt) {
+    auto moment = startAt->size() == 16 ? DateTime::ParseIso(*startAt + ":00") : std::nullopt;
+    if (!moment) return UsageError(self, "--now must be a local date and time YYYY-MM-DDTHH:MM");
+    now = *moment;
+  }
   const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
   return WithScenario(self, now, scriptDir, true, [&](Scenario& scenario) {
     std::string line;
@@ -114,7 +139,7 @@ int Run(Args& args) {
       }
     }
     return kOk;
-  });
+  }, services);
 }
 
 }  // namespace

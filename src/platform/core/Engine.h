@@ -77,6 +77,12 @@ class Engine {
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
+  // The shared object of type T when one was made or set, else null (for objects with no default).
+  template <class T>
+  T* FindShared() const {
+    auto it = _shared.find(std::type_index(typeid(T)));
+    return it == _shared.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
   template <class T>
   T& SetShared(std::shared_ptr<T> object) {
     _shared[std::type_index(typeid(T))] = object;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 
 namespace onestroke {
 

@@ -5,6 +5,7 @@
 
 #include "platform/analytics/AnalyticsPlatform.h"
 #include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Event.h"
 
 namespace onestroke {

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "progress/saved/SavedDataObjects.h"
+#include "platform/core/Entity.h"
+#include "progress/saved/ValuePorts.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace onestroke {
@@ -14,7 +15,7 @@ class NotificationController final : public ComponentOf<NotificationController> 
   static constexpr const char* CountTimeOpenAppKey = "CountTimeOpenApp";
 
   INotificationManager* notificationManager = nullptr;
-  std::shared_ptr<SavedDataBoolObject> flagCanRequestPermission;  // may be none
+  IValueRef<bool>* flagCanRequestPermission = nullptr;  // may be none
 
   void Awake() override;
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "progress/saved/SavedDataObjects.h"
+#include "platform/core/Entity.h"
+#include "progress/saved/ValuePorts.h"
 #include "progress/saved/SessionData.h"
 #include "progress/storage/IDataStorage.h"
 #include "progress/storage/InterfaceObject.h"
@@ -37,7 +38,7 @@ class NotificationDailySchedule final : public ComponentOf<NotificationDailySche
   NotificationDailyScheduleInstance* instanceObject = nullptr;
   int noticePerDay = 2;
   int differentMin = 120;
-  std::shared_ptr<SavedDataBoolObject> enableNotification;
+  IValueRef<bool>* enableNotification = nullptr;
 
   // The stored list (the first read stores an empty one); null without a storage.
   std::shared_ptr<SessionList> Sessions() const;

@@ -85,7 +85,7 @@ void RemoteConfig::TriggerFetchSuccess() {
     for (const auto& entry : entries) {
       if (entry.key() != key || !entry.savedObject || entry.savedObject->Value() == value) continue;
       entry.savedObject->SetValue(value);
-      Log::Info("Update Changed: " + entry.savedObject->LogName() + "=>" + std::to_string(value), this);
+      Log::Info("Update Changed: " + entry.savedObjectName + "=>" + std::to_string(value), this);
     }
   }
 }

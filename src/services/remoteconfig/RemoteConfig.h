@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Entity.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
-#include "progress/saved/SavedDataObjects.h"
+#include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
 
@@ -17,7 +18,8 @@ class RemoteConfig final : public ComponentOf<RemoteConfig> {
   struct ConfigData {
     std::string keyAndroid;  // the key for Android and every platform but iPhone
     std::string keyIOS;      // the key for iPhone
-    std::shared_ptr<SavedDataIntObject> savedObject;
+    IValueRef<int>* savedObject = nullptr;
+    std::string savedObjectName;  // for the log line of a change
     // The key on the running platform.
     std::string key() const;
   };

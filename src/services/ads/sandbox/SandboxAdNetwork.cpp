@@ -93,9 +93,9 @@ void SandboxAdNetwork::ShowAd(AdFormat format, const std::string& adUnitId) {
     });
     return;
   }
-  it->second.state = UnitState::Idle;  // an ad is shown once
   _fullScreen = FullScreenAd{format, adUnitId};
   Deliver([this, format, adUnitId] {
+    _units[adUnitId].state = UnitState::Idle;  // as a real network: loaded until it is on screen, shown once
     Trace("displayed", format, adUnitId);
     Callbacks(format).onDisplayed.Raise(adUnitId, InfoOf(format, adUnitId));
     Callbacks(format).onRevenuePaid.Raise(adUnitId, InfoOf(format, adUnitId));
