@@ -1,6 +1,7 @@
 // Puzzle play costs on a 40-edge board: opening the level (colours, board, camera), one touch event, and
 // one frame of play (update and render, headless, 1080 x 1920, the software renderer), on a synthetic
-// grid and on the densest shipped level.
+// grid and on the densest shipped level; and how opening grows with the level (100, 400 and 1,600
+// edges: the time per edge stays flat when opening is linear).
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -20,29 +21,41 @@
 namespace onestroke {
 namespace {
 
-// A 6 x 7 grid of dots joined by its first 40 grid edges, as one pack of one level.
-PackPtr FortyEdgePack() {
+// A `columns` x `rows` grid of dots joined by its first `edgeCount` grid edges, as one pack of one level.
+PackPtr GridPack(int columns, int rows, int edgeCount) {
   std::string dots, edges;
   auto id = [](int x, int y) { return fmt::format("d{}_{}", x, y); };
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 6; ++x) dots += fmt::format(R"({}{{"id":"{}","x":{},"y":{}}})", dots.empty() ? "" : ",", id(x, y), x * 130, y * 130);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x)
+      dots += fmt::format(R"({}{{"id":"{}","x":{},"y":{}}})", dots.empty() ? "" : ",", id(x, y), x * 130, y * 130);
   int count = 0;
   auto edge = [&](const std::string& from, const std::string& to) {
-    if (count == 40) return;
+    if (count == edgeCount) return;
     edges += fmt::format(R"({}{{"id":{},"from":"{}","to":"{}"}})", count ? "," : "", count + 1, from, to);
     ++count;
   };
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 6; ++x) {
-      if (x + 1 < 6) edge(id(x, y), id(x + 1, y));
-      if (y + 1 < 7) edge(id(x, y), id(x, y + 1));
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x) {
+      if (x + 1 < columns) edge(id(x, y), id(x + 1, y));
+      if (y + 1 < rows) edge(id(x, y), id(x, y + 1));
     }
   auto pack = std::make_shared<LevelDataObject>();
   pack->originalId = "bench";
   pack->txtLevelsInfo = "bench_grid";
-  pack->txtLevelAssets.push_back(
-      {"grid", fmt::format(R"({{"hinh":{{"height":780,"width":650}},"canh":[{}],"dinh":[{}]}})", edges, dots), {}});
+  pack->txtLevelAssets.push_back({"grid",
+                                  fmt::format(R"({{"hinh":{{"height":{},"width":{}}},"canh":[{}],"dinh":[{}]}})",
+                                              (rows - 1) * 130, (columns - 1) * 130, edges, dots),
+                                  {}});
   return pack;
+}
+
+PackPtr FortyEdgePack() { return GridPack(6, 7, 40); }
+
+// The smallest square grid with at least `edgeCount` edges.
+PackPtr GridPackOf(int edgeCount) {
+  int side = 2;
+  while (2 * side * (side - 1) < edgeCount) ++side;
+  return GridPack(side, side, edgeCount);
 }
 
 // Keeps the benchmark's saves out of the player's folder and its start-up lines off the output.
@@ -66,7 +79,9 @@ struct Board {
   }
   BenchData data;  // first: the storages take their folder when they are made
   HeadlessRunner runner;
-  GameRun run{AppPaths::ContentDir(), runner.engine().Shared<PersistedValues>()};
+  // A shared object of the engine, as in the game: it outlives the scene that points to it.
+  GameRun& run = runner.engine().SetShared(
+      std::make_shared<GameRun>(AppPaths::ContentDir(), runner.engine().Shared<PersistedValues>()));
   MainScene main;
   PackPtr pack;
 };
@@ -82,6 +97,17 @@ void BM_OpenLevel40Edges(benchmark::State& state) {
   for (auto _ : state) board.run.session.OpenLevel(board.pack, level);
 }
 BENCHMARK(BM_OpenLevel40Edges)->Unit(benchmark::kMicrosecond);
+
+// Opening a level of 100, 400 and 1,600 edges; "perEdge" is the time per edge, flat when opening is linear.
+void BM_OpenLevelGrowth(benchmark::State& state) {
+  const int edges = static_cast<int>(state.range(0));
+  Board board([edges](GameRun&) { return GridPackOf(edges); });
+  const LevelPtr level = board.pack->GetLevelData(0);
+  for (auto _ : state) board.run.session.OpenLevel(board.pack, level);
+  state.counters["perEdge"] = benchmark::Counter(static_cast<double>(state.iterations()) * edges,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OpenLevelGrowth)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 void BM_TouchHeld40Edges(benchmark::State& state) {
   Board board;

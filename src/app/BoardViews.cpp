@@ -62,30 +62,33 @@ void ApplyBadgePicture(const BoardPicture& state, SpriteRenderer& sprite) {
 
 }  // namespace
 
-void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
-                 const std::shared_ptr<const AnimationSet>& animations) {
+DotPictures AddDotParts(Entity& parent, const char* name, const BoardLook& look,
+                        const std::shared_ptr<const AnimationSet>& animations) {
   Entity* dot = parent.CreateChild(name);
-  SpriteRenderer* ring = AddPicture(*dot, "Ring", ArtSprite(art_names::kDotRing), look.dotRing);
-  SpriteRenderer* center = AddPicture(*dot, "Center", Sprite{}, look.dotCenter);
+  DotPictures parts;
+  parts.ringSprite = AddPicture(*dot, "Ring", ArtSprite(art_names::kDotRing), look.dotRing);
+  parts.centerSprite = AddPicture(*dot, "Center", Sprite{}, look.dotCenter);
+  parts.ring = &parts.ringSprite->entity();
+  parts.center = &parts.centerSprite->entity();
   // A child of the ring, so it grows and shrinks with the ring's animations.
-  AddPicture(ring->entity(), "Backing", RoundedPicture(128, 128, 64), look.dotBacking);
-  ring->entity().AddComponent<AnimationPlayer>(animations);
-  center->entity().AddComponent<AnimationPlayer>(animations);
+  parts.backing = AddPicture(*parts.ring, "Backing", RoundedPicture(128, 128, 64), look.dotBacking);
+  parts.ringPlayer = parts.ring->AddComponent<AnimationPlayer>(animations);
+  parts.centerPlayer = parts.center->AddComponent<AnimationPlayer>(animations);
+  return parts;
 }
 
-DotPictures FindDotParts(Entity& parent, const char* name) {
-  Entity* dot = parent.FindChild(name);
-  Entity* ring = dot->FindChild("Ring");
-  Entity* center = dot->FindChild("Center");
-  DotPictures parts;
-  parts.ring = ring;
-  parts.center = center;
-  parts.backing = ring->FindChild("Backing")->GetComponent<SpriteRenderer>();
-  parts.ringSprite = ring->GetComponent<SpriteRenderer>();
-  parts.centerSprite = center->GetComponent<SpriteRenderer>();
-  parts.ringPlayer = ring->GetComponent<AnimationPlayer>();
-  parts.centerPlayer = center->GetComponent<AnimationPlayer>();
-  return parts;
+bool DotPictures::Complete() const {
+  return ring && center && backing && ringSprite && centerSprite && ringPlayer && centerPlayer;
+}
+
+void DotPictures::Remap(const CloneMap& map) {
+  ring = map.Remap(ring);
+  center = map.Remap(center);
+  backing = map.Remap(backing);
+  ringSprite = map.Remap(ringSprite);
+  centerSprite = map.Remap(centerSprite);
+  ringPlayer = map.Remap(ringPlayer);
+  centerPlayer = map.Remap(centerPlayer);
 }
 
 void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes, const Camera* backdrop) {
@@ -126,55 +129,69 @@ void ApplyPicture(const BoardPicture& state, Entity& entity, SpriteRenderer& spr
   entity.SetActive(state.shown);
 }
 
-void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
+void AddWayViewParts(Way& way, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                      std::shared_ptr<const AnimationSet> dotAnimations) {
-  wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
-  AddPicture(wayTemplate, "Arrow", ArtSprite(art_names::kArrow), look.arrow);
-  Entity* badge = wayTemplate.CreateChild("Badge");
-  AddPicture(*badge, "Background", ArtSprite(art_names::kBadgeBackground), look.badge)->sortingOrder = 4;
-  AddPicture(*badge, "Face", ArtSprite(art_names::kBadgeFace), look.badge)->sortingOrder = 5;
-  AddPicture(*badge, "Ring", ArtSprite(art_names::kBadgeRing), look.badge)->sortingOrder = 6;
-  AddPicture(*badge, "Number", ArtSprite(art_names::Number(2)), look.badge)->sortingOrder = 7;
-  AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
-  AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
-  auto* view = wayTemplate.AddComponent<WayView>();
-  view->themes = themes;
-  view->backdrop = backdrop;
+  Entity& wayTemplate = way.entity();
+  WayView view;
+  view.themes = themes;
+  view.backdrop = backdrop;
+  view.way = &way;
+  view.line = wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
+  view.arrow = AddPicture(wayTemplate, "Arrow", ArtSprite(art_names::kArrow), look.arrow);
+  view.badge = wayTemplate.CreateChild("Badge");
+  auto badgePicture = [&](const char* name, const std::string& art, int order) {
+    SpriteRenderer* picture = AddPicture(*view.badge, name, ArtSprite(art), look.badge);
+    picture->sortingOrder = order;
+    return picture;
+  };
+  view.badgeBackground = badgePicture("Background", art_names::kBadgeBackground, 4);
+  view.badgeFace = badgePicture("Face", art_names::kBadgeFace, 5);
+  view.badgeRing = badgePicture("Ring", art_names::kBadgeRing, 6);
+  view.badgeNumber = badgePicture("Number", art_names::Number(2), 7);
+  view.start = AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
+  view.end = AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
+  wayTemplate.AddComponent<WayView>(view);  // added last, with every part in place
 }
 
-void WayView::Awake() {
-  Entity& e = entity();
-  _way = e.GetComponent<Way>();
-  _line = e.FindChild("Line")->GetComponent<LineRenderer>();
-  _arrow = e.FindChild("Arrow");
-  _badge = e.FindChild("Badge");
-  _badgeBackground = e.FindChild("Badge/Background")->GetComponent<SpriteRenderer>();
-  _badgeFace = e.FindChild("Badge/Face")->GetComponent<SpriteRenderer>();
-  _badgeRing = e.FindChild("Badge/Ring")->GetComponent<SpriteRenderer>();
-  _badgeNumber = e.FindChild("Badge/Number")->GetComponent<SpriteRenderer>();
-  _start = FindDotParts(e, "StartDot");
-  _end = FindDotParts(e, "EndDot");
+void WayView::RequiredBindings(BindingCheck& check) const {
+  check(way, "way");
+  check(line, "line");
+  check(arrow, "arrow");
+  check(badge && badgeBackground && badgeFace && badgeRing && badgeNumber, "badge");
+  check(start.Complete() && end.Complete(), "dot pictures");
+}
+
+void WayView::OnCloned(const CloneMap& map) {
+  way = map.Remap(way);
+  line = map.Remap(line);
+  arrow = map.Remap(arrow);
+  badge = map.Remap(badge);
+  badgeBackground = map.Remap(badgeBackground);
+  badgeFace = map.Remap(badgeFace);
+  badgeRing = map.Remap(badgeRing);
+  badgeNumber = map.Remap(badgeNumber);
+  start.Remap(map);
+  end.Remap(map);
 }
 
 void WayView::LateUpdate(float /*dt*/) {
-  if (!_way) return;
-  ApplyLine(_way->lineRenderer, *_line);
-  ApplyPicture(_way->arrowTF, *_arrow, *_arrow->GetComponent<SpriteRenderer>());
-  _arrow->GetComponent<SpriteRenderer>()->color = _way->colorAcActive.WithAlpha(_way->arrowTF.color.a);
-  _badge->SetActive(_way->hasRepeatBadge && _way->RepeatWayTF.shown);
-  _badge->transform.localPosition = {_way->RepeatWayTF.position, 0};
+  ApplyLine(way->lineRenderer, *line);
+  ApplyPicture(way->arrowTF, arrow->entity(), *arrow);
+  arrow->color = way->colorAcActive.WithAlpha(way->arrowTF.color.a);
+  badge->SetActive(way->hasRepeatBadge && way->RepeatWayTF.shown);
+  badge->transform.localPosition = {way->RepeatWayTF.position, 0};
   // Each picture keeps its own place in the fades and in the drawing order; the number is always white.
-  ApplyBadgePicture(_way->RepeatWayBGSpr, *_badgeBackground);
-  ApplyBadgePicture(_way->RepeatWaySpr, *_badgeFace);
-  ApplyBadgePicture(_way->RepeatNoDrawedSpr, *_badgeRing);
-  ApplyBadgePicture(_way->numberWaySpr, *_badgeNumber);
-  _badgeNumber->color = Color::White().WithAlpha(_way->numberWaySpr.color.a);
-  if (_shownNumber != _way->numberWaySpr.image) {
-    _shownNumber = _way->numberWaySpr.image;
-    _badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_shownNumber + 1) + ".png");
+  ApplyBadgePicture(way->RepeatWayBGSpr, *badgeBackground);
+  ApplyBadgePicture(way->RepeatWaySpr, *badgeFace);
+  ApplyBadgePicture(way->RepeatNoDrawedSpr, *badgeRing);
+  ApplyBadgePicture(way->numberWaySpr, *badgeNumber);
+  badgeNumber->color = Color::White().WithAlpha(way->numberWaySpr.color.a);
+  if (_shownNumber != way->numberWaySpr.image) {
+    _shownNumber = way->numberWaySpr.image;
+    badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_shownNumber + 1) + ".png");
   }
-  SyncDot(_way->startDot, _start, themes, backdrop);
-  SyncDot(_way->endDot, _end, themes, backdrop);
+  SyncDot(way->startDot, start, themes, backdrop);
+  SyncDot(way->endDot, end, themes, backdrop);
 }
 
 namespace {
@@ -209,7 +226,6 @@ void AddStrokeMarks(PlayFieldView& view) {
 }
 
 void PlayFieldView::OnEnable() {
-  if (!gameView) return;
   _refusedMove = gameView->onRefusedMoveEvent.Connect([this](const LevelVertices& dot) {
     if (!refusal) return;
     refusal->entity().transform.localPosition = {GameConst::LevelToBoard(dot), 0};

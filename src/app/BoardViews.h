@@ -57,13 +57,14 @@ struct DotPictures {
   // The theme picture shown: the theme and the dot's picture index it was looked up for.
   int shownTheme = -1;
   int shownImage = -1;
+
+  bool Complete() const;
+  void Remap(const CloneMap& map);  // onto the copy of a cloned way
 };
 
 // Builds a dot view's pictures as the child `name` of `parent`.
-void AddDotParts(Entity& parent, const char* name, const BoardLook& look,
-                 const std::shared_ptr<const AnimationSet>& animations);
-// The pictures built by AddDotParts under `parent`.
-DotPictures FindDotParts(Entity& parent, const char* name);
+DotPictures AddDotParts(Entity& parent, const char* name, const BoardLook& look,
+                        const std::shared_ptr<const AnimationSet>& animations);
 // Copies a dot's state onto its pictures: places, colours, theme picture, new animation requests; the
 // backing takes the background colour of the camera `backdrop` (white without one).
 void SyncDot(const Dot& dot, DotPictures& parts, const ThemeDotStore* themes, const Camera* backdrop);
@@ -73,26 +74,28 @@ class WayView : public ComponentOf<WayView> {
  public:
   const ThemeDotStore* themes = nullptr;
   const Camera* backdrop = nullptr;  // the camera whose background shows behind the board
+  // Its parts, set by AddWayViewParts and moved onto each clone's own.
+  Way* way = nullptr;
+  LineRenderer* line = nullptr;
+  SpriteRenderer* arrow = nullptr;
+  Entity* badge = nullptr;
+  // The badge's four pictures, bottom to top: background, face, ring, number.
+  SpriteRenderer* badgeBackground = nullptr;
+  SpriteRenderer* badgeFace = nullptr;
+  SpriteRenderer* badgeRing = nullptr;
+  SpriteRenderer* badgeNumber = nullptr;
+  DotPictures start, end;
 
-  void Awake() override;
+  void RequiredBindings(BindingCheck& check) const override;
   void LateUpdate(float dt) override;
+  void OnCloned(const CloneMap& map) override;
 
  private:
-  Way* _way = nullptr;
-  LineRenderer* _line = nullptr;
-  Entity* _arrow = nullptr;
-  Entity* _badge = nullptr;
-  // The badge's four pictures, bottom to top: background, face, ring, number.
-  SpriteRenderer* _badgeBackground = nullptr;
-  SpriteRenderer* _badgeFace = nullptr;
-  SpriteRenderer* _badgeRing = nullptr;
-  SpriteRenderer* _badgeNumber = nullptr;
   int _shownNumber = -1;  // the number picture on the badge
-  DotPictures _start, _end;
 };
 
-// Builds the render children of the way template; every clone carries its own copy.
-void AddWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
+// Builds the render children of the way template (whose Way is `way`); every clone carries its own copy.
+void AddWayViewParts(Way& way, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                      std::shared_ptr<const AnimationSet> dotAnimations);
 
 // Board units: a stroke mark shows as a band around the dot's ring.
@@ -124,6 +127,7 @@ class PlayFieldView : public ComponentOf<PlayFieldView> {
   StrokeEndGlow strokeEnd;
   SpriteRenderer* refusal = nullptr;  // the ripple
 
+  void RequiredBindings(BindingCheck& check) const override { check(gameView, "gameView"); }
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate(float dt) override;
@@ -147,6 +151,7 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
   ui::RectTransform* boardArea = nullptr;
   std::function<std::vector<Vec2>()> dotPositions;  // the board's dots, in board units
 
+  void RequiredBindings(BindingCheck& check) const override { check(boardCamera, "boardCamera"); }
   void Start() override;
   void Update(float dt) override;
   void LateUpdate(float dt) override;

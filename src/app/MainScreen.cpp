@@ -338,7 +338,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
 
   MainScene main = BuildMainScene(root, run.Bindings(), openLastLevel);
   const BoardLook look;
-  AddWayViewParts(main.pathManager->way->entity(), &run.stores.themes, camera, look, AnimationSet::Shipped("dot"));
+  AddWayViewParts(*main.pathManager->way, &run.stores.themes, camera, look, AnimationSet::Shipped("dot"));
 
   auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
   cameraView->boardCamera = main.camera;

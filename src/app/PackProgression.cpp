@@ -38,10 +38,6 @@ void ContinueAfterPackComplete(GameRun& run, Popup* message) {
 }
 
 void PackCompleteListener::OnEnable() {
-  if (!run) {
-    Log::Warning("PackCompleteListener has no game run", this);
-    return;
-  }
   GameRun* r = run;
   Popup* popup = message;
   _packComplete =

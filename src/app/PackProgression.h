@@ -20,6 +20,7 @@ class PackCompleteListener : public ComponentOf<PackCompleteListener> {
  public:
   GameRun* run = nullptr;
   Popup* message = nullptr;  // the pack-complete popup
+  void RequiredBindings(BindingCheck& check) const override { check(run, "run"); }
   void OnEnable() override;
   void OnDisable() override;
 

@@ -11,29 +11,43 @@
 
 namespace onestroke {
 
-void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
-                             const std::shared_ptr<const AnimationSet>& dotAnimations) {
-  wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
-  AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
-  AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
-  auto* view = wayTemplate.AddComponent<TutorialWayView>();
-  view->themes = themes;
-  view->backdrop = backdrop;
+void AddTutorialWayViewParts(WayTutorial& way, const ThemeDotStore* themes, const Camera* backdrop,
+                             const BoardLook& look, const std::shared_ptr<const AnimationSet>& dotAnimations) {
+  Entity& wayTemplate = way.entity();
+  TutorialWayView view;
+  view.themes = themes;
+  view.backdrop = backdrop;
+  view.way = &way;
+  view.line = wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
+  view.start = AddDotParts(wayTemplate, "StartDot", look, dotAnimations);
+  view.end = AddDotParts(wayTemplate, "EndDot", look, dotAnimations);
+  wayTemplate.AddComponent<TutorialWayView>(view);  // added last, with every part in place
 }
 
-void TutorialWayView::Awake() {
-  Entity& e = entity();
-  _way = e.GetComponent<WayTutorial>();
-  _line = e.FindChild("Line")->GetComponent<LineRenderer>();
-  _start = FindDotParts(e, "StartDot");
-  _end = FindDotParts(e, "EndDot");
+void TutorialWayView::RequiredBindings(BindingCheck& check) const {
+  check(way, "way");
+  check(line, "line");
+  check(start.Complete() && end.Complete(), "dot pictures");
+}
+
+void TutorialWayView::OnCloned(const CloneMap& map) {
+  way = map.Remap(way);
+  line = map.Remap(line);
+  start.Remap(map);
+  end.Remap(map);
 }
 
 void TutorialWayView::LateUpdate(float /*dt*/) {
-  if (!_way) return;
-  ApplyLine(_way->lineRenderer, *_line);
-  SyncDot(_way->startDot, _start, themes, backdrop);
-  SyncDot(_way->endDot, _end, themes, backdrop);
+  ApplyLine(way->lineRenderer, *line);
+  SyncDot(way->startDot, start, themes, backdrop);
+  SyncDot(way->endDot, end, themes, backdrop);
+}
+
+void TutorialFieldView::RequiredBindings(BindingCheck& check) const {
+  check(gameView, "gameView");
+  check(hand, "hand");
+  check(liveLine, "liveLine");
+  check(handSprite, "handSprite");
 }
 
 void TutorialFieldView::LateUpdate(float dt) {

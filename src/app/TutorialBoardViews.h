@@ -18,18 +18,18 @@ class TutorialWayView : public ComponentOf<TutorialWayView> {
  public:
   const ThemeDotStore* themes = nullptr;
   const Camera* backdrop = nullptr;  // the camera whose background shows behind the board
+  // Its parts, set by AddTutorialWayViewParts and moved onto each clone's own.
+  WayTutorial* way = nullptr;
+  LineRenderer* line = nullptr;
+  DotPictures start, end;
 
-  void Awake() override;
+  void RequiredBindings(BindingCheck& check) const override;
   void LateUpdate(float dt) override;
-
- private:
-  WayTutorial* _way = nullptr;
-  LineRenderer* _line = nullptr;
-  DotPictures _start, _end;
+  void OnCloned(const CloneMap& map) override;
 };
 
 // Builds the render children of the tutorial's way template.
-void AddTutorialWayViewParts(Entity& wayTemplate, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
+void AddTutorialWayViewParts(WayTutorial& way, const ThemeDotStore* themes, const Camera* backdrop, const BoardLook& look,
                              const std::shared_ptr<const AnimationSet>& dotAnimations);
 
 // On the tutorial board: the live line, the hand picture and the stroke end's glow.
@@ -41,6 +41,7 @@ class TutorialFieldView : public ComponentOf<TutorialFieldView> {
   SpriteRenderer* handSprite = nullptr;
   StrokeEndGlow strokeEnd;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void LateUpdate(float dt) override;
 };
 

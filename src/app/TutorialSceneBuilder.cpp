@@ -170,7 +170,7 @@ BoardCameraView* BuildBoardViews(Entity& parent, const TutorialBoard& board, con
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
 
   const BoardLook look;
-  AddTutorialWayViewParts(board.pathManager->way->entity(), &b.stores->themes, camera, look, AnimationSet::Shipped("dot"));
+  AddTutorialWayViewParts(*board.pathManager->way, &b.stores->themes, camera, look, AnimationSet::Shipped("dot"));
   GameViewTutorial& gv = *board.gameView;
   gv.lineDrawPath.width = kWayWidth * 0.8f;
   gv.lineDrawPath.order = 3;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Check.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 
@@ -300,6 +301,45 @@ TEST(Teardown, SubscriptionsEndWithTheirOwnerWhicheverGoesFirst) {
   runner.Step();
   shortLived.reset();
   listener->entity().SetActive(false);  // its handle outlived the event
+}
+
+// Needs a target: without it the component stays asleep and says so once per activation.
+class NeedsTarget : public ComponentOf<NeedsTarget> {
+ public:
+  Recorder* target = nullptr;
+  int awakes = 0, enables = 0, updates = 0;
+  void RequiredBindings(BindingCheck& check) const override { check(target, "target"); }
+  void Awake() override { ++awakes; }
+  void OnEnable() override { ++enables; }
+  void Update(float) override { ++updates; }
+  int TargetTag() const {
+    ONESTROKE_CHECK(target, -1);
+    return static_cast<int>(target->tag.size());
+  }
+};
+
+TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep) {
+  LogCapture log;
+  NeedsTarget* needs = nullptr;
+  LoadSceneWith([&](Entity& root) { needs = root.CreateChild("needy")->AddComponent<NeedsTarget>(); });
+  runner.Step(3);
+  EXPECT_EQ(needs->awakes + needs->enables + needs->updates, 0);
+  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "Required binding 'target' is not set");
+  EXPECT_EQ(log.Lines()[0].context, "needy (NeedsTarget)");
+  EXPECT_EQ(needs->TargetTag(), -1);  // the check in a member: a line and the default
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+
+  // Bound and activated again, it wakes as any component does.
+  needs->target = needs->entity().AddComponent<Recorder>("t");
+  needs->entity().SetActive(false);
+  needs->entity().SetActive(true);
+  runner.Step();
+  EXPECT_EQ(needs->awakes, 1);
+  EXPECT_EQ(needs->enables, 1);
+  EXPECT_EQ(needs->updates, 1);
+  EXPECT_EQ(needs->TargetTag(), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
 // Points at a child of its own entity; the clone must point at its own child.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/core/Check.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 
@@ -35,21 +36,35 @@ void Component::SetEnabled(bool enabled) {
   RefreshState();
 }
 
+void BindingCheck::Report(bool present, std::string_view name) {
+  _allPresent &= CheckBinding(present, name, &_owner);
+}
+
+bool Component::HasRequiredBindings() const {
+  BindingCheck check(*this);
+  RequiredBindings(check);
+  return check.AllPresent();
+}
+
 void Component::RefreshState() {
   if (_tornDown || !_entity) return;
   const bool entityActive = _entity->activeInHierarchy();
+  bool checked = false;
   if (entityActive && !_awoken) {
+    if (!HasRequiredBindings()) return;
+    checked = true;
     _awoken = true;
     Awake();
   }
   const bool shouldRun = _enabled && _entity->activeInHierarchy() && !_tornDown;
   if (shouldRun == _activeAndEnabled) return;
+  if (shouldRun && !checked && !HasRequiredBindings()) return;
   _activeAndEnabled = shouldRun;
   Engine* e = engine();
   if (shouldRun) {
     if (e) e->Register(this);
     OnEnable();
-    if (!_started && e && _activeAndEnabled) e->_pendingStart.push_back(this);
+    if (!_started && e && _activeAndEnabled) e->QueueStart(this);
   } else {
     if (e) e->Unregister(this);
     if (!_entity->activeInHierarchy()) StopAllRoutines();

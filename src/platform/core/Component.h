@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -34,6 +35,23 @@ class CloneMap {
   std::unordered_map<const void*, void*> _map;
 };
 
+// Says which required bindings of a component are missing (Component::RequiredBindings): each one
+// logs an error naming the component and its entity.
+class BindingCheck {
+ public:
+  explicit BindingCheck(const Component& owner) : _owner(owner) {}
+  template <class T>
+  void operator()(const T& binding, std::string_view name) {
+    Report(static_cast<bool>(binding), name);
+  }
+  bool AllPresent() const { return _allPresent; }
+
+ private:
+  void Report(bool present, std::string_view name);
+  const Component& _owner;
+  bool _allPresent = true;
+};
+
 class Component : public ILogContext {
  public:
   Component() = default;
@@ -53,6 +71,12 @@ class Component : public ILogContext {
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
   bool IsRoutineRunning(RoutineHandle handle) const;
+
+  // The bindings it cannot work without, as `check(binding, "name")` calls. They are checked when the
+  // component is about to wake and each time it is about to become active: with one missing, an error
+  // names the component, its entity and the binding, and the component stays asleep or inactive (no
+  // Awake, OnEnable, Start, updates or routines) until it is activated again with its bindings set.
+  virtual void RequiredBindings(BindingCheck& /*check*/) const {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -77,6 +101,7 @@ class Component : public ILogContext {
   friend class Entity;
   friend class Engine;
   void RefreshState();  // applies activation changes of the entity or the enabled flag
+  bool HasRequiredBindings() const;
   void TearDown();      // OnDisable / OnDestroy at destruction
 
   Entity* _entity = nullptr;
@@ -85,7 +110,8 @@ class Component : public ILogContext {
   bool _started = false;
   bool _activeAndEnabled = false;
   bool _tornDown = false;
-  size_t _liveIndex = static_cast<size_t>(-1);  // slot in the engine's live list
+  size_t _liveIndex = static_cast<size_t>(-1);   // slot in the engine's live list
+  size_t _startIndex = static_cast<size_t>(-1);  // slot in the engine's list of components waiting for Start
 };
 
 // Derive components from ComponentOf<Self> so entities can clone them.

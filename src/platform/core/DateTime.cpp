@@ -2,11 +2,12 @@
 #include "platform/core/DateTime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdio>
 #include <cmath>
 #include <ctime>
 #include <fmt/format.h>
+
+#include "platform/core/Check.h"
 
 namespace onestroke {
 namespace {
@@ -60,7 +61,7 @@ std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, i
 
 DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int second) {
   auto t = Make(year, month, day, hour, minute, second);
-  assert(t && "DateTime::Of given an invalid date");
+  ONESTROKE_ASSERT(t && "DateTime::Of given an invalid date");
   return t.value_or(DateTime{});
 }
 

@@ -2,7 +2,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -67,7 +66,15 @@ void Engine::Unregister(Component* c) {
   if (c->_liveIndex != kNoSlot && c->_liveIndex < _live.size() && _live[c->_liveIndex] == c)
     _live[c->_liveIndex] = nullptr;
   c->_liveIndex = kNoSlot;
-  std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
+  if (c->_startIndex != kNoSlot && c->_startIndex < _pendingStart.size() && _pendingStart[c->_startIndex] == c)
+    _pendingStart[c->_startIndex] = nullptr;
+  c->_startIndex = kNoSlot;
+}
+
+void Engine::QueueStart(Component* c) {
+  if (c->_startIndex != kNoSlot) return;
+  c->_startIndex = _pendingStart.size();
+  _pendingStart.push_back(c);
 }
 
 size_t Engine::LiveComponentCount() const {
@@ -96,7 +103,10 @@ void Engine::RunStarts() {
   // Start may enable more components: they start in the same pass.
   for (size_t i = 0; i < _pendingStart.size(); ++i) {
     Component* c = _pendingStart[i];
-    if (!c || c->_started || !c->_activeAndEnabled) continue;
+    if (!c) continue;
+    c->_startIndex = kNoSlot;
+    _pendingStart[i] = nullptr;
+    if (c->_started || !c->_activeAndEnabled) continue;
     c->_started = true;
     c->Start();
   }

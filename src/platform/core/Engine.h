@@ -97,6 +97,7 @@ class Engine {
   friend class Entity;
   void Register(Component* c);
   void Unregister(Component* c);
+  void QueueStart(Component* c);
   void QueueDestroy(Entity* e);
   void ForgetDestroy(Entity* e);  // a queued entity freed before the queue ran
   void ApplyPendingScene();
@@ -115,7 +116,7 @@ class Engine {
   std::optional<int> _pendingScene;
   std::function<void(Scene&)> _renderHook;
   std::vector<Component*> _live;          // active and enabled; null slots are compacted after a pass
-  std::vector<Component*> _pendingStart;
+  std::vector<Component*> _pendingStart;  // waiting for Start; null slots are components that stopped
   std::vector<Entity*> _destroyQueue;
   double _fixedAccumulator = 0;
   bool _paused = false;

@@ -2,8 +2,8 @@
 #include "platform/core/Entity.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "platform/core/Check.h"
 #include "platform/core/Engine.h"
 
 namespace onestroke {
@@ -56,7 +56,7 @@ std::unique_ptr<Entity> Entity::ReleaseFromParent() {
   if (!_parent) return nullptr;
   auto& siblings = _parent->_children;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
-  assert(it != siblings.end());
+  ONESTROKE_ASSERT(it != siblings.end());
   std::unique_ptr<Entity> self = std::move(*it);
   siblings.erase(it);
   _parent = nullptr;
@@ -178,7 +178,7 @@ std::unique_ptr<Entity> Entity::CloneDetached(CloneMap& map, std::vector<Compone
 
 Entity* Entity::Clone(Entity* parent) const {
   if (!parent) parent = _parent;
-  assert(parent && "a root entity cannot be cloned without a parent");
+  ONESTROKE_ASSERT(parent && "a root entity cannot be cloned without a parent");
   CloneMap map;
   std::vector<Component*> made;
   auto copy = CloneDetached(map, made);

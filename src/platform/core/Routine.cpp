@@ -2,14 +2,14 @@
 #include "platform/core/Routine.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "platform/core/Check.h"
 
 namespace onestroke {
 namespace routine_detail {
 
 void SuspendOn(Context* context, WaitKind kind, double seconds, std::function<bool()> until) {
-  assert(context && "routine waited without being started by a component");
-  if (!context) return;
+  ONESTROKE_ASSERT(context && "routine waited without being started by a component");
   context->wait = kind;
   context->until = std::move(until);
   context->suspendedFrame = context->scheduler->CurrentFrame();
@@ -25,16 +25,21 @@ RoutineScheduler::~RoutineScheduler() { _entries.clear(); }
 
 RoutineHandle RoutineScheduler::Start(const void* owner, Routine routine) {
   if (!routine.Valid()) return {};
-  auto context = std::make_unique<Context>();
-  context->scheduler = this;
-  context->owner = owner;
-  context->id = _nextId++;
-  context->current = routine.handle();
-  routine.handle().promise().context = context.get();
-  const RoutineHandle handle{context->id};
-  _entries.push_back({std::move(context), std::move(routine)});
-  Resume(_entries.back());
-  Compact();
+  auto entry = std::make_unique<Entry>();
+  entry->context = std::make_unique<Context>();
+  Context& context = *entry->context;
+  context.scheduler = this;
+  context.owner = owner;
+  context.id = _nextId++;
+  context.current = routine.handle();
+  routine.handle().promise().context = &context;
+  entry->root = std::move(routine);
+  Entry* raw = entry.get();
+  _entries.push_back(std::move(entry));
+  _byId.emplace(context.id, raw);
+  _byOwner[owner].push_back(raw);
+  const RoutineHandle handle{context.id};
+  Resume(*raw);
   return IsRunning(handle) ? handle : RoutineHandle{};
 }
 
@@ -44,48 +49,59 @@ void RoutineScheduler::Resume(Entry& entry) {
   c.until = nullptr;
   c.running = true;
   ++_resumeDepth;
-  // The entry may move while the routine runs (a routine can start others), so keep the context.
   std::coroutine_handle<> h = c.current;
   h.resume();
   --_resumeDepth;
   c.running = false;
   if (c.stopRequested) c.done = true;
+  if (c.done) entry.root = Routine{};  // finished or stopped: its frames go now
+}
+
+void RoutineScheduler::End(Entry& entry) {
+  Context& c = *entry.context;
+  if (c.done) return;
+  if (c.running) {
+    c.stopRequested = true;
+    return;
+  }
+  c.done = true;
+  entry.root = Routine{};
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (auto& e : _entries) {
-    if (e.context->id != handle.id || e.context->done) continue;
-    if (e.context->running) e.context->stopRequested = true;
-    else e.context->done = true;
-  }
-  Compact();
+  if (auto it = _byId.find(handle.id); it != _byId.end()) End(*it->second);
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
-  for (auto& e : _entries) {
-    if (e.context->owner != owner || e.context->done) continue;
-    if (e.context->running) e.context->stopRequested = true;
-    else e.context->done = true;
-  }
-  Compact();
+  auto it = _byOwner.find(owner);
+  if (it == _byOwner.end()) return;
+  // Ending a routine frees its frame, whose locals may start or stop routines: walk a copy.
+  const std::vector<Entry*> owned = it->second;
+  for (Entry* entry : owned) End(*entry);
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
-    return e.context->id == handle.id && !e.context->done && !e.context->stopRequested;
-  });
+  auto it = _byId.find(handle.id);
+  return it != _byId.end() && !it->second->context->done && !it->second->context->stopRequested;
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) {
-    return !e.context->done && !e.context->stopRequested;
+  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) {
+    return !e->context->done && !e->context->stopRequested;
   }));
 }
 
 void RoutineScheduler::Compact() {
-  // Frames are only destroyed when no routine is running, so none is destroyed while it executes.
   if (_resumeDepth > 0) return;
-  std::erase_if(_entries, [](const Entry& e) { return e.context->done; });
+  std::erase_if(_entries, [this](const std::unique_ptr<Entry>& e) {
+    const Context& c = *e->context;
+    if (!c.done) return false;
+    _byId.erase(c.id);
+    auto owned = _byOwner.find(c.owner);
+    std::erase(owned->second, e.get());
+    if (owned->second.empty()) _byOwner.erase(owned);
+    return true;
+  });
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {
@@ -94,7 +110,7 @@ void RoutineScheduler::ResumeAfterUpdate() {
   // Routines started during this phase wait for the next frame's phase.
   const size_t count = _entries.size();
   for (size_t i = 0; i < count && i < _entries.size(); ++i) {
-    Context& c = *_entries[i].context;
+    Context& c = *_entries[i]->context;
     if (c.done || c.stopRequested || c.suspendedFrame >= frame) continue;
     bool ready = false;
     switch (c.wait) {
@@ -103,7 +119,7 @@ void RoutineScheduler::ResumeAfterUpdate() {
       case WaitKind::Until: ready = !c.until || c.until(); break;
       default: break;
     }
-    if (ready && !c.done && !c.stopRequested) Resume(_entries[i]);
+    if (ready && !c.done && !c.stopRequested) Resume(*_entries[i]);
   }
   Compact();
 }
@@ -111,9 +127,9 @@ void RoutineScheduler::ResumeAfterUpdate() {
 void RoutineScheduler::ResumeEndOfFrame() {
   const size_t count = _entries.size();
   for (size_t i = 0; i < count && i < _entries.size(); ++i) {
-    Context& c = *_entries[i].context;
+    Context& c = *_entries[i]->context;
     if (c.done || c.stopRequested || c.wait != WaitKind::EndOfFrame) continue;
-    Resume(_entries[i]);
+    Resume(*_entries[i]);
   }
   Compact();
 }

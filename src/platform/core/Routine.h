@@ -11,7 +11,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace onestroke {
 
@@ -181,10 +183,14 @@ class RoutineScheduler {
     Routine root;
   };
   void Resume(Entry& entry);
-  void Finish(size_t index);
+  // Marks the routine done; its frames go at once unless it is running (then at its next wait).
+  void End(Entry& entry);
+  // Drops the ended entries; only between resumptions, so no running frame goes.
   void Compact();
 
-  std::vector<Entry> _entries;
+  std::vector<std::unique_ptr<Entry>> _entries;                    // in start order
+  std::unordered_map<uint64_t, Entry*> _byId;                      // every entry not yet compacted
+  std::unordered_map<const void*, std::vector<Entry*>> _byOwner;  // the same, per owner
   uint64_t _nextId = 1;
   double _time = 0;
   int64_t _frame = 0;

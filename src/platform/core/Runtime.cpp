@@ -1,7 +1,6 @@
 // Process-wide engine services.
 #include "platform/core/Runtime.h"
 
-#include <cassert>
 
 #include "platform/core/Files.h"
 

@@ -19,11 +19,8 @@ namespace onestroke {
 template <class Self, class Target>
 class SavedObjectViewOf : public ComponentOf<Self> {
  public:
+  void RequiredBindings(BindingCheck& check) const override { check(target, "target"); }
   void OnEnable() override {
-    if (!target) {
-      Log::Warning("Saved value view without a target", this);
-      return;
-    }
     _targetChanged = target->OnDataChanged.Connect([this](const auto&) { static_cast<Self*>(this)->UpdateView(); });
     static_cast<Self*>(this)->UpdateView();
   }

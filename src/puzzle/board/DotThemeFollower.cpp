@@ -8,10 +8,6 @@
 namespace onestroke {
 
 void DotThemeFollower::OnEnable() {
-  if (!pathManager || !currentBgThemeDotIndex) {
-    Log::Warning("DotThemeFollower has no board or no theme choice", this);
-    return;
-  }
   PathManager* paths = pathManager;
   _themeChanged = currentBgThemeDotIndex->OnDataChanged().Connect([paths](int) { paths->RefreshThemeAllDots(); });
 }

@@ -15,6 +15,10 @@ class DotThemeFollower : public ComponentOf<DotThemeFollower> {
   PathManager* pathManager = nullptr;
   IValueRef<int>* currentBgThemeDotIndex = nullptr;  // the saved theme choice, which outlives the scene
 
+  void RequiredBindings(BindingCheck& check) const override {
+    check(pathManager, "pathManager");
+    check(currentBgThemeDotIndex, "currentBgThemeDotIndex");
+  }
   void OnEnable() override;
   void OnDisable() override;
 

@@ -9,6 +9,10 @@ namespace onestroke {
 
 namespace {
 constexpr int kThemePictureDraws = 5;  // draws before a repeated picture is accepted
+// The same key for both directions of a dot pair.
+std::string PairKey(const std::string& a, const std::string& b) {
+  return a < b ? a + '\n' + b : b + '\n' + a;
+}
 // Width factor of a drawn line by how many copies of its dot pair are already on the board.
 float DrawnWidthFactor(size_t copiesBefore) {
   if (copiesBefore == 0) return 1.0f;
@@ -24,7 +28,27 @@ void PathManager::Awake() {
 void PathManager::HideAllWays() {
   _pooler.InActiveAll();
   ways.clear();
+  _index = {};
   DictRandomDotThemeIndex.clear();
+  _themePictureUses.fill(0);
+}
+
+const PathManager::WayIndex& PathManager::Index() const {
+  if (_index.indexed > ways.size()) _index = {};  // `ways` was cut from outside
+  for (; _index.indexed < ways.size(); ++_index.indexed) {
+    Way* w = ways[_index.indexed];
+    _index.byPair[PairKey(w->edge.start, w->edge.end)].push_back(w);
+    _index.byDot[w->edge.start].push_back(w);
+    if (w->edge.end != w->edge.start) _index.byDot[w->edge.end].push_back(w);
+  }
+  return _index;
+}
+
+const std::vector<Way*>& PathManager::WaysAtDot(const std::string& idVert) const {
+  static const std::vector<Way*> none;
+  const auto& byDot = Index().byDot;
+  const auto it = byDot.find(idVert);
+  return it == byDot.end() ? none : it->second;
 }
 
 void PathManager::DrawPaths(Vec2 startPos, Vec2 endPos, LevelEdge& edge, Color colorDot, Color colorWayInActive,
@@ -41,21 +65,30 @@ void PathManager::DrawPaths(Vec2 startPos, Vec2 endPos, LevelEdge& edge, Color c
 
 int PathManager::dotThemeIndex(const std::string& vert) {
   if (auto it = DictRandomDotThemeIndex.find(vert); it != DictRandomDotThemeIndex.end()) return it->second;
+  // The use counts follow the dictionary unless it was changed from outside: then count again.
+  int counted = 0;
+  for (int uses : _themePictureUses) counted += uses;
+  if (counted != static_cast<int>(DictRandomDotThemeIndex.size())) {
+    _themePictureUses.fill(0);
+    for (const auto& [dot, picture] : DictRandomDotThemeIndex)
+      if (picture >= 0 && picture < kThemePictureCount) ++_themePictureUses[static_cast<size_t>(picture)];
+  }
   std::uniform_int_distribution<int> pick(0, kThemePictureCount - 1);
-  auto used = [this](int index) {
-    return std::any_of(DictRandomDotThemeIndex.begin(), DictRandomDotThemeIndex.end(),
-                       [index](const auto& entry) { return entry.second == index; });
-  };
+  auto used = [this](int index) { return _themePictureUses[static_cast<size_t>(index)] > 0; };
   int index = pick(_random);
   for (int draw = 1; draw < kThemePictureDraws && used(index); ++draw) index = pick(_random);
   DictRandomDotThemeIndex[vert] = index;
+  ++_themePictureUses[static_cast<size_t>(index)];
   return index;
 }
 
 std::vector<Way*> PathManager::wayListOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd) const {
   std::vector<Way*> found;
   if (idVertStart == idVertEnd) return found;
-  for (Way* w : ways)
+  const auto& byPair = Index().byPair;
+  const auto it = byPair.find(PairKey(idVertStart, idVertEnd));
+  if (it == byPair.end()) return found;
+  for (Way* w : it->second)
     if (w->IsThisWay(idVertStart, idVertEnd)) found.push_back(w);
   return found;
 }
@@ -107,9 +140,8 @@ Dot* PathManager::DotViewOf(Way& w, const std::string& idVert) {
 }
 
 Dot* PathManager::LastDotViewOf(const std::string& idVert) const {
-  for (auto it = ways.rbegin(); it != ways.rend(); ++it)
-    if (Dot* dot = DotViewOf(**it, idVert)) return dot;
-  return nullptr;
+  const std::vector<Way*>& atDot = WaysAtDot(idVert);
+  return atDot.empty() ? nullptr : DotViewOf(*atDot.back(), idVert);
 }
 
 void PathManager::RunTouchAnimAtDot(const std::string& idVert, bool isLoop) {
@@ -117,7 +149,7 @@ void PathManager::RunTouchAnimAtDot(const std::string& idVert, bool isLoop) {
     if (Dot* dot = LastDotViewOf(idVert)) dot->RunAnimDotTouch(false);
     return;
   }
-  for (Way* w : ways)
+  for (Way* w : WaysAtDot(idVert))
     if (Dot* dot = DotViewOf(*w, idVert)) dot->RunAnimDotTouch(true);
 }
 

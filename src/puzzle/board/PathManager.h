@@ -3,9 +3,11 @@
 // and the board-wide dot animations and colour updates.
 #pragma once
 
+#include <array>
 #include <map>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -57,7 +59,18 @@ class PathManager : public ComponentOf<PathManager> {
   // The dot view with this id on `w` (start view first), or nullptr.
   static Dot* DotViewOf(Way& w, const std::string& idVert);
   Dot* LastDotViewOf(const std::string& idVert) const;
+  // Look-ups by dot id, so that building and playing a board cost the same per way at any size.
+  struct WayIndex {
+    size_t indexed = 0;                                           // how many of `ways` are in the maps
+    std::unordered_map<std::string, std::vector<Way*>> byPair;   // unordered dot pair -> its ways, in order
+    std::unordered_map<std::string, std::vector<Way*>> byDot;    // dot -> the ways that end at it, in order
+  };
+  const WayIndex& Index() const;  // brought up to date with `ways` first
+  const std::vector<Way*>& WaysAtDot(const std::string& idVert) const;
 
+  mutable WayIndex _index;
+  // How many dots use each theme picture (the values of DictRandomDotThemeIndex), kept with it.
+  std::array<int, kThemePictureCount> _themePictureUses{};
   Pooler _pooler;
   std::mt19937 _random{std::random_device{}()};
 };

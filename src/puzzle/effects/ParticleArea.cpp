@@ -37,7 +37,6 @@ void ParticleView::Emit(int count, Vec2 worldPosition) {
 
 void RandomFrame::OnEnable() {
   _needRandom = true;
-  if (!player) return;
   _stateEntered = player->onStateEntered.Connect([this](const std::string& state) {
     if (!_needRandom) return;
     _needRandom = false;

@@ -54,6 +54,7 @@ class RandomFrame : public ComponentOf<RandomFrame> {
   AnimationPlayer* player = nullptr;
   bool _needRandom = false;
 
+  void RequiredBindings(BindingCheck& check) const override { check(player, "player"); }
   void OnEnable() override;
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override { player = map.Remap(player); }

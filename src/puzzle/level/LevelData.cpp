@@ -54,8 +54,22 @@ HintSegment LevelData::startEndOfHintTimeUse(int time) const {
 }
 
 const LevelVertices* LevelData::FindVertex(const std::string& vertexId) const {
+  auto indexIsCurrent = [this] { return _indexedVertices == vertices.data() && _indexedCount == vertices.size(); };
+  auto reindex = [this] {
+    _vertexIndex.clear();
+    for (size_t i = 0; i < vertices.size(); ++i) _vertexIndex.emplace(vertices[i].id, i);  // the first of a twice-used id
+    _indexedVertices = vertices.data();
+    _indexedCount = vertices.size();
+  };
+  if (!indexIsCurrent()) reindex();
+  if (const auto it = _vertexIndex.find(vertexId); it != _vertexIndex.end() && vertices[it->second].id == vertexId)
+    return &vertices[it->second];
+  // A miss may come from an id renamed in place since the index was built: look once more by scanning.
   for (const auto& v : vertices)
-    if (v.id == vertexId) return &v;
+    if (v.id == vertexId) {
+      reindex();
+      return &v;
+    }
   return nullptr;
 }
 

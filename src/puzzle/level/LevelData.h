@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,8 +64,14 @@ class LevelData {
   bool isUsedHintTime(int time) const;
   // The segment of hint step `time`; may be empty or reach past the last edge (callers clip it).
   HintSegment startEndOfHintTimeUse(int time) const;
-  // The dot with this id, or nullptr.
+  // The dot with this id, or nullptr. Hashed: the index is built on first use and again whenever
+  // `vertices` changed since.
   const LevelVertices* FindVertex(const std::string& vertexId) const;
+
+ private:
+  mutable std::unordered_map<std::string, size_t> _vertexIndex;  // id -> position in `vertices`
+  mutable const LevelVertices* _indexedVertices = nullptr;       // `vertices` as it was indexed
+  mutable size_t _indexedCount = 0;
 };
 
 // The three hint segments of a solution of `edgeCount` edges.

@@ -88,10 +88,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
 }
 
 const LevelVertices* GameView::FindVertex(const std::string& id) const {
-  if (!_levelOnBoard) return nullptr;
-  for (const LevelVertices& v : _levelOnBoard->vertices)
-    if (v.id == id) return &v;
-  return nullptr;
+  return _levelOnBoard ? _levelOnBoard->FindVertex(id) : nullptr;
 }
 
 bool GameView::TouchInVerticles(const LevelVertices& vertices, Vec2 touchPosition) {

@@ -1,6 +1,7 @@
 // Hint button: pay and ask, or report the empty counter; keeps the button's view in step with the counter.
 #include "puzzle/play/HintCaller.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "puzzle/play/GameView.h"
@@ -8,10 +9,7 @@
 namespace onestroke {
 
 void HintCaller::CallHint() {
-  if (!hintCount) {
-    Log::Warning("HintCaller has no hint counter", this);
-    return;
-  }
+  ONESTROKE_CHECK(hintCount);
   // A hint needs a level to show on; a won level (its win sequence running) takes none.
   if (!gameView || !gameView->LevelOnBoard() || gameView->IsWon()) return;
   if (hintCount->Value() <= 0) {
@@ -23,7 +21,6 @@ void HintCaller::CallHint() {
 }
 
 void HintCaller::OnEnable() {
-  if (!hintCount) return;
   _hintCountChanged = hintCount->OnDataChanged().Connect([this](int) { UpdateView(); });
   UpdateView();
 }

@@ -20,6 +20,7 @@ class HintCaller : public ComponentOf<HintCaller> {
   Event<> onViewUpdateWhenCannotHint;
 
   void CallHint();
+  void RequiredBindings(BindingCheck& check) const override { check(hintCount, "hintCount"); }
   void OnEnable() override;
   void OnDisable() override;
 

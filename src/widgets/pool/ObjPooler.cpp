@@ -22,12 +22,17 @@ ObjPooler::~ObjPooler() {
 
 void ObjPooler::Active() {
   entity().SetActive(true);
-  _poolerStatus = ObjPoolerStatus::Active;
+  SetPoolerStatus(ObjPoolerStatus::Active);
 }
 
 void ObjPooler::Inactive() {
   entity().SetActive(false);
-  _poolerStatus = ObjPoolerStatus::Inactive;
+  SetPoolerStatus(ObjPoolerStatus::Inactive);
+}
+
+void ObjPooler::SetPoolerStatus(ObjPoolerStatus status) {
+  _poolerStatus = status;
+  if (_store && status == ObjPoolerStatus::Inactive) _store->Freed(*this);
 }
 
 }  // namespace onestroke

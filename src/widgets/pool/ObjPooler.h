@@ -41,7 +41,7 @@ class ObjPooler : public Component, public IObjPooler {
   void Inactive() override;
   Entity& PoolEntity() const override { return entity(); }
   ObjPoolerStatus PoolerStatus() const override { return _poolerStatus; }
-  void SetPoolerStatus(ObjPoolerStatus status) override { _poolerStatus = status; }
+  void SetPoolerStatus(ObjPoolerStatus status) override;
 
   // Unique for the run, also across copies: the identity by which pools tell templates apart.
   std::uint64_t InstanceId() const { return _instanceId; }
@@ -50,7 +50,8 @@ class ObjPooler : public Component, public IObjPooler {
   friend class PoolerStore;
   ObjPoolerStatus _poolerStatus = ObjPoolerStatus::DontKnow;
   std::uint64_t _instanceId;
-  PoolerStore* _store = nullptr;  // the pool that made this clone, told when the clone is destroyed
+  PoolerStore* _store = nullptr;  // the pool that made this clone, told when the clone is freed or destroyed
+  size_t _poolIndex = 0;          // its place in the pool's list
 };
 
 }  // namespace onestroke

@@ -14,9 +14,9 @@ PoolerStore::~PoolerStore() {
 
 ObjPooler* PoolerStore::GetAny(const ObjPooler* templ, Entity* parent) {
   if (!templ) return nullptr;
-  const auto idle = std::find_if(_listObj.begin(), _listObj.end(),
-                                 [](const ObjPooler* obj) { return obj->PoolerStatus() == ObjPoolerStatus::Inactive; });
-  ObjPooler* obj = idle != _listObj.end() ? *idle : MakeClone(*templ, parent);
+  while (_firstMaybeIdle < _listObj.size() && _listObj[_firstMaybeIdle]->PoolerStatus() != ObjPoolerStatus::Inactive)
+    ++_firstMaybeIdle;
+  ObjPooler* obj = _firstMaybeIdle < _listObj.size() ? _listObj[_firstMaybeIdle] : MakeClone(*templ, parent);
   if (obj && parent) obj->PoolEntity().SetParent(parent, true);
   return obj;
 }
@@ -36,11 +36,21 @@ ObjPooler* PoolerStore::MakeClone(const ObjPooler& templ, Entity* parent) {
   if (!source.Parent()) copy->transform.SetWorldPosition(source.transform.WorldPosition());
   auto* obj = static_cast<ObjPooler*>(copy->Components()[static_cast<size_t>(index)].get());
   obj->_store = this;
+  obj->_poolIndex = _listObj.size();
   _listObj.push_back(obj);
   return obj;
 }
 
-void PoolerStore::Forget(ObjPooler* obj) { std::erase(_listObj, obj); }
+void PoolerStore::Forget(ObjPooler* obj) {
+  const auto at = std::find(_listObj.begin(), _listObj.end(), obj);
+  if (at == _listObj.end()) return;
+  const auto index = static_cast<size_t>(at - _listObj.begin());
+  _listObj.erase(at);
+  for (size_t i = index; i < _listObj.size(); ++i) _listObj[i]->_poolIndex = i;
+  _firstMaybeIdle = std::min(_firstMaybeIdle, index);
+}
+
+void PoolerStore::Freed(const ObjPooler& obj) { _firstMaybeIdle = std::min(_firstMaybeIdle, obj._poolIndex); }
 
 void PoolerStore::InactiveAll() {
   // Hiding runs OnDisable hooks, which may take clones from this pool: walk by index.

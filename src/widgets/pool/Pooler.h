@@ -49,8 +49,12 @@ class PoolerStore {
   ObjPooler* GetAny(const ObjPooler* templ, Entity* parent);
   ObjPooler* MakeClone(const ObjPooler& templ, Entity* parent);
   void Forget(ObjPooler* obj);
+  void Freed(const ObjPooler& obj);
 
   std::vector<ObjPooler*> _listObj;
+  // No clone before this place is Inactive, so the search for the first idle one starts here: handing
+  // out every clone of a pool after InactiveAll costs the same per clone at any size.
+  size_t _firstMaybeIdle = 0;
 };
 
 // One owner's pools, keyed by the template's identity. A copy of an owner starts with no pools.

@@ -31,7 +31,6 @@ void ToastView::ShowToast(const std::string& message) {
 }
 
 void ToastController::OnEnable() {
-  if (!toastEvent) return;
   _toastRequested = toastEvent->EventShowToast.Connect([this](const std::string& message) {
     if (toastView) toastView->ShowToast(message);
   });

@@ -43,6 +43,7 @@ class ToastController : public ComponentOf<ToastController> {
   ToastEvent* toastEvent = nullptr;
   ToastView* toastView = nullptr;
 
+  void RequiredBindings(BindingCheck& check) const override { check(toastEvent, "toastEvent"); }
   void OnEnable() override;
   void OnDisable() override;
 
