@@ -174,6 +174,57 @@ TEST_F(OffscreenFixture, ReplayedDrawListsDrawTheSamePictureAndCompareEqual) {
   EXPECT_FALSE(first.SameAs(second));
 }
 
+// A frame of a line, a translucent square at `squareX`, a clip and a label.
+void RecordScene(DrawList& list, float squareX, const std::string& label, Color clear = Color::White()) {
+  list.BeginFrame(clear);
+  Mesh line, square;
+  AppendLine(line, {4, 4}, {60, 40}, 6, Color::Black(), Color::Black());
+  list.DrawTriangles(0, line.vertices, line.indices);
+  const Vec2 corners[4] = {{squareX, 10}, {squareX + 9.5f, 10}, {squareX + 9.5f, 19.5f}, {squareX, 19.5f}};
+  AppendQuad(square, corners, Color(0.2f, 0.6f, 1, 0.6f));
+  list.DrawTriangles(0, square.vertices, square.indices);
+  list.SetClip(PixelRect{0, 24, 40, 24});
+  list.DrawText(label, {14, false, Color::Black()}, {2, 28});
+  list.SetClip(std::nullopt);
+  list.EndFrame();
+}
+
+TEST_F(OffscreenFixture, RedrawingOnlyTheChangedAreaGivesTheWholeFramesPixels) {
+  auto whole = sdl::SdlRenderBackend::Offscreen(64, 48);
+  DrawList shown(*backend), next(*backend);
+  RecordScene(shown, 8.3f, "ab");
+  shown.Replay(*backend);
+  // The square moves and the clipped label changes: only their old and new places are redrawn.
+  RecordScene(next, 13.7f, "abc");
+  const std::optional<PixelRect> area = next.ChangedArea(shown);
+  ASSERT_TRUE(area);
+  EXPECT_LT(area->width * area->height, 64 * 48 / 2);
+  next.Replay(*backend, area);
+  next.Replay(*whole);
+  EXPECT_TRUE(backend->ReadPixels().pixels == whole->ReadPixels().pixels);
+
+  // Whole frames: another clear colour, another sequence of calls, a change over most of the target.
+  DrawList other(*backend);
+  RecordScene(other, 13.7f, "abc", Color::Black());
+  EXPECT_FALSE(other.ChangedArea(next));
+  other.BeginFrame(Color::White());
+  other.EndFrame();
+  EXPECT_FALSE(other.ChangedArea(next));
+  DrawList moved(*backend);
+  Mesh big;
+  moved.BeginFrame(Color::White());
+  AppendLine(big, {0, 0}, {64, 48}, 40, Color::Black(), Color::Black());
+  moved.DrawTriangles(0, big.vertices, big.indices);
+  moved.EndFrame();
+  DrawList small(*backend);
+  small.BeginFrame(Color::White());
+  Mesh dot;
+  AppendLine(dot, {1, 1}, {2, 2}, 1, Color::Black(), Color::Black());
+  small.DrawTriangles(0, dot.vertices, dot.indices);
+  small.EndFrame();
+  EXPECT_FALSE(moved.ChangedArea(small));
+}
+
 TEST_F(OffscreenFixture, ResizingAndRebuildingKeepTheTextures) {
   const TextureId id = backend->CreateTexture(Image(2, 2, Color(0, 1, 0, 1)));
   backend->ResizeOffscreen(32, 32);

@@ -2,6 +2,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace onestroke {
 
@@ -42,8 +43,11 @@ void DrawList::SetClip(std::optional<PixelRect> clip) {
   _commands.push_back(std::move(c));
 }
 
-void DrawList::Replay(IRenderBackend& target) const {
-  target.BeginFrame(_clear);
+void DrawList::Replay(IRenderBackend& target, std::optional<PixelRect> area) const {
+  if (area)
+    target.BeginFrameWithin(_clear, *area);
+  else
+    target.BeginFrame(_clear);
   for (const Command& c : _commands) {
     switch (c.kind) {
       case Kind::Triangles:
@@ -63,6 +67,78 @@ void DrawList::Replay(IRenderBackend& target) const {
 bool DrawList::SameAs(const DrawList& other) const {
   return _texturesVersion == other._texturesVersion && _clear == other._clear && _commands == other._commands &&
          _vertices == other._vertices && _indices == other._indices;
+}
+
+namespace {
+
+PixelRect Union(const std::optional<PixelRect>& a, PixelRect b) {
+  if (!a) return b;
+  const int x0 = std::min(a->x, b.x), y0 = std::min(a->y, b.y);
+  const int x1 = std::max(a->x + a->width, b.x + b.width), y1 = std::max(a->y + a->height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool DrawList::SameCall(const Command& mine, const DrawList& other, const Command& theirs) const {
+  if (mine.kind != theirs.kind) return false;
+  switch (mine.kind) {
+    case Kind::Triangles: {
+      if (mine.texture != theirs.texture) return false;
+      const auto v = VerticesOf(mine), w = other.VerticesOf(theirs);
+      const auto i = IndicesOf(mine), j = other.IndicesOf(theirs);
+      return std::equal(v.begin(), v.end(), w.begin(), w.end()) && std::equal(i.begin(), i.end(), j.begin(), j.end());
+    }
+    case Kind::Text:
+      return mine.text == theirs.text && mine.style == theirs.style && mine.topLeft == theirs.topLeft;
+    case Kind::Clip:
+      return mine.clip == theirs.clip;
+  }
+  return false;
+}
+
+PixelRect DrawList::Bounds(const Command& c) const {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (c.kind == Kind::Text) {
+    const TextMetrics metrics = _resources.MeasureText(c.text, c.style);
+    x0 = c.topLeft.x, y0 = c.topLeft.y;
+    x1 = x0 + metrics.width, y1 = y0 + metrics.height;
+  } else {
+    const auto vertices = VerticesOf(c);
+    x0 = x1 = vertices.front().position.x;
+    y0 = y1 = vertices.front().position.y;
+    for (const Vertex& v : vertices) {
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+  }
+  // A pixel of margin for rounding (text goes to whole pixels, pixel centres decide coverage).
+  const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+  const int right = static_cast<int>(std::ceil(x1)) + 1, bottom = static_cast<int>(std::ceil(y1)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
+std::optional<PixelRect> DrawList::ChangedArea(const DrawList& shown) const {
+  if (_texturesVersion != shown._texturesVersion || !(_clear == shown._clear) ||
+      _commands.size() != shown._commands.size())
+    return std::nullopt;
+  std::optional<PixelRect> area;
+  for (size_t k = 0; k < _commands.size(); ++k) {
+    const Command& mine = _commands[k];
+    const Command& theirs = shown._commands[k];
+    if (SameCall(mine, shown, theirs)) continue;
+    if (mine.kind != theirs.kind || mine.kind == Kind::Clip) return std::nullopt;
+    area = Union(area, Union(Bounds(mine), shown.Bounds(theirs)));
+  }
+  if (!area) return std::nullopt;
+  // Inside the target.
+  const int x0 = std::clamp(area->x, 0, Width()), y0 = std::clamp(area->y, 0, Height());
+  const int x1 = std::clamp(area->x + area->width, x0, Width()), y1 = std::clamp(area->y + area->height, y0, Height());
+  const PixelRect inside{x0, y0, x1 - x0, y1 - y0};
+  // Past about half the target a whole frame costs about the same and keeps nothing to go wrong.
+  if (static_cast<int64_t>(inside.width) * inside.height * 2 > static_cast<int64_t>(Width()) * Height())
+    return std::nullopt;
+  return inside;
 }
 
 void DrawList::Swap(DrawList& other) {

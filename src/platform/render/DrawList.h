@@ -35,10 +35,16 @@ class DrawList final : public IRenderBackend {
   void EndFrame() override { _texturesVersion = _resources.TexturesVersion(); }
   Image ReadPixels() override { return _resources.ReadPixels(); }
 
-  // Draws the recording into `target` as one frame (BeginFrame ... EndFrame).
-  void Replay(IRenderBackend& target) const;
+  // Draws the recording into `target` as one frame (BeginFrame ... EndFrame), or only the pixels of
+  // `area` (BeginFrameWithin).
+  void Replay(IRenderBackend& target, std::optional<PixelRect> area = std::nullopt) const;
   // Same calls with the same data, and the same texture pixels.
   bool SameAs(const DrawList& other) const;
+  // Where this frame can differ from `shown`, which is on screen: the bounds of every call that
+  // changed, as drawn in either frame. Nothing when the frames differ in more than their calls' data
+  // (the clear colour, texture pixels, the calls themselves) or the change covers most of the target:
+  // then the whole frame is due.
+  std::optional<PixelRect> ChangedArea(const DrawList& shown) const;
   void Swap(DrawList& other);
 
   enum class Kind { Triangles, Text, Clip };
@@ -59,6 +65,10 @@ class DrawList final : public IRenderBackend {
   Color ClearColor() const { return _clear; }
 
  private:
+  bool SameCall(const Command& mine, const DrawList& other, const Command& theirs) const;
+  // The pixels a call can touch, whole pixels around its geometry (or its text's box).
+  PixelRect Bounds(const Command& c) const;
+
   IRenderBackend& _resources;
   Color _clear;
   std::vector<Command> _commands;

@@ -71,6 +71,9 @@ class IRenderBackend {
   virtual int Height() const = 0;
 
   virtual void BeginFrame(Color clear) = 0;
+  // A frame that redraws only `area`: the pixels around it stay as the last frame left them, and
+  // drawing (clips included) keeps inside it. Backends that cannot keep their pixels draw it whole.
+  virtual void BeginFrameWithin(Color clear, PixelRect /*area*/) { BeginFrame(clear); }
   virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
   virtual void SetClip(std::optional<PixelRect> clip) = 0;
   virtual void EndFrame() = 0;  // presents (window) or finishes (offscreen)

@@ -214,7 +214,8 @@ SoftwareRaster::SoftwareRaster(uint32_t* pixels, int width, int height, int pitc
 
 void SoftwareRaster::Clear(Color straight) {
   const uint32_t value = Premultiplied(straight);
-  for (int y = 0; y < _height; ++y) FillRow(_pixels + static_cast<size_t>(y) * _pitch, _width, value);
+  for (int y = _clip.y; y < _clip.y + _clip.height; ++y)
+    FillRow(_pixels + static_cast<size_t>(y) * _pitch + _clip.x, _clip.width, value);
 }
 
 void SoftwareRaster::SetClip(std::optional<PixelRect> clip) {

@@ -57,6 +57,7 @@ class SoftwareRaster {
   // `pixels` stays owned by the caller; `pitchPixels` is the row stride in pixels.
   SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels);
 
+  // Fills the clip rectangle (the whole buffer without a clip).
   void Clear(Color straight);
   void SetClip(std::optional<PixelRect> clip);
   // Colours multiply the texture; null texture: plain colours.

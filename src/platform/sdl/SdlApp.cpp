@@ -213,7 +213,8 @@ void SdlApp::RecordFrame(Scene* scene) {
 
 void SdlApp::Present() {
   if (_forceRedraw || !_frame->SameAs(*_shown)) {
-    _frame->Replay(*_backend);
+    // Only the changed part when the picture on screen is whole and up to date.
+    _frame->Replay(*_backend, _forceRedraw ? std::nullopt : _frame->ChangedArea(*_shown));
     ++_stats.drawn;
     _forceRedraw = false;
     _stillFrames = 0;

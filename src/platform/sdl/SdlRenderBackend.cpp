@@ -344,6 +344,7 @@ int SdlRenderBackend::Height() const {
 
 void SdlRenderBackend::BeginFrame(Color clear) {
   ++_frame;
+  _frameArea.reset();
   if (_raster) {
     _raster->SetClip(std::nullopt);
     _raster->Clear(clear);
@@ -353,6 +354,17 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_SetRenderDrawColor(_renderer, ToByte(clear.r * clear.a), ToByte(clear.g * clear.a), ToByte(clear.b * clear.a),
                          ToByte(clear.a));
   SDL_RenderClear(_renderer);
+}
+
+void SdlRenderBackend::BeginFrameWithin(Color clear, PixelRect area) {
+  if (!_raster) {
+    BeginFrame(clear);
+    return;
+  }
+  ++_frame;
+  _raster->SetClip(area);  // clamped to the target
+  _raster->Clear(clear);
+  _frameArea = area;
 }
 
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -389,6 +401,13 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
 
 void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
   if (_raster) {
+    if (_frameArea) {
+      const PixelRect want = clip.value_or(*_frameArea);
+      const int x0 = std::max(want.x, _frameArea->x), y0 = std::max(want.y, _frameArea->y);
+      const int x1 = std::min(want.x + want.width, _frameArea->x + _frameArea->width);
+      const int y1 = std::min(want.y + want.height, _frameArea->y + _frameArea->height);
+      clip = PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
     _raster->SetClip(clip);
     return;
   }
@@ -402,7 +421,12 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
 
 void SdlRenderBackend::EndFrame() {
   if (_renderer) SDL_RenderPresent(_renderer);
-  if (_surfaceWindow) SDL_UpdateWindowSurface(_surfaceWindow);
+  if (_surfaceWindow && _frameArea) {
+    const SDL_Rect changed{_frameArea->x, _frameArea->y, _frameArea->width, _frameArea->height};
+    if (changed.w > 0 && changed.h > 0) SDL_UpdateWindowSurfaceRects(_surfaceWindow, &changed, 1);
+  } else if (_surfaceWindow) {
+    SDL_UpdateWindowSurface(_surfaceWindow);
+  }
   EvictUnusedText();
   constexpr int kPictureSweepFrames = 60;
   if (_frame % kPictureSweepFrames == 0) ReleaseUnusedPictures();

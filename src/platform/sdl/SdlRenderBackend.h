@@ -58,6 +58,9 @@ class SdlRenderBackend final : public IRenderBackend {
   int Height() const override;
 
   void BeginFrame(Color clear) override;
+  // On the CPU (window surface or offscreen) the pixels outside `area` are kept; through SDL's
+  // renderer the frame is drawn whole.
+  void BeginFrameWithin(Color clear, PixelRect area) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void SetClip(std::optional<PixelRect> clip) override;
   void EndFrame() override;
@@ -131,6 +134,7 @@ class SdlRenderBackend final : public IRenderBackend {
   std::map<TextKey, CachedText, TextKeyLess> _text;
   TextCacheStats _textStats;
   int64_t _frame = 0;
+  std::optional<PixelRect> _frameArea;  // the part being redrawn, in a partial frame
   uint64_t _texturesVersion = 0;
   std::vector<float> _xy;  // scratch buffers for SDL_RenderGeometryRaw
   std::vector<uint8_t> _rgba;
