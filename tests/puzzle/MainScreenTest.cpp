@@ -452,7 +452,7 @@ TEST_F(MainScreenTest, AFingerThatStartsOverTheInterfaceLeavesTheDotUnderIt) {
   ui::RectTransform* cover = AddRect(canvas, "Cover", {0.5f, 0.5f}, {0, 0}, {100000, 100000});
   cover->entity().AddComponent<ui::Image>()->color = Color::Clear();
   int touched = 0;
-  gv.onTouchDotEvent.Subscribe(this, [&] { ++touched; });
+  const Subscription touches = gv.onTouchDotEvent.Connect([&] { ++touched; });
   const struct {
     const char* label;
     bool coveredAtStart, coveredAtEnd;  // the cover is up when the finger lands / reaches the next dot
@@ -479,7 +479,6 @@ TEST_F(MainScreenTest, AFingerThatStartsOverTheInterfaceLeavesTheDotUnderIt) {
     EXPECT_EQ(gv.startEndVertsDrew.size(), c.strokeEnds) << c.label;
     EXPECT_EQ(touched > 0, c.dotTouched) << c.label;
   }
-  gv.onTouchDotEvent.Unsubscribe(this);
 }
 
 // Each shipped pack's first level, played with real touches along the solver's solution, is won.
@@ -489,7 +488,7 @@ TEST_F(MainScreenTest, EveryShippedPacksFirstLevelIsWonFromTheSolversSolution) {
   ASSERT_EQ(packs.size(), 24u);
   GameView& gv = *main.gameView;
   int wins = 0;
-  gv.onWinLevelEvent.Subscribe(this, [&] { ++wins; });
+  const Subscription winsSeen = gv.onWinLevelEvent.Connect([&] { ++wins; });
   for (const PackPtr& pack : packs) {
     const LevelPtr level = pack->GetLevelData(0);
     ASSERT_TRUE(level) << pack->GetId();
@@ -519,7 +518,6 @@ TEST_F(MainScreenTest, EveryShippedPacksFirstLevelIsWonFromTheSolversSolution) {
     runner.RunFor(1);  // the win sequence
     EXPECT_EQ(wins, before + 1) << level->GetId();
   }
-  gv.onWinLevelEvent.Unsubscribe(this);
 }
 
 }  // namespace
