@@ -217,11 +217,12 @@ class ButtonTemplateTest : public ::testing::Test {
     return helper;
   }
 
-  HeadlessRunner runner;
-  Entity* root = nullptr;
+  // The assets outlive the runner, whose scene's buttons point at them.
   PlaySoundButtonTemplate sound;
   ScaleAnimButtonTemplate scale;
   int sounds = 0;
+  HeadlessRunner runner;
+  Entity* root = nullptr;
 };
 
 TEST_F(ButtonTemplateTest, AnInteractablePressSoundsAndScalesAlongTheCurveAndTheReleaseRestores) {
