@@ -451,12 +451,8 @@ int Screen(Args& args) {
   }
   const std::filesystem::path scriptDir = scriptPath ? scriptPath->parent_path() : std::filesystem::path();
   const int exitCode = WithScenario(kScreen, DateTime::Of(2026, 6, 15, 12, 0, 0), scriptDir, kQuiet, [&](Scenario& scenario) {
-    std::string line;
-    for (int number = 1; scriptPath && std::getline(script, line); ++number) {
-      if (auto error = scenario.Run(line)) {
-        std::fprintf(stderr, "%s:%d: %s\n", scriptPath->c_str(), number, error->c_str());
-        return kUsage;
-      }
+    if (scriptPath) {
+      if (const int ran = RunScriptLines(scenario, script, scriptPath->string()); ran != kOk) return ran;
     }
     if (auto error = scenario.SaveScreen(file, size)) {
       std::fprintf(stderr, "%s\n", error->c_str());

@@ -61,6 +61,17 @@ constexpr const char* kSimUsage =
 
 }  // namespace
 
+int RunScriptLines(Scenario& scenario, std::istream& script, const std::string& scriptName) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    if (auto error = scenario.Run(line)) {
+      std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), number, error->c_str());
+      return kUsage;
+    }
+  }
+  return kOk;
+}
+
 int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,
                  const std::function<int(Scenario&)>& body, const ServiceAddresses& services) {
   std::error_code ec;
@@ -131,14 +142,7 @@ int Run(Args& args) {
   }
   const std::filesystem::path scriptDir = std::filesystem::path(scriptPath).parent_path();
   return WithScenario(self, now, scriptDir, true, [&](Scenario& scenario) {
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-      if (auto error = scenario.Run(line)) {
-        std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), number, error->c_str());
-        return kUsage;
-      }
-    }
-    return kOk;
+    return RunScriptLines(scenario, script, scriptPath);
   }, services);
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct Command;
 class Scenario;
 
 int RunSimGroup(std::vector<std::string> words);
+
+// Runs each line of `script` on `scenario`; a bad line is reported as "<scriptName>:<line>: <error>"
+// and stops the run with kUsage.
+int RunScriptLines(Scenario& scenario, std::istream& script, const std::string& scriptName);
 
 // Runs `body` on a new scenario: in the chosen data folder (--data-dir) or a temporary one removed after,
 // with the device's clock at `now` and only errors logged; level files are found from `scriptDir`, and
