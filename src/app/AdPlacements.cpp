@@ -8,6 +8,7 @@
 #include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/HintReward.h"
+#include "app/RunEventBinding.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -15,9 +16,7 @@
 #include "platform/ui/Text.h"
 #include "puzzle/camera/FingerTrigger.h"
 #include "puzzle/play/HintCaller.h"
-#include "screens/popups/PopupManager.h"
 #include "services/ads/PopupMrecLift.h"
-#include "services/ads/PopupPlayAdForTakeHintFree.h"
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/BannerSizeView.h"
 #include "widgets/common/ColorContrast.h"
@@ -65,18 +64,6 @@ class AfterStroke : public ComponentOf<AfterStroke> {
   bool _drawing = false;
   std::deque<std::function<void()>> _waiting;
   Subscription _fingerDown, _fingerUp;
-};
-
-// A handler on an event of a run-long object, held only while the screen is up.
-class RunEventBinding : public ComponentOf<RunEventBinding> {
- public:
-  Event<>* event = nullptr;
-  std::function<void()> action;
-  void OnEnable() override { _heard = event->Connect(action); }
-  void OnDisable() override { _heard.Reset(); }
-
- private:
-  Subscription _heard;
 };
 
 // The banner shows while the play screen is up.
@@ -219,18 +206,11 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   for (const Placement& p : table)
     if (p.event) p.event->Subscribe(p.action);
   // The next game after a win: the session outlives the screen.
-  auto* nextGame = placements->AddComponent<RunEventBinding>();
-  nextGame->event = &run.session.autoNextLevelByWinEvent;
-  nextGame->action = later([policy] { policy->ShowInterstitialByNextGame(); });
+  BindRunEvent(*placements, run.session.autoNextLevelByWinEvent,
+               later([policy] { policy->ShowInterstitialByNextGame(); }));
   timer->autoAdsNowFireEvent.Subscribe([analytics](const std::string& text) {
     if (*analytics) (*analytics)->LogEvent(text, {});
   });
-  if (main.popups) {  // out of hints: the free-hint offer
-    PopupManager* popups = main.popups;
-    main.hintCaller->callWhenNotEnoughHintCount.Subscribe([popups] {
-      if (auto* offer = popups->GetPopup<PopupPlayAdForTakeHintFree>()) offer->Open();
-    });
-  }
   placements->SetActive(true);
 }
 

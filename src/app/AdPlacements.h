@@ -13,8 +13,7 @@ class GameRun;
 class GameAds;
 class Popup;
 
-// `boardArea` is the room the board camera frames between the bars. Running out of hints opens the
-// free-hint offer (PopupPlayAdForTakeHintFree) when the screen has popups.
+// `boardArea` is the room the board camera frames between the bars.
 void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, ui::RectTransform* boardArea);
 
 // How far a popup lifts its panel over the MREC: the margin M in dp and the extra offset E.

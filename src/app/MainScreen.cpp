@@ -21,6 +21,7 @@
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
+#include "app/InGamePopups.h"
 #include "app/GameServices.h"
 #include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
@@ -105,7 +106,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   ui::Image* topBar = nullptr;
   ui::Text* packName = nullptr;
   ui::Text* counter = nullptr;
-  RoundButton packList, previous, next, reload, undo, hint;
+  RoundButton packList, previous, next, reload, undo, hint, daily;
   ui::Button* levelList = nullptr;  // over the pack name and the counter
   ui::Image* hintBadge = nullptr;
   ui::Text* hintCount = nullptr;
@@ -122,7 +123,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
     previous.button->interactable = v.canPreviousLevel.Value();
     next.button->interactable = v.canNextLevel.Value();
     undo.button->interactable = run->session.isCanUndoStepDrew();
-    for (RoundButton* b : {&packList, &previous, &next, &reload, &undo, &hint}) {
+    for (RoundButton* b : {&packList, &previous, &next, &reload, &undo, &hint, &daily}) {
       b->disc->color = v.colorCircleBkg.Value();
       b->icon->color = v.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
     }
@@ -164,7 +165,8 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
       {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
       {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
       {levelList, {top1, top1, middle, levelList->anchoredPosition, {kColumn - 30, levelList->sizeDelta.y}}},
-      {rectOf(view.packList), {top1, top1, middle, {0, kPackListAt}, rectOf(view.packList)->sizeDelta}},
+      {rectOf(view.packList), {top1, top1, middle, {-kArrowsApart, kPackListAt}, rectOf(view.packList)->sizeDelta}},
+      {rectOf(view.daily), {top1, top1, middle, {kArrowsApart, kPackListAt}, rectOf(view.daily)->sizeDelta}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
       {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
@@ -216,6 +218,15 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->packList = MakeRoundButton(bar->entity(), "PackListButton", "icon_levels", {0, 1}, {95, -125}, 130);
   view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {250, -125}, 140);
   view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-250, -125}, 140);
+  // The daily challenge, with a dot while today's challenge is not won.
+  view->daily = MakeRoundButton(bar->entity(), "DailyChallenge", "icon_calendar", {1, 1}, {-95, -125}, 130);
+  RectTransform* dailyDot = AddRect(view->daily.button->entity(), "Badge", {1, 1}, {-14, -14}, {34, 34});
+  auto* dot = dailyDot->entity().AddComponent<ui::Image>();
+  dot->sprite = RoundedPicture(160, 160, 80);
+  dot->color = Color::FromHex("#FF4D4F");
+  dot->raycastTarget = false;
+  dailyDot->entity().AddComponent<CountDailyChallengeTask>()->IsAlreadyWinTodayChallenge =
+      &run.stores.values.IsAlreadyWinTodayChallenge;
 
   RectTransform* bottom = Band(canvas, "BottomBar", false, kBottomBarHeight);
   view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
@@ -247,6 +258,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 
   PopupManager* popups = BuildPopupLayer(*canvasEntity, run);
   main.popups = popups;
+  PopupInGame* inGame = AddInGameOverlay(canvas, run, *popups);
 
   // Buttons.
   GameViewInstance* session = &run.session;
@@ -256,7 +268,8 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
       {view->reload.button, {"reload", [session] { session->ReloadLevel(); }}},
-      {view->undo.button, {"undo", [session] { session->Undo(); }}},
+      {view->undo.button, {"undo", [inGame] { inGame->undoStepClick(); }}},
+      {view->daily.button, {"daily", [inGame] { inGame->dailyChallengeTapClick(); }}},
       {view->hint.button, {"hint", PaidHint(main)}},
   };
   for (const auto& [button, control] : buttons) button->onClick.Subscribe(control.action);
@@ -311,12 +324,13 @@ void NextDotTheme(ThemeDotStore& themes) {
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
   PopupManager* popups = main.popups;
+  PopupInGameInstance* inGame = &Engine::Current()->Shared<ScreenStores>().inGame;
   auto* keys = root.CreateChild("Keys")->AddComponent<KeyBindings>();
   keys->popups = popups;
   keys->bindings = {
       {KeyCode::Escape, false, [popups] { BackKey(*popups); }, true},
       {KeyCode::Back, false, [popups] { BackKey(*popups); }, true},
-      {KeyCode::Z, true, [session] { session->Undo(); }},
+      {KeyCode::Z, true, [inGame] { inGame->undoStepClick(); }},
       {KeyCode::H, false, PaidHint(main)},
       {KeyCode::R, false, [session] { session->ReloadLevel(); }},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
@@ -361,6 +375,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddPlayFeedback(root, run, main);
   cameraView->boardArea = BuildInterface(root, run, main, camera);
   AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, cameraView->boardArea);
+  BindInGamePopups(main, run);
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);

@@ -67,9 +67,7 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
       {&gv->showGuidleDrawFollowDirectionEvent,
        {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }, toast("popups.guideDirectionMessage")}},
       {&main.hintCaller->actionCallHint, {play(sounds::kHintChime)}},
-      {&main.hintCaller->callWhenNotEnoughHintCount, {play(sounds::kBlocked), toast("popups.outOfHintsTitle")}},
-      {&main.status->OpenDrawFollowDirectionEvent, {toast("popups.guideDirectionMessage")}},
-      {&main.status->OpenDrawRepeatEvent, {toast("popups.guideRepeatMessage")}},
+      {&main.hintCaller->callWhenNotEnoughHintCount, {play(sounds::kBlocked)}},
   };
   for (const Reaction& r : reactions)
     for (const auto& action : r.actions) r.event->Subscribe(action);

@@ -4,6 +4,7 @@
 #include "app/AdPlacements.h"
 #include "app/GameAds.h"
 #include "app/HintReward.h"
+#include "app/InGamePopups.h"
 #include "platform/ui/Button.h"
 #include "services/ads/PopupPlayAdForTakeHintFree.h"
 
@@ -41,6 +42,7 @@ void AddPackList(PopupContext& c) {
     if (auto* select = manager->GetPopup<PopupSelectLevel>()) select->Open();
     stores->selectLevel.OpenPack(pack);
   });
+  packs->dailyChallengeTapEvent.Subscribe([manager] { OpenDailyChallenge(*manager); });
   packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
     if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
@@ -112,6 +114,13 @@ const PopupKind kPopupKinds[] = {
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
     {"PopupAskToNewVersion", AddVersionPrompt},
+    {"PopupGuidleDrawRepeatLine", AddRepeatLineGuide},
+    {"PopupGuidleDrawDirection", AddDirectionGuide},
+    {"PopupAskByHint", AddAskByHint},
+    {"PopupShareGamePickHint", AddSharePrompt},
+    {"PopupAskUserRateGame", AddRatePrompt},
+    {"PopupAlertMessage", AddAlertMessage},
+    {"PopupGiftHintDaily", AddGiftHintDaily},
 };
 
 }  // namespace
@@ -161,6 +170,11 @@ void OpenLevelSelection(PopupManager& popups) {
   if (!select) return;
   select->Open();
   select->OpenCurrentPack();
+}
+
+void OpenDailyChallenge(PopupManager& /*popups*/) {
+  // The calendar is still to come; until then the entries only point it at today.
+  Log::Info("Daily challenge: the calendar is not in this build yet");
 }
 
 void OpenDevPanel(PopupManager& popups) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "screens/levels/LevelThumbnailMaker.h"
+#include "screens/ingame/PopupAlertMessage.h"
+#include "screens/ingame/PopupInGame.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PacksColorStore.h"
 #include "screens/packs/PopupPackLocked.h"
@@ -24,6 +26,8 @@ struct ScreenStores {
   PopuPackLockedStore lockedPack;
   PopupSelectLevelInstance selectLevel;
   LevelThumbnailCache thumbnails;
+  PopupInGameInstance inGame;
+  AlertMessageStore alertMessage;
   bool developerPanel;  // the test panel (F12): development builds and the scenario tool
 };
 
@@ -48,6 +52,9 @@ PopupManager* BuildPopupLayer(Entity& canvas, GameRun& run);
 // The way around the game, for buttons and keys.
 void OpenPackList(PopupManager& popups);
 void OpenLevelSelection(PopupManager& popups);
+// Both daily-challenge entries (the pack list's and the play screen's) lead here, once they have pointed
+// the calendar at today's month.
+void OpenDailyChallenge(PopupManager& popups);
 // The back key: closes the topmost popup; on the bare play field opens the pack list.
 void BackKey(PopupManager& popups);
 

@@ -1,9 +1,14 @@
 // The main scene's analytics bindings.
 #include "app/ServiceEvents.h"
 
+#include <vector>
+
 #include "app/GameRun.h"
 #include "app/GameServices.h"
+#include "progress/triggers/ActionByWinCount.h"
+#include "progress/triggers/DelayInvoke.h"
 #include "puzzle/play/GameView.h"
+#include "screens/ingame/PopupPrompts.h"
 #include "screens/popups/PopupManager.h"
 #include "services/versionmove/MoveToNewVersion.h"
 #include "services/versionmove/PopupAskToNewVersion.h"
@@ -13,22 +18,44 @@ namespace onestroke {
 namespace {
 
 const std::vector<int> kWinCountsToReport = {1, 5, 10, 20, 30, 50, 100, 200, 300, 500, 1000};
+constexpr int kLevelsWinThenShowRate = 15;
+constexpr float kRatePromptDelaySeconds = 1.5f;  // after the win, once the next level is on the board
+
+// The win-count triggers: milestones to analytics, the rating prompt a moment after a win.
+void AddWinCountTriggers(const MainScene& scene, GameServices& services, PersistedValues& values) {
+  Entity* holder = scene.root->CreateChild("WinCountTriggers");
+  holder->SetActive(false);  // wakes once bound
+  auto* rating = holder->AddComponent<InAppRating>();
+  rating->isAlreadyCallRateAndReview = &values.isAlreadyCallRateAndReview;
+  rating->_rateConfig = &services.rate;
+  rating->review = services.review.get();
+  auto* triggers = holder->AddComponent<ActionByWinCount>();
+  triggers->winCount = &values.winCount;
+  triggers->isAlreadyCallRateAndReview = &values.isAlreadyCallRateAndReview;
+  triggers->levelsWinThenShowRate = kLevelsWinThenShowRate;
+  triggers->winCountsToReport = kWinCountsToReport;
+  AnalyticController* analytics = &services.analytics;
+  triggers->sendEventWinCount.Subscribe([analytics](int count) { analytics->LogEventWinCount(count); });
+  auto* later = holder->AddComponent<DelayInvoke>();
+  later->delay = kRatePromptDelaySeconds;
+  triggers->actionAskRate.Subscribe([later] { later->TriggerShow(); });
+  PopupManager* popups = scene.popups;
+  later->action.Subscribe([popups] {
+    auto* prompt = popups ? popups->GetPopup<PopupAskUserRateGame>() : nullptr;
+    if (prompt) prompt->Open();
+  });
+  holder->SetActive(true);
+}
 
 }  // namespace
 
 void SavedValueAnalytics::OnEnable() {
   if (!analytics) return;
-  if (winCount)
-    _winCountChanged = winCount->OnDataChanged().Connect([this](int count) {
-      for (int milestone : winCountsToReport)
-        if (milestone == count) analytics->LogEventWinCount(count);
-    });
   if (themeIndex)
     _themeChanged = themeIndex->OnDataChanged().Connect([this](int index) { analytics->LogThemeEventSelect(index); });
 }
 
 void SavedValueAnalytics::OnDisable() {
-  _winCountChanged.Reset();
   _themeChanged.Reset();
 }
 
@@ -45,10 +72,9 @@ void BindServiceEvents(const MainScene& scene, GameRun& run, GameServices& servi
   holder->SetActive(false);
   auto* listener = holder->AddComponent<SavedValueAnalytics>();
   listener->analytics = analytics;
-  listener->winCount = &values.winCount;
   listener->themeIndex = &values.currentBgThemeDotIndex;
-  listener->winCountsToReport = kWinCountsToReport;
   holder->SetActive(true);
+  AddWinCountTriggers(scene, services, values);
 
   Entity* versionCheck = scene.root->CreateChild("MoveToNewVersion");
   versionCheck->SetActive(false);

@@ -1,8 +1,7 @@
-// What the main scene reports to analytics: each won level, the win-count milestones and the dot theme
-// picked. The table of bindings is in ServiceEvents.cpp.
+// What the main scene tells the services: each won level, the win-count milestones and the dot theme
+// picked go to analytics; from a number of wins on, each win asks for the rating prompt until the
+// player has rated; the version check. The bindings are in ServiceEvents.cpp.
 #pragma once
-
-#include <vector>
 
 #include "app/MainSceneBuilder.h"
 #include "platform/core/Component.h"
@@ -20,15 +19,13 @@ struct PersistedValues;
 class SavedValueAnalytics final : public ComponentOf<SavedValueAnalytics> {
  public:
   AnalyticController* analytics = nullptr;
-  IValueRef<int>* winCount = nullptr;
   IValueRef<int>* themeIndex = nullptr;
-  std::vector<int> winCountsToReport;  // milestones sent as winCount_N
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  Subscription _winCountChanged, _themeChanged;
+  Subscription _themeChanged;
 };
 
 // Binds the main scene's events to analytics.

@@ -1,6 +1,9 @@
 // Views of the services' popups.
 #include "app/ServicePopups.h"
 
+#include "app/GameServices.h"
+#include "screens/ingame/InGameScreens.h"
+
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,6 +38,16 @@ void AddVersionPrompt(PopupContext& c) {
 
   popup->btnClose = f.closeButton;
   if (f.closeButton) f.closeButton->onClick.Subscribe([popup] { popup->ClosePopup(); });
+}
+
+void AddRatePrompt(PopupContext& c) {
+  PopupAskUserRateGame* prompt = BuildRatePrompt(c.layer, c.kit);
+  GameServices* services = Engine::Current()->FindShared<GameServices>();
+  if (!services) {
+    Log::Warning("The rating prompt has no rating service", prompt);
+    return;
+  }
+  prompt->rateClick.Subscribe([services] { services->rate.RateAndReview(); });
 }
 
 }  // namespace onestroke

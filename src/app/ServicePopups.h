@@ -1,4 +1,4 @@
-// The services' popups on the main scene's popup layer: the version-move prompt.
+// The services' popups on the main scene's popup layer: the version-move prompt and the rating prompt.
 #pragma once
 
 #include "app/PopupLayer.h"
@@ -8,5 +8,8 @@ namespace onestroke {
 // The version prompt's view: message, the button to the new app with an arrow gliding towards it, and
 // the standard close button (shown only when the answer allows it).
 void AddVersionPrompt(PopupContext& c);
+
+// The rating prompt: its rate button starts the rating (the in-app review, else the store page).
+void AddRatePrompt(PopupContext& c);
 
 }  // namespace onestroke

@@ -13,6 +13,7 @@
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/core/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/triggers/AutoAddHintDaily.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -421,6 +423,7 @@ TEST_F(MainScreenTest, LinesDoNotShowThroughTheDots) {
 }
 
 TEST_F(MainScreenTest, LeavingTheSceneLeavesNothingBehind) {
+  Runtime::Prefs().SetInt(AutoAddHintDaily::keyHintToDay(), 1);  // today's gift is taken: no popup over the keys
   runner.engine().LoadScene(0);  // the scene is built afresh
   runner.Step();
   EXPECT_EQ(run.session.Instance, main.gameView);
@@ -487,6 +490,8 @@ TEST_F(MainScreenTest, EveryShippedPacksFirstLevelIsWonFromTheSolversSolution) {
   for (const PackPtr& daily : run.packs.daily.Packs()) packs.push_back(daily);
   ASSERT_EQ(packs.size(), 24u);
   GameView& gv = *main.gameView;
+  run.stores.values.IsOpenedGuidleDrawFollowDirection.SetValue(true);  // the guides were seen: none covers a board
+  run.stores.values.IsOpenedGuidleDrawRepeat.SetValue(true);
   int wins = 0;
   const Subscription winsSeen = gv.onWinLevelEvent.Connect([&] { ++wins; });
   for (const PackPtr& pack : packs) {

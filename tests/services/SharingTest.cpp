@@ -148,7 +148,7 @@ TEST(ShareGamePickGif, ShowsFromFiftyWinsPerStepUntilUsed) {
   wins.SetValue(50);
   EXPECT_TRUE(button->activeSelf());
   wins.SetValue(57);
-  step.SetValue(ShareGamePickGif::NextStep(step.Value(), wins.Value()));  // the share prompt closes
+  step.SetValue(PopupShareGamePickHint::NextStep(step.Value(), wins.Value()));  // the share prompt closes
   EXPECT_EQ(step.Value(), 2);
   EXPECT_FALSE(button->activeSelf());
   wins.SetValue(100);

@@ -255,6 +255,8 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "win") return Win(w);
   if (c == "win-all") return WinAll(w);
   if (c == "ads") return Ads(w);
+  if (c == "network") return Network(w);
+  if (c == "alert") return Alert(w);
   return "unknown command '" + c + "'";
 }
 

@@ -102,6 +102,9 @@ class Scenario {
   std::optional<std::string> Restart();
   std::optional<std::string> Win(const Words& w);
   std::optional<std::string> WinAll(const Words& w);
+  // The popups over the board (ScenarioScreens.cpp): the device's network, the message popup.
+  std::optional<std::string> Network(const Words& w);
+  std::optional<std::string> Alert(const Words& w);
   void WaitForPopupAnimations();
   void SubscribePopupEvents();
   void AddScreensState(nlohmann::ordered_json& state) const;

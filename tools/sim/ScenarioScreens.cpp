@@ -9,12 +9,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Device.h"
+#include "platform/core/Runtime.h"
 #include "puzzle/level/LevelDataObject.h"
+#include "screens/ingame/InGameScreens.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PopupListPacks.h"
 #include "screens/packs/PopupPackLocked.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "screens/popups/PopupManager.h"
+#include "app/PopupLayer.h"
 #include "sim/Scenario.h"
 #include "widgets/common/VisibleButtons.h"
 
@@ -133,6 +137,28 @@ std::optional<std::string> Scenario::WinAll(const Words& w) {
   return std::nullopt;
 }
 
+std::optional<std::string> Scenario::Network(const Words& w) {
+  if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "network takes on or off";
+  auto* device = dynamic_cast<StubDevice*>(&Runtime::Device());
+  if (!device) return "the device's network cannot be set in this run";
+  device->networkReachable = w[1] == "on";
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::Alert(const Words& w) {
+  PopupAlertMessage* popup = _scene.popups ? _scene.popups->GetPopup<PopupAlertMessage>() : nullptr;
+  if (!popup) return "this screen has no message popup";
+  if (w.size() > 1) {
+    std::string text;
+    for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+    _runner->engine().Shared<ScreenStores>().alertMessage.setMessage(text);
+  }
+  popup->Open();
+  Frame();
+  WaitForPopupAnimations();
+  return std::nullopt;
+}
+
 void Scenario::SubscribePopupEvents() {
   PopupManager* popups = _scene.popups;
   if (!popups) return;
@@ -156,8 +182,20 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
       state["packLocked"] = locked->textContent ? locked->textContent->text : std::string();
     if (auto* complete = dynamic_cast<PopupPassAllLevelPack*>(popup))
       state["packComplete"] = complete->txtDes ? complete->txtDes->text : std::string();
+    if (auto* gift = dynamic_cast<PopupGiftHintDaily*>(popup))
+      state["gift"] = gift->textHintCount ? gift->textHintCount->text : std::string();
+    if (auto* ask = dynamic_cast<PopupAskByHint*>(popup))
+      state["nextHint"] = ask->txtNextHint ? ask->txtNextHint->text : std::string();
+    if (auto* alert = dynamic_cast<PopupAlertMessage*>(popup))
+      state["alert"] = alert->contentText ? alert->contentText->text : std::string();
+    if (auto* guide = dynamic_cast<PopupGuidleDrawDirection*>(popup)) {
+      const Vec2 at = guide->ArrowPosition();
+      state["guideArrow"] = {std::round(at.x * 1000) / 1000, std::round(at.y * 1000) / 1000};
+    }
   }
   state["popups"] = kinds;
+  if (const Entity* badge = _scene.root ? _scene.root->FindChild("Canvas/SafeArea/TopBar/DailyChallenge/Badge") : nullptr)
+    state["dailyBadge"] = badge->activeSelf();
   json names = json::array();
   for (ui::Button* button : PressableButtons(_runner->engine())) names.push_back(button->entity().name);
   state["buttons"] = names;

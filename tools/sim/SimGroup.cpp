@@ -41,6 +41,8 @@ constexpr const char* kSimUsage =
     "  restart              quit as the game does (storages saved), start again from the start-up scene\n"
     "  pause | resume       the application's pause and resume notifications\n"
     "  win P L | win-all P  record level L (every level) of normal pack P as won\n"
+    "  network on|off       the device reports the network reachable or not (the rating prompt asks it)\n"
+    "  alert [TEXT]         open the message popup, with TEXT stored as its message first\n"
     "  state                print the board, the showing popups and the pressable buttons as one JSON object\n"
     "  ads fill FORMAT on|off   the sandbox network fills FORMAT (banner, inter, inter_auto, reward,\n"
     "                       open_app, mrec, or all) or fails its loads\n"

@@ -2,8 +2,8 @@
 #include "screens/packs/PopupListPacks.h"
 
 #include "platform/core/Entity.h"
-#include "platform/core/Runtime.h"
 #include "puzzle/session/GameViewInstance.h"
+#include "screens/ingame/DailyChallengeEntry.h"
 
 namespace onestroke {
 
@@ -31,9 +31,7 @@ void PopupListPacks::ShowListPack() {
 }
 
 void PopupListPacks::dailyChallengeTapClick() {
-  if (currentChallengeMonth) currentChallengeMonth->SetValue(Runtime::Now());
-  if (gameViewInstance && currentChallengeDay)
-    currentChallengeDay->SetValue(gameViewInstance->findLastDayNotYetWinOfCurrentMonth());
+  PointCalendarAtToday(currentChallengeMonth, currentChallengeDay, gameViewInstance);
   dailyChallengeTapEvent.Raise();
 }
 

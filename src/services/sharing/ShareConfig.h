@@ -2,7 +2,6 @@
 // once the player has won enough levels.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/render/Image.h"
 #include "platform/sharing/SharingPlatform.h"
 #include "progress/saved/ValuePorts.h"
+#include "screens/ingame/PopupPrompts.h"
 
 namespace onestroke {
 
@@ -50,7 +50,7 @@ class ShareConfigHelper final : public ComponentOf<ShareConfigHelper> {
 // Next to the share-for-hints button: shows it from 50 wins per step, until it has been used.
 class ShareGamePickGif final : public ComponentOf<ShareGamePickGif> {
  public:
-  static constexpr int kWinsPerStep = 50;
+  static constexpr int kWinsPerStep = PopupShareGamePickHint::kWinsPerStep;
   IValueRef<int>* winCount = nullptr;
   IValueRef<int>* indexStepAskShareGamePickHint = nullptr;
   IValueRef<bool>* IsNeedShowShareGamePickHint = nullptr;
@@ -60,8 +60,6 @@ class ShareGamePickGif final : public ComponentOf<ShareGamePickGif> {
   void OnEnable() override;
   void OnDisable() override;
   void refreshView();
-  // When the share prompt closes: the button comes back at the next multiple of 50 wins.
-  static int NextStep(int step, int winCount) { return std::max(step + 1, winCount / kWinsPerStep + 1); }
 
  private:
   Subscription _wins, _step, _done;

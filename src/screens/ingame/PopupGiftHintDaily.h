@@ -1,0 +1,25 @@
+// The daily gift: "+1" and a button that takes the hint.
+#pragma once
+
+#include "platform/core/Event.h"
+#include "screens/popups/Popup.h"
+
+namespace onestroke {
+
+namespace ui {
+class Text;
+}
+
+class PopupGiftHintDaily : public ComponentOf<PopupGiftHintDaily, Popup> {
+ public:
+  static constexpr int kHints = 1;
+  ui::Text* textHintCount = nullptr;
+  Event<int> takeHintEvent;  // the hints to add (the scene adds them and closes the popup)
+
+  void Open() override;
+  void RefreshUI();
+  void TakeHint() { takeHintEvent.Raise(kHints); }
+  void OnCloned(const CloneMap& map) override;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,45 @@
+// The two guides to the special lines: the repeated line (its sample counter in the drawn-line colour)
+// and the one-way line (a sample arrow sliding along its line in a loop).
+#pragma once
+
+#include "platform/core/Math.h"
+#include "screens/popups/Popup.h"
+
+namespace onestroke {
+
+class LevelColorStore;
+
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
+
+class PopupGuidleDrawRepeatLine : public ComponentOf<PopupGuidleDrawRepeatLine, Popup> {
+ public:
+  ui::Image* bgCount = nullptr;  // the sample counter's background
+  const LevelColorStore* levelColorStore = nullptr;
+
+  void Open() override;
+  void OnCloned(const CloneMap& map) override;
+};
+
+class PopupGuidleDrawDirection : public ComponentOf<PopupGuidleDrawDirection, Popup> {
+ public:
+  static constexpr float kSpeed = 0.3f;          // units per second
+  static constexpr float kRestartDistance = 0.1f;  // units from the end at which the arrow starts again
+
+  // The arrow and its two marks are siblings; their positions are read in units of `canvasUnitsPerUnit`
+  // canvas units (the board camera's unit on the reference canvas).
+  ui::RectTransform* arrowTF = nullptr;
+  ui::RectTransform* startPosTf = nullptr;
+  ui::RectTransform* startEndPosTf = nullptr;
+  float canvasUnitsPerUnit = 192;
+
+  void Open() override;
+  void Update(float dt) override;
+  // The arrow's position in units.
+  Vec2 ArrowPosition() const;
+  void OnCloned(const CloneMap& map) override;
+};
+
+}  // namespace onestroke

@@ -1,0 +1,51 @@
+// The in-game overlay: the play screen's undo and daily-challenge entries, its instance handle, and the
+// daily-challenge badge.
+#pragma once
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "progress/saved/ValuePorts.h"
+#include "screens/popups/Popup.h"
+#include "screens/popups/PopupInstance.h"
+
+namespace onestroke {
+
+class GameViewInstance;
+class PopupInGame;
+
+class PopupInGameInstance : public PopupInstance<PopupInGame> {
+ public:
+  void dailyChallengeTapClick();
+  void undoStepClick();
+};
+
+class PopupInGame : public ComponentOf<PopupInGame, Popup> {
+ public:
+  PopupInGameInstance* popupInGameInstance = nullptr;
+  GameViewInstance* gameViewInstance = nullptr;
+  IValueRef<DateTime>* currentChallengeMonth = nullptr;  // shared with the pack list and the calendar
+  IValueRef<DateTime>* currentChallengeDay = nullptr;
+  Event<> dailyChallengeTapEvent;  // its listeners show the calendar
+  Event<> undoStepEvent;           // its listener undoes the last drawn step
+
+  // Points the calendar at today's month and its last day not yet won, then raises dailyChallengeTapEvent.
+  void dailyChallengeTapClick();
+  // Raises undoStepEvent when a drawn step can be undone; nothing otherwise.
+  void undoStepClick();
+
+  void OnEnable() override;
+  void OnDestroy() override;
+};
+
+// Shows its view at start exactly when today's daily challenge is not won yet; evaluated only then.
+class CountDailyChallengeTask : public ComponentOf<CountDailyChallengeTask> {
+ public:
+  IValueRef<bool>* IsAlreadyWinTodayChallenge = nullptr;
+
+  void RequiredBindings(BindingCheck& check) const override {
+    check(IsAlreadyWinTodayChallenge, "IsAlreadyWinTodayChallenge");
+  }
+  void Start() override;
+};
+
+}  // namespace onestroke
