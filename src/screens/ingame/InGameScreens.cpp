@@ -97,14 +97,15 @@ PopupGuidleDrawDirection* BuildDirectionGuide(Entity& layer, const PopupKit& kit
 }
 
 AskByHintPopup BuildAskByHint(Entity& layer, const PopupKit& kit, IValueRef<int>& hints) {
-  PopupFrame f = BuildPopupFrame(layer, "PopupAskByHint", {920, 980}, "popups.outOfHintsTitle", kit);
+  PopupFrame f = BuildPopupFrame(layer, "PopupAskByHint", {920, 1060}, "popups.outOfHintsTitle", kit);
   AskByHintPopup made;
   made.popup = AttachPopup<PopupAskByHint>(f);
   made.popup->currentHint = &hints;
-  f.painter->Add(Icon(f.body->entity(), "Icon", "icon_hint", {0, -90}, 110), UiColorRole::Text1);
-  Message(f, "popups.outOfHintsMessage", {0.5f, 1}, {0, -230}, {800, 120});
-  made.popup->txtNextHint = Message(f, nullptr, {0.5f, 1}, {0, -340}, {800, 90});
+  f.painter->Add(Icon(f.body->entity(), "Icon", "icon_hint", {0, -80}, 110), UiColorRole::Text1);
+  Message(f, "popups.outOfHintsMessage", {0.5f, 1}, {0, -215}, {800, 130});
+  made.popup->txtNextHint = Message(f, nullptr, {0.5f, 1}, {0, -375}, {800, 150});
   made.popup->txtNextHint->bold = true;
+  made.popup->txtNextHint->fontSize = 40;
   made.watchButton = AddTextButton(f.body->entity(), "WatchButton", "common.watchVideo", {0.5f, 0}, {0, 260},
                                    kButtonSize, kit, *f.painter);
   made.shareButton = AddTextButton(f.body->entity(), "ShareButton", "popups.shareForHints", {0.5f, 0}, {0, 110},
@@ -138,10 +139,11 @@ PopupShareGamePickHint* BuildSharePrompt(Entity& layer, const PopupKit& kit, IVa
 }
 
 PopupAskUserRateGame* BuildRatePrompt(Entity& layer, const PopupKit& kit) {
-  PopupFrame f = BuildPopupFrame(layer, "PopupAskUserRateGame", {920, 860}, "popups.rateTitle", kit);
+  PopupFrame f = BuildPopupFrame(layer, "PopupAskUserRateGame", {920, 900}, "popups.rateTitle", kit);
+  f.title->fontSize = 50;  // the question is long for the title's room
   auto* popup = AttachPopup<PopupAskUserRateGame>(f);
   f.painter->Add(Icon(f.body->entity(), "Icon", "icon_star", {0, -90}, 110), UiColorRole::Text1);
-  Message(f, "popups.rateMessage", {0.5f, 0.5f}, {0, 60}, {780, 200});
+  Message(f, "popups.rateMessage", {0.5f, 0.5f}, {0, 100}, {780, 180});
   ui::Button* rate = AddTextButton(f.body->entity(), "RateButton", "popups.rateNow", {0.5f, 0}, {0, 260}, kButtonSize,
                                    kit, *f.painter);
   rate->entity().AddComponent<PopupCloseButton>();
