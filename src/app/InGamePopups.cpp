@@ -99,7 +99,8 @@ PopupInGame* AddInGameOverlay(Entity& view, GameRun& run, PopupManager& popups) 
   GameViewInstance* session = &run.session;
   overlay->undoStepEvent.Subscribe([session] { session->Undo(); });
   PopupManager* manager = &popups;
-  overlay->dailyChallengeTapEvent.Subscribe([manager] { OpenDailyChallenge(*manager); });
+  GameRun* r = &run;
+  overlay->dailyChallengeTapEvent.Subscribe([manager, r] { OpenDailyChallenge(*manager, *r); });
   return overlay;
 }
 

@@ -42,7 +42,8 @@ void AddPackList(PopupContext& c) {
     if (auto* select = manager->GetPopup<PopupSelectLevel>()) select->Open();
     stores->selectLevel.OpenPack(pack);
   });
-  packs->dailyChallengeTapEvent.Subscribe([manager] { OpenDailyChallenge(*manager); });
+  GameRun* run = &c.run;
+  packs->dailyChallengeTapEvent.Subscribe([manager, run] { OpenDailyChallenge(*manager, *run); });
   packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
     if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
@@ -172,9 +173,12 @@ void OpenLevelSelection(PopupManager& popups) {
   select->OpenCurrentPack();
 }
 
-void OpenDailyChallenge(PopupManager& /*popups*/) {
-  // The calendar is still to come; until then the entries only point it at today.
-  Log::Info("Daily challenge: the calendar is not in this build yet");
+void OpenDailyChallenge(PopupManager& popups, GameRun& run) {
+  // Until the calendar is in, an entry plays the day it points at: the month's last day not yet won.
+  run.stores.values.dailyChallengeDate.SetValue(run.stores.values.currentDay.Value());
+  run.session.SetUserPlayingDailyChallengeMode(true);
+  run.session.PlayingDailyChallengeNow();
+  for (Popup* popup : popups.GetShowingPopup()) popup->Close();
 }
 
 void OpenDevPanel(PopupManager& popups) {

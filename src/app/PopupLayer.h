@@ -54,7 +54,7 @@ void OpenPackList(PopupManager& popups);
 void OpenLevelSelection(PopupManager& popups);
 // Both daily-challenge entries (the pack list's and the play screen's) lead here, once they have pointed
 // the calendar at today's month.
-void OpenDailyChallenge(PopupManager& popups);
+void OpenDailyChallenge(PopupManager& popups, GameRun& run);
 // The back key: closes the topmost popup; on the bare play field opens the pack list.
 void BackKey(PopupManager& popups);
 

@@ -189,6 +189,10 @@ TEST_F(InGamePopupsTest, OverlayUndoesOnlyADrawnStepAndItsHandleForwardsOnceActi
   EXPECT_EQ(day.Value(), DateTime::Of(2026, 3, 10)) << "no day of March won yet: today";
   handle.undoStepClick();
   EXPECT_EQ(undos, 0);
+
+  overlay->entity().Destroy();  // before the handle it names goes
+  runner.Step();
+  EXPECT_EQ(handle.Instance, nullptr);
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
     }
   }
   state["popups"] = kinds;
-  if (const Entity* badge = _scene.root ? _scene.root->FindChild("Canvas/SafeArea/TopBar/DailyChallenge/Badge") : nullptr)
+  Scene* scene = _runner->engine().CurrentScene();
+  if (const Entity* badge = scene ? scene->Root().FindChild("Canvas/SafeArea/TopBar/DailyChallenge/Badge") : nullptr)
     state["dailyBadge"] = badge->activeSelf();
   json names = json::array();
   for (ui::Button* button : PressableButtons(_runner->engine())) names.push_back(button->entity().name);
