@@ -12,9 +12,11 @@ namespace onestroke {
 class GameRun;
 class GameAds;
 class Popup;
+class BoardCameraView;
 
-// `boardArea` is the room the board camera frames between the bars.
-void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, ui::RectTransform* boardArea);
+// `boardView` frames the board in the room between the bars; the banner's marker keeps the dots above
+// the banner.
+void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, BoardCameraView& boardView);
 
 // How far a popup lifts its panel over the MREC: the margin M in dp and the extra offset E.
 struct MrecLift {

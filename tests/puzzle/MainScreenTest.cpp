@@ -492,6 +492,7 @@ TEST_F(MainScreenTest, EveryShippedPacksFirstLevelIsWonFromTheSolversSolution) {
   GameView& gv = *main.gameView;
   run.stores.values.IsOpenedGuidleDrawFollowDirection.SetValue(true);  // the guides were seen: none covers a board
   run.stores.values.IsOpenedGuidleDrawRepeat.SetValue(true);
+  run.stores.values.isAlreadyCallRateAndReview.SetValue(true);  // rated: no prompt after the wins either
   int wins = 0;
   const Subscription winsSeen = gv.onWinLevelEvent.Connect([&] { ++wins; });
   for (const PackPtr& pack : packs) {

@@ -10,7 +10,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/net/WebRequests.h"
 #include "sim/Scenario.h"
 
 namespace onestroke::tool {
@@ -27,6 +26,9 @@ constexpr const char* kSimUsage =
     "  today YYYY-MM-DD     set the device's date (at noon)\n"
     "  now YYYY-MM-DDTHH:MM set the device's local date and time\n"
     "  set-wins N           set the persisted count of won levels\n"
+    "  set-theme ID         set the saved dot theme id (any integer, as a save may hold)\n"
+    "  set-language TEXT    store TEXT as the player's language preference (CurrentLanguage), as a save may\n"
+    "                       hold it; the game reads it on the next start (restart)\n"
     "  down X Y | move X Y | up X Y   one finger at (X, Y) in level units\n"
     "  tap ID | drag ID1 ID2 ...      touches on dots\n"
     "  undo | hint | set-hints N | next | previous | reload | open-last | auto\n"
@@ -43,7 +45,10 @@ constexpr const char* kSimUsage =
     "  win P L | win-all P  record level L (every level) of normal pack P as won\n"
     "  network on|off       the device reports the network reachable or not (the rating prompt asks it)\n"
     "  alert [TEXT]         open the message popup, with TEXT stored as its message first\n"
-    "  state                print the board, the showing popups and the pressable buttons as one JSON object\n"
+      "  state                print the board, the showing popups and the pressable buttons as one JSON object;\n"
+    "                       with the theme picker open also \"themes\" ([{\"id\", \"active\"}]) and \"dotTheme\"\n"
+    "                       (the theme the board's dots are drawn from), with the settings open \"settings\"\n"
+    "                       (title, each switch's state and label, the language shown selected, the rows)\n"
     "  ads fill FORMAT on|off   the sandbox network fills FORMAT (banner, inter, inter_auto, reward,\n"
     "                       open_app, mrec, or all) or fails its loads\n"
     "  ads latency SECONDS  the time from an ad load to its answer (default 1)\n"
@@ -116,12 +121,10 @@ int Run(Args& args) {
   auto today = args.Option("today");
   auto startAt = args.Option("now");
   ServiceAddresses services;
-  for (auto [name, address] : {std::pair{"config-url", &services.configUrl}, std::pair{"version-host", &services.versionHost}}) {
+  for (const char* name : {"config-url", "version-host"}) {
     auto value = args.Option(name);
     if (!value) continue;
-    if (!IsAllowedWebUrl(*value))
-      return UsageError(self, std::string("--") + name + " takes an https address (or http://127.0.0.1)");
-    *address = *value;
+    if (std::string problem = services.SetOption(name, *value); !problem.empty()) return UsageError(self, problem);
   }
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one script file");
