@@ -6,10 +6,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/Entity.h"
-#include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "services/ads/sandbox/SandboxPanels.h"
 #include "widgets/common/ColorContrast.h"
-#include "widgets/common/MyUtil.h"
 
 namespace onestroke {
 
@@ -94,10 +93,7 @@ void SandboxAdScreen::Update(float dt) {
 void SandboxAdScreen::Layout() {
   const ui::Canvas* canvas = ui::CanvasOf(entity());
   if (!canvas) return;
-  // The network places its ads in screen pixels; the canvas may be drawn at another size (a screenshot).
-  const Vec2 size = canvas->pixelSize() / canvas->scaleFactor();
-  const float unitsPerScreenPixel = Screen::height() > 0 ? size.y / static_cast<float>(Screen::height()) : 1.f;
-  const float dp = MyUtil::dpToPixel(1) * unitsPerScreenPixel;  // canvas units per dp
+  const float dp = CanvasUnitsPerDp(*canvas);
 
   _banner.rect->entity().SetActive(network->bannerOnScreen());
   if (network->bannerOnScreen()) {
@@ -109,6 +105,7 @@ void SandboxAdScreen::Layout() {
     _banner.back->color = network->bannerColor();
     _banner.label->color = ReadableOn(network->bannerColor());
     _banner.label->fontSize = 16 * dp;
+    _banner.label->text = network->personalisedAds() ? "Test ad \xC2\xB7 banner" : "Test ad \xC2\xB7 banner \xC2\xB7 non-personalised";
   }
 
   _mrec.rect->entity().SetActive(network->mrecOnScreen());
@@ -126,7 +123,8 @@ void SandboxAdScreen::Layout() {
   if (!ad) return;
   const float button = 110 * dp;
   _fullScreen.label->fontSize = 34 * dp;
-  _fullScreen.label->text = fmt::format("Test ad\n{}\n(sandbox network)", FormatTitle(ad->format));
+  _fullScreen.label->text = fmt::format("Test ad\n{}\n(sandbox network{})", FormatTitle(ad->format),
+                                        network->personalisedAds() ? "" : ", non-personalised");
   auto* countRect = ui::RectOf(_countdown->entity());
   countRect->anchorMin = {0, 0.2f};
   countRect->anchorMax = {1, 0.3f};
