@@ -40,18 +40,12 @@ Color SandboxAdDebugger::StateColor(const std::string& state) {
 }
 
 void SandboxAdDebugger::Awake() {
-  auto* root = entity().AddComponent<ui::RectTransform>();
-  root->anchorMin = {0, 0};
-  root->anchorMax = {1, 1};
-  root->sizeDelta = {0, 0};
-  const SandboxPanel p = AddSandboxPanel(entity());
-  _panel = p.panel;
-  _card = p.card;
-  _title = AddSandboxText(_card->entity(), "Title", ui::Alignment::UpperLeft, kInk, true);
+  _panel = AddSandboxPanel(entity());
+  _title = AddSandboxText(_panel.card->entity(), "Title", ui::Alignment::UpperLeft, kInk, true);
   _title->text = "Mediation debugger";
-  _subtitle = AddSandboxText(_card->entity(), "Subtitle", ui::Alignment::UpperLeft, kQuiet, false);
-  _footer = AddSandboxText(_card->entity(), "Settings", ui::Alignment::UpperLeft, kQuiet, false);
-  _close = AddSandboxButton(_card->entity(), kCloseButtonName, "Close", Color::FromHex("#2B6CB0"), Color::White());
+  _subtitle = AddSandboxText(_panel.card->entity(), "Subtitle", ui::Alignment::UpperLeft, kQuiet, false);
+  _footer = AddSandboxText(_panel.card->entity(), "Settings", ui::Alignment::UpperLeft, kQuiet, false);
+  _close = AddSandboxButton(_panel.card->entity(), kCloseButtonName, "Close", Color::FromHex("#2B6CB0"), Color::White());
   SandboxAdNetwork** net = &network;
   _close->onClick.Subscribe([net] {
     if (*net) (*net)->CloseDebugger();
@@ -60,14 +54,11 @@ void SandboxAdDebugger::Awake() {
 
 void SandboxAdDebugger::Update(float /*dt*/) {
   const bool open = network && network->debuggerOpen();
-  if (_panel->activeSelf() != open) {
-    _panel->SetActive(open);
-    if (open) entity().SetAsLastSibling();  // over the test ads
-  }
+  ShowSandboxPanel(_panel, entity(), open);
   if (!open) return;
   const std::vector<SandboxAdNetwork::UnitStatus> statuses = network->UnitStatuses();
   while (_rows.size() < statuses.size()) {
-    Entity& card = _card->entity();
+    Entity& card = _panel.card->entity();
     const std::string n = std::to_string(_rows.size());
     _rows.push_back({AddSandboxText(card, ("Format" + n).c_str(), ui::Alignment::UpperLeft, kInk, true),
                      AddSandboxText(card, ("State" + n).c_str(), ui::Alignment::UpperRight, kQuiet, true),
@@ -103,12 +94,10 @@ void SandboxAdDebugger::Fill(const std::vector<SandboxAdNetwork::UnitStatus>& st
 void SandboxAdDebugger::Layout(size_t rows) {
   const ui::Canvas* canvas = ui::CanvasOf(entity());
   if (!canvas) return;
-  const float dp = CanvasUnitsPerDp(*canvas);
-  const Vec2 room = canvas->pixelSize() / canvas->scaleFactor();
   const float height = kHeader + static_cast<float>(rows) * kRowHeight + kFooter + kButtonHeight + 2 * kMargin;
-  const float unit = dp * std::min({1.f, room.x * 0.94f / (kCardWidth * dp), room.y * 0.94f / (height * dp)});
-  _card->sizeDelta = Vec2{kCardWidth, height} * unit;
-  _card->anchoredPosition = {0, 0};
+  const float unit = SandboxCardUnit(*canvas, {kCardWidth, height});
+  _panel.card->sizeDelta = Vec2{kCardWidth, height} * unit;
+  _panel.card->anchoredPosition = {0, 0};
   const float inner = kCardWidth - 2 * kMargin;
   PlaceSandboxText(_title, unit, {kMargin, kMargin}, {inner, 26}, 20);
   PlaceSandboxText(_subtitle, unit, {kMargin, kMargin + 30}, {inner, 20}, 13);

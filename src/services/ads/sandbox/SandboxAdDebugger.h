@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/ads/sandbox/SandboxAdNetwork.h"
+#include "services/ads/sandbox/SandboxPanels.h"
 
 namespace onestroke {
 
@@ -37,8 +38,7 @@ class SandboxAdDebugger : public ComponentOf<SandboxAdDebugger> {
   void Fill(const std::vector<SandboxAdNetwork::UnitStatus>& statuses);
   void Layout(size_t rows);
 
-  Entity* _panel = nullptr;
-  ui::RectTransform* _card = nullptr;
+  SandboxPanel _panel;
   ui::Text* _title = nullptr;
   ui::Text* _subtitle = nullptr;
   ui::Text* _footer = nullptr;

@@ -14,14 +14,6 @@ namespace onestroke {
 
 namespace {
 
-ui::RectTransform* Stretched(Entity& parent, const char* name) {
-  auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
-  return rect;
-}
-
 const char* FormatTitle(AdFormat format) {
   switch (format) {
     case AdFormat::Rewarded: return "Rewarded video";
@@ -34,10 +26,10 @@ const char* FormatTitle(AdFormat format) {
 
 SandboxAdScreen::Panel SandboxAdScreen::MakePanel(const char* name, Color back, Color text) {
   Panel p;
-  p.rect = Stretched(entity(), name);
+  p.rect = AddStretchedRect(entity(), name);
   p.back = p.rect->entity().AddComponent<ui::Image>();
   p.back->color = back;
-  p.label = Stretched(p.rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  p.label = AddStretchedRect(p.rect->entity(), "Label")->entity().AddComponent<ui::Text>();
   p.label->alignment = ui::Alignment::MiddleCenter;
   p.label->color = text;
   p.rect->entity().SetActive(false);
@@ -48,7 +40,7 @@ ui::Button* SandboxAdScreen::MakeButton(Entity& parent, const char* name, const 
   auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
   auto* back = rect->entity().AddComponent<ui::Image>();
   back->color = Color(1, 1, 1, 0.9f);
-  auto* label = Stretched(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  auto* label = AddStretchedRect(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
   label->text = text;
   label->alignment = ui::Alignment::MiddleCenter;
   label->color = Color(0.1f, 0.1f, 0.12f);
@@ -65,7 +57,7 @@ void SandboxAdScreen::Awake() {
   _fullScreen = MakePanel("TestFullScreen", Color(0.12f, 0.13f, 0.18f), Color::White());
   _fullScreen.label->wrap = true;
   _fullScreen.label->bold = true;
-  _countdown = Stretched(_fullScreen.rect->entity(), "Countdown")->entity().AddComponent<ui::Text>();
+  _countdown = AddStretchedRect(_fullScreen.rect->entity(), "Countdown")->entity().AddComponent<ui::Text>();
   _countdown->alignment = ui::Alignment::MiddleCenter;
   _countdown->color = Color::White();
   _close = MakeButton(_fullScreen.rect->entity(), "Close", "Close");

@@ -18,24 +18,18 @@ const Color kAction = Color::FromHex("#2B6CB0");
 }  // namespace
 
 void SandboxConsentDialog::Awake() {
-  auto* root = entity().AddComponent<ui::RectTransform>();
-  root->anchorMin = {0, 0};
-  root->anchorMax = {1, 1};
-  root->sizeDelta = {0, 0};
-  const SandboxPanel p = AddSandboxPanel(entity());
-  _panel = p.panel;
-  _card = p.card;
-  _title = AddSandboxText(_card->entity(), "Title", ui::Alignment::UpperLeft, kInk, true);
+  _panel = AddSandboxPanel(entity());
+  _title = AddSandboxText(_panel.card->entity(), "Title", ui::Alignment::UpperLeft, kInk, true);
   _title->text = "Your privacy";
-  _message = AddSandboxText(_card->entity(), "Message", ui::Alignment::UpperLeft, kInk, false);
+  _message = AddSandboxText(_panel.card->entity(), "Message", ui::Alignment::UpperLeft, kInk, false);
   _message->wrap = true;
   _message->text =
       "One Stroke is free thanks to ads. With your consent, our ad partners may use data from this device "
       "to show ads that suit you and to measure them. Without it you still see ads, only less personal "
       "ones. You can change your choice at any time under Settings, Privacy.";
   // Both answers are one tap, side by side, in the same colour.
-  _refuse = AddSandboxButton(_card->entity(), kRefuseButtonName, "Refuse", kAction, Color::White());
-  _accept = AddSandboxButton(_card->entity(), kAcceptButtonName, "Accept", kAction, Color::White());
+  _refuse = AddSandboxButton(_panel.card->entity(), kRefuseButtonName, "Refuse", kAction, Color::White());
+  _accept = AddSandboxButton(_panel.card->entity(), kAcceptButtonName, "Accept", kAction, Color::White());
   SandboxAdNetwork** net = &network;
   _refuse->onClick.Subscribe([net] {
     if (*net) (*net)->AnswerConsent(false);
@@ -47,21 +41,16 @@ void SandboxConsentDialog::Awake() {
 
 void SandboxConsentDialog::Update(float /*dt*/) {
   const bool open = network && network->consentDialogOpen();
-  if (_panel->activeSelf() != open) {
-    _panel->SetActive(open);
-    if (open) entity().SetAsLastSibling();  // over the test ads
-  }
+  ShowSandboxPanel(_panel, entity(), open);
   if (open) Layout();
 }
 
 void SandboxConsentDialog::Layout() {
   const ui::Canvas* canvas = ui::CanvasOf(entity());
   if (!canvas) return;
-  const float dp = CanvasUnitsPerDp(*canvas);
-  const Vec2 room = canvas->pixelSize() / canvas->scaleFactor();
-  const float unit = dp * std::min({1.f, room.x * 0.94f / (kCardWidth * dp), room.y * 0.94f / (kCardHeight * dp)});
-  _card->sizeDelta = Vec2{kCardWidth, kCardHeight} * unit;
-  _card->anchoredPosition = {0, 0};
+  const float unit = SandboxCardUnit(*canvas, {kCardWidth, kCardHeight});
+  _panel.card->sizeDelta = Vec2{kCardWidth, kCardHeight} * unit;
+  _panel.card->anchoredPosition = {0, 0};
   const float inner = kCardWidth - 2 * kMargin;
   PlaceSandboxText(_title, unit, {kMargin, kMargin}, {inner, 28}, 21);
   PlaceSandboxText(_message, unit, {kMargin, kMargin + 40}, {inner, kCardHeight - 2 * kMargin - 40 - kButtonHeight - kGap}, 14);

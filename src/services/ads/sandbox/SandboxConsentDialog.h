@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/ads/sandbox/SandboxAdNetwork.h"
+#include "services/ads/sandbox/SandboxPanels.h"
 
 namespace onestroke {
 
@@ -23,8 +24,7 @@ class SandboxConsentDialog : public ComponentOf<SandboxConsentDialog> {
  private:
   void Layout();
 
-  Entity* _panel = nullptr;
-  ui::RectTransform* _card = nullptr;
+  SandboxPanel _panel;
   ui::Text* _title = nullptr;
   ui::Text* _message = nullptr;
   ui::Button* _accept = nullptr;

@@ -1,6 +1,8 @@
 // The sandbox network's panel pieces.
 #include "services/ads/sandbox/SandboxPanels.h"
 
+#include <algorithm>
+
 #include "platform/core/Screen.h"
 #include "platform/ui/Image.h"
 #include "widgets/common/MyUtil.h"
@@ -9,15 +11,19 @@ namespace onestroke {
 
 namespace {
 
-ui::RectTransform* Stretched(Entity& parent, const char* name) {
-  auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
-  return rect;
+void Stretch(ui::RectTransform& rect) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
 }
 
 }  // namespace
+
+ui::RectTransform* AddStretchedRect(Entity& parent, const char* name) {
+  auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
+  Stretch(*rect);
+  return rect;
+}
 
 float CanvasUnitsPerDp(const ui::Canvas& canvas) {
   const Vec2 size = canvas.pixelSize() / canvas.scaleFactor();
@@ -25,15 +31,29 @@ float CanvasUnitsPerDp(const ui::Canvas& canvas) {
   return MyUtil::dpToPixel(1) * unitsPerScreenPixel;
 }
 
-SandboxPanel AddSandboxPanel(Entity& parent) {
+float SandboxCardUnit(const ui::Canvas& canvas, Vec2 cardDp) {
+  const float dp = CanvasUnitsPerDp(canvas);
+  const Vec2 room = canvas.pixelSize() / canvas.scaleFactor();
+  return dp * std::min({1.f, room.x * 0.94f / (cardDp.x * dp), room.y * 0.94f / (cardDp.y * dp)});
+}
+
+SandboxPanel AddSandboxPanel(Entity& host) {
+  ui::RectTransform* hostRect = ui::RectOf(host);
+  Stretch(hostRect ? *hostRect : *host.AddComponent<ui::RectTransform>());
   SandboxPanel p;
-  p.panel = &Stretched(parent, "Panel")->entity();
+  p.panel = &AddStretchedRect(host, "Panel")->entity();
   p.panel->AddComponent<ui::Image>()->color = Color(0, 0, 0, 0.55f);
   p.card = p.panel->CreateChild("Card")->AddComponent<ui::RectTransform>();
   p.card->SetAnchors({0.5f, 0.5f});
   p.card->entity().AddComponent<ui::Image>()->color = Color::White();
   p.panel->SetActive(false);
   return p;
+}
+
+void ShowSandboxPanel(const SandboxPanel& panel, Entity& host, bool open) {
+  if (panel.panel->activeSelf() == open) return;
+  panel.panel->SetActive(open);
+  if (open) host.SetAsLastSibling();
 }
 
 ui::Text* AddSandboxText(Entity& parent, const char* name, ui::Alignment alignment, Color color, bool bold) {
@@ -60,7 +80,7 @@ ui::Button* AddSandboxButton(Entity& parent, const char* name, const char* label
   rect->SetAnchors({0, 0});
   rect->pivot = {0, 0};
   rect->entity().AddComponent<ui::Image>()->color = fill;
-  auto* text = Stretched(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  auto* text = AddStretchedRect(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
   text->text = label;
   text->alignment = ui::Alignment::MiddleCenter;
   text->color = ink;

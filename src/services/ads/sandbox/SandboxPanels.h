@@ -14,14 +14,21 @@ namespace onestroke {
 // Canvas units per density-independent pixel: the network places its ads in screen pixels, and the
 // canvas may be drawn at another size (a screenshot).
 float CanvasUnitsPerDp(const ui::Canvas& canvas);
+// Canvas units per dp for a card `cardDp` large: at most one dp a dp, less where the card would not fit
+// the canvas.
+float SandboxCardUnit(const ui::Canvas& canvas, Vec2 cardDp);
+// A new child of `parent` stretched over it.
+ui::RectTransform* AddStretchedRect(Entity& parent, const char* name);
 
 struct SandboxPanel {
   Entity* panel = nullptr;            // the backdrop over the whole canvas; hidden at first
   ui::RectTransform* card = nullptr;  // centred on it
 };
-// Under `parent` (stretched over its canvas): a backdrop that dims the game and takes its touches, and a
-// white card on it.
-SandboxPanel AddSandboxPanel(Entity& parent);
+// Stretches `host` over its canvas and puts under it a backdrop that dims the game and takes its
+// touches, and a white card on it.
+SandboxPanel AddSandboxPanel(Entity& host);
+// Shows the panel while `open`; a panel that opens goes over the test ads.
+void ShowSandboxPanel(const SandboxPanel& panel, Entity& host, bool open);
 // A one-line text on `parent`, placed by PlaceSandboxText.
 ui::Text* AddSandboxText(Entity& parent, const char* name, ui::Alignment alignment, Color color, bool bold);
 // Places `text` at `at` dp from its parent's top-left, `size` dp large, letters `font` dp high, with
