@@ -57,8 +57,8 @@ ui::Button* AddIconButton(Entity& parent, const char* name, const char* icon, Ve
   return button;
 }
 
-// The day cell template, hidden: a soft tile, a gold disc and check once won, an accent ring when
-// selected, the number, and the number dimmed for days still to come.
+// The day cell template, hidden: a soft tile, an accent ring when selected, a gold disc and check once
+// won (inside the ring), the number, and the number dimmed for days still to come.
 BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChallengeBindings& b) {
   ui::RectTransform* rect = AddRect(parent, "DayTemplate", {0, 1}, {0, 0}, {kLargestCell, kLargestCell});
   Entity& e = rect->entity();
@@ -73,15 +73,15 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   ui::RectTransform* unselected = Fill(e, "UnSelect", 8);
   painter->Add(Picture(*unselected, RoundedPicture(160, 160, 80), Color::White()), UiColorRole::CircleBkg, 0.6f);
   cell->viewUnSelect = &unselected->entity();
-  ui::RectTransform* passed = Fill(e, "Passed", 8);
-  Picture(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.55f));
-  ui::RectTransform* check = AddRect(passed->entity(), "Check", {1, 0}, {-14, 14}, {40, 40});
-  painter->Add(Picture(*check, Icon("icon_check"), Color::White()), UiColorRole::Text1);
-  cell->viewPassed = &passed->entity();
   ui::RectTransform* selected = Fill(e, "Selected", 2);
   Picture(*selected, Sprite::FromFile("art/dot_ring.png"), kAccent);
   cell->viewSelected = &selected->entity();
 
+  ui::RectTransform* passed = Fill(e, "Passed", 8);
+  Picture(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.8f));
+  ui::RectTransform* check = AddRect(passed->entity(), "Check", {1, 0}, {-14, 14}, {40, 40});
+  painter->Add(Picture(*check, Icon("icon_check"), Color::White()), UiColorRole::Text1);
+  cell->viewPassed = &passed->entity();
   ui::Text* number = AddLabel(e, "Number", {0.5f, 0.5f}, {0, 0}, {kLargestCell, 70}, 44, true, UiColorRole::Text1,
                               *painter);
   number->wrap = false;
@@ -241,7 +241,7 @@ void CalendarLayout::LateUpdate(float /*dt*/) {
   if (!body || !monthRow || !cupRow || !gridBlock || !playRow || !headings || !days) return;
   const Vec2 size = body->size();
   constexpr float kInset = 30;
-  constexpr float kArrowRoom = 180;  // a month arrow and its margins, each side of the title
+  constexpr float kArrowRoom = 170;  // a month arrow and its margins, each side of the title
   _wide = size.x > size.y * 1.15f;
   // The left column in a wide window, the whole width in a tall one; the grid takes the rest.
   const float columnWidth = _wide ? std::min(size.x * 0.42f, 760.f) : size.x;
@@ -264,7 +264,7 @@ void CalendarLayout::LateUpdate(float /*dt*/) {
   PlaceTopLeft(*playRow, {0, std::min(playTop, size.y - kPlayRowHeight)}, {columnWidth, kPlayRowHeight});
   if (monthsButton && monthsTitle && monthsIcon) {
     // A narrow title drops its icon to keep the month's name whole.
-    monthsButton->sizeDelta.x = std::min(560.f, columnWidth - 2 * kArrowRoom);
+    monthsButton->sizeDelta.x = std::min(640.f, columnWidth - 2 * kArrowRoom);
     const bool roomForIcon = monthsButton->sizeDelta.x >= 500;
     monthsIcon->SetActive(roomForIcon);
     monthsTitle->sizeDelta.x = roomForIcon ? -120 : -20;
