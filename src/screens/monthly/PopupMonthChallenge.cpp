@@ -12,6 +12,7 @@
 #include "screens/daily/MonthNames.h"
 #include "screens/packs/PacksColorStore.h"
 #include "screens/popups/PopupLook.h"
+#include "widgets/localization/CurrentLanguage.h"
 
 namespace onestroke {
 
@@ -143,6 +144,12 @@ void PopupMonthChallenge::SelectMonth(const DateTime& month) {
   currentDay->SetValue(TimeUtil::lastDayOfMonth(month, true));
   monthSelectedEvent.Raise();
 }
+
+void PopupMonthChallenge::OnEnable() {
+  _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { ShowListYear(); });
+}
+
+void PopupMonthChallenge::OnDisable() { _languageChanged.Reset(); }
 
 std::vector<YearBoard*> PopupMonthChallenge::Years() const {
   if (!yearBoardTemplate) return {};

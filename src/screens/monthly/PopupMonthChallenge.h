@@ -101,10 +101,13 @@ class PopupMonthChallenge : public ComponentOf<PopupMonthChallenge, Popup> {
   std::vector<YearBoard*> Years() const;
 
   void RequiredBindings(BindingCheck& check) const override;
+  void OnEnable() override;  // a new language renames the months
+  void OnDisable() override;
   void OnCloned(const CloneMap& map) override;
 
  private:
   mutable Pooler _pooler;
+  Subscription _languageChanged;
 };
 
 }  // namespace onestroke
