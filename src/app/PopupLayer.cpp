@@ -13,6 +13,7 @@
 #include "devtools/panel/DevTest.h"
 #include "app/GameRun.h"
 #include "app/ServicePopups.h"
+#include "app/SettingsPopups.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
 #include "screens/levels/LevelScreens.h"
@@ -46,6 +47,7 @@ void AddPackList(PopupContext& c) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
     if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
   });
+  AddMenuShortcuts(*packs, c);
 }
 
 void AddPackLocked(PopupContext& c) {
@@ -113,6 +115,8 @@ const PopupKind kPopupKinds[] = {
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
     {"PopupAskToNewVersion", AddVersionPrompt},
+    {"PopupThemeDots", AddThemePicker},
+    {"PopupSetting", AddSettings},
     {"PopupDailyChallenge", AddDailyChallenge},
     {"PopupMonthChallenge", AddMonthChallenge},
 };

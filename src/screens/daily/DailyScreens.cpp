@@ -161,7 +161,7 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   popup->levelScoreStore = b.scores;
   popup->currentMonth = b.currentMonth;
   popup->currentDay = b.currentDay;
-  if (auto* limit = f.panel->entity().GetComponent<PanelWidthLimit>()) limit->maxWidth = 1800;  // room for two columns
+  if (auto* limit = f.panel->entity().GetComponent<PanelSizeLimit>()) limit->maxSize.x = 1800;  // room for two columns
   // The frame's close button is the way back to where the calendar came from.
   f.closeButton->entity().name = "BackButton";
   if (auto* close = f.closeButton->entity().GetComponent<PopupCloseButton>()) close->SetEnabled(false);
