@@ -1,5 +1,7 @@
 // The daily challenge calendar on the main screen: damaged saved dates, days without a shipped level,
 // the way back to each screen it can be opened from, and the weekday headings.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/GameRun.h"
@@ -96,14 +98,16 @@ TEST_F(DailyChallengeTest, ADayWithoutAShippedLevelCannotBeChosenOrPlayed) {
 }
 
 TEST_F(DailyChallengeTest, BackClosesTheCalendarAndRaisesOnlyTheEventOfWhereItCameFrom) {
+  // Through the handle the entries use.
+  PopupDailyChallengeInstance& instance = runner.engine().Shared<ScreenStores>().dailyChallenge;
   const struct {
-    void (PopupDailyChallenge::*from)();
+    std::function<void()> from;
     const char* raised;
   } cases[] = {
-      {nullptr, ""},
-      {&PopupDailyChallenge::OpenFromListPack, "packs"},
-      {&PopupDailyChallenge::OpenFromListLevel, "levels"},
-      {&PopupDailyChallenge::OpenFromInGame, "inGame"},
+      {[] {}, ""},
+      {[&] { instance.OpenFromListPack(); }, "packs"},
+      {[&] { instance.OpenFromListLevel(); }, "levels"},
+      {[&] { instance.OpenFromInGame(); }, "inGame"},
   };
   std::string raised;
   calendar->ListPackBackEvent.Subscribe([&] { raised += "packs"; });
@@ -111,7 +115,7 @@ TEST_F(DailyChallengeTest, BackClosesTheCalendarAndRaisesOnlyTheEventOfWhereItCa
   calendar->InGameBackEvent.Subscribe([&] { raised += "inGame"; });
   for (const auto& c : cases) {
     calendar->Open();
-    if (c.from) (calendar->*c.from)();
+    c.from();
     raised.clear();
     calendar->BackToPreviousScreen();
     EXPECT_FALSE(calendar->Showing()) << c.raised;
