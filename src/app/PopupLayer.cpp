@@ -92,6 +92,7 @@ void AddDevPanel(PopupContext& c) {
   DevTest* devTest = BuildDevTestPanel(c.layer, c.kit);
   GameAds& ads = Engine::Current()->Shared<GameAds>();
   devTest->adsController = &ads.controller;
+  devTest->adNetwork = &ads.network;
   devTest->viewAutoShowAds = &ads.viewAutoShowAdsInstance;
   devTest->session = &c.run.session;
   devTest->toastEvent = &c.run.toasts;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Color kAccent{0.2f, 0.74f, 0.45f, 1};  // a switch that is on, the mark of the choice in use
 constexpr float kRowHeight = 150;
+constexpr float kSettingsHeight = 1300;  // the panel, also when lifted over the medium-rectangle ad
 constexpr Vec2 kThemeTile{280, 300};
 constexpr Vec2 kLanguageChip{290, 110};
 constexpr float kRing = 8;  // width of the choice mark around a tile or a chip
@@ -191,9 +192,9 @@ PopupThemeDots* BuildThemePicker(Entity& layer, const PopupKit& kit, const Theme
 PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBindings& b) {
   PopupFrame f = BuildPopupFrame(layer, "PopupSetting", {0, 0}, "common.settings", kit);
   auto* popup = AttachPopup<PopupSetting>(f);
-  if (auto* limit = f.panel->entity().GetComponent<PanelSizeLimit>()) limit->maxSize = {1000, 1500};
+  if (auto* limit = f.panel->entity().GetComponent<PanelSizeLimit>()) limit->maxSize = {1000, kSettingsHeight};
   f.panel->anchorMin.y = f.panel->anchorMax.y = 0.5f;
-  f.panel->sizeDelta.y = 1500;
+  f.panel->sizeDelta.y = kSettingsHeight;
 
   ScrollList list = BuildScrollList(f.body->entity(), 0);
   auto* stack = list.content->entity().AddComponent<ui::VerticalLayoutGroup>();
