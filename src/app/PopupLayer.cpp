@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "app/ButtonAssets.h"
 #include "devtools/panel/DevTest.h"
+#include "services/sharing/PopupAskAppTracking.h"
 #include "app/GameRun.h"
 #include "app/ServicePopups.h"
 #include "app/SettingsPopups.h"
@@ -101,6 +102,9 @@ void AddDevPanel(PopupContext& c) {
   devTest->hidePopupEvent.Subscribe([manager] {
     if (auto* packs = manager->GetPopup<PopupListPacks>()) packs->Close();
   });
+  devTest->showTrackingPromptEvent.Subscribe([manager] {
+    if (auto* prompt = manager->GetPopup<PopupAskAppTracking>()) prompt->Open();
+  });
 }
 
 struct PopupKind {
@@ -116,6 +120,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
     {"PopupAskToNewVersion", AddVersionPrompt},
+    {"PopupAskAppTracking", AddTrackingPrompt},
     {"PopupThemeDots", AddThemePicker},
     {"PopupSetting", AddSettings},
     {"PopupDailyChallenge", AddDailyChallenge},
