@@ -2,6 +2,7 @@
 #include "app/InGamePopups.h"
 
 #include "app/AdPlacements.h"
+#include "app/DailyChallengeScreens.h"
 #include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/GameServices.h"
@@ -99,8 +100,7 @@ PopupInGame* AddInGameOverlay(Entity& view, GameRun& run, PopupManager& popups) 
   GameViewInstance* session = &run.session;
   overlay->undoStepEvent.Subscribe([session] { session->Undo(); });
   PopupManager* manager = &popups;
-  GameRun* r = &run;
-  overlay->dailyChallengeTapEvent.Subscribe([manager, r] { OpenDailyChallenge(*manager, *r); });
+  overlay->dailyChallengeTapEvent.Subscribe([manager] { ShowDailyChallenge(*manager, FromScreen::InGame); });
   return overlay;
 }
 

@@ -2,6 +2,7 @@
 #include "app/PopupLayer.h"
 
 #include "app/AdPlacements.h"
+#include "app/DailyChallengeScreens.h"
 #include "app/GameAds.h"
 #include "app/HintReward.h"
 #include "app/InGamePopups.h"
@@ -44,8 +45,6 @@ void AddPackList(PopupContext& c) {
     if (auto* select = manager->GetPopup<PopupSelectLevel>()) select->Open();
     stores->selectLevel.OpenPack(pack);
   });
-  GameRun* run = &c.run;
-  packs->dailyChallengeTapEvent.Subscribe([manager, run] { OpenDailyChallenge(*manager, *run); });
   packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
     if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
@@ -125,6 +124,8 @@ const PopupKind kPopupKinds[] = {
     {"PopupAskAppTracking", AddTrackingPrompt},
     {"PopupThemeDots", AddThemePicker},
     {"PopupSetting", AddSettings},
+    {"PopupDailyChallenge", AddDailyChallenge},
+    {"PopupMonthChallenge", AddMonthChallenge},
     {"PopupGuidleDrawRepeatLine", AddRepeatLineGuide},
     {"PopupGuidleDrawDirection", AddDirectionGuide},
     {"PopupAskByHint", AddAskByHint},
@@ -183,14 +184,6 @@ void OpenLevelSelection(PopupManager& popups) {
   select->OpenCurrentPack();
 }
 
-void OpenDailyChallenge(PopupManager& popups, GameRun& run) {
-  // Until the calendar is in, an entry plays the day it points at: the month's last day not yet won.
-  run.stores.values.dailyChallengeDate.SetValue(run.stores.values.currentDay.Value());
-  run.session.SetUserPlayingDailyChallengeMode(true);
-  run.session.PlayingDailyChallengeNow();
-  for (Popup* popup : popups.GetShowingPopup()) popup->Close();
-}
-
 void OpenDevPanel(PopupManager& popups) {
   if (!Engine::Current()->Shared<ScreenStores>().developerPanel) return;
   auto* panel = popups.GetPopup<PopupDevTest>();
@@ -201,6 +194,10 @@ void OpenDevPanel(PopupManager& popups) {
 }
 
 void BackKey(PopupManager& popups) {
+  // The calendar goes back to where it was opened from, as its back button does.
+  const std::vector<Popup*> showing = popups.ShowingBottomToTop();
+  if (!showing.empty())
+    if (auto* calendar = dynamic_cast<PopupDailyChallenge*>(showing.back())) return calendar->BackToPreviousScreen();
   if (!popups.CloseTopmost()) OpenPackList(popups);
 }
 

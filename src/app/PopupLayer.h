@@ -9,6 +9,7 @@
 #include "screens/levels/LevelThumbnailMaker.h"
 #include "screens/ingame/PopupAlertMessage.h"
 #include "screens/ingame/PopupInGame.h"
+#include "screens/daily/PopupDailyChallenge.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PacksColorStore.h"
 #include "screens/packs/PopupPackLocked.h"
@@ -25,6 +26,7 @@ struct ScreenStores {
   PacksColorStore packColors;
   PopuPackLockedStore lockedPack;
   PopupSelectLevelInstance selectLevel;
+  PopupDailyChallengeInstance dailyChallenge;
   LevelThumbnailCache thumbnails;
   PopupInGameInstance inGame;
   AlertMessageStore alertMessage;
@@ -52,9 +54,6 @@ PopupManager* BuildPopupLayer(Entity& canvas, GameRun& run);
 // The way around the game, for buttons and keys.
 void OpenPackList(PopupManager& popups);
 void OpenLevelSelection(PopupManager& popups);
-// Both daily-challenge entries (the pack list's and the play screen's) lead here, once they have pointed
-// the calendar at today's month.
-void OpenDailyChallenge(PopupManager& popups, GameRun& run);
 // The back key: closes the topmost popup; on the bare play field opens the pack list.
 void BackKey(PopupManager& popups);
 
