@@ -316,6 +316,8 @@ class NeedsTarget : public ComponentOf<NeedsTarget> {
     ONESTROKE_CHECK(target, -1);
     return static_cast<int>(target->tag.size());
   }
+  // One step of several: the others still run.
+  int TagPlusOne() const { return (ONESTROKE_BOUND(target) ? static_cast<int>(target->tag.size()) : 0) + 1; }
 };
 
 TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep) {
@@ -329,6 +331,10 @@ TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep
   EXPECT_EQ(log.Lines()[0].context, "needy (NeedsTarget)");
   EXPECT_EQ(needs->TargetTag(), -1);  // the check in a member: a line and the default
   EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(needs->TagPlusOne(), 1);  // as a condition: a line, and the rest of the member runs
+  ASSERT_EQ(log.Count(LogLevel::Error), 3u);
+  EXPECT_EQ(log.Lines()[2].text, "Required binding 'target' is not set");
+  EXPECT_EQ(log.Lines()[2].context, "needy (NeedsTarget)");
 
   // Bound and activated again, it wakes as any component does.
   needs->target = needs->entity().AddComponent<Recorder>("t");
@@ -339,7 +345,8 @@ TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep
   EXPECT_EQ(needs->enables, 1);
   EXPECT_EQ(needs->updates, 1);
   EXPECT_EQ(needs->TargetTag(), 1);
-  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(needs->TagPlusOne(), 2);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
 
 // Points at a child of its own entity; the clone must point at its own child.
