@@ -7,7 +7,9 @@
 
 #include "app/GameAds.h"
 #include "app/GameRun.h"
+#include "app/BoardViews.h"
 #include "app/HintReward.h"
+#include "app/PlayScreenLayout.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -87,18 +89,22 @@ class BannerWhileActive : public ComponentOf<BannerWhileActive> {
   void OnDisable() override { ads->HideBanner(); }
 };
 
-// Keeps the bottom bar and the board's room above the banner band. The screen's layout may place them
-// again (a change of shape): what it writes becomes the new place to lift from.
+// Keeps the bottom bar above the banner band, and with it, in a portrait window, the board's room that
+// stands on it (a landscape room spans the window's height: the board camera keeps its dots above the
+// banner). The screen's layout may place them again (a change of shape): what it writes becomes the
+// new place to lift from.
 class AboveBannerBand : public ComponentOf<AboveBannerBand> {
  public:
   RectTransform* band = nullptr;
   RectTransform* bottomBar = nullptr;
   RectTransform* boardArea = nullptr;
+  const PlayScreenLayout* layout = nullptr;
 
   void LateUpdate(float /*dt*/) override {
     const float h = band->entity().activeInHierarchy() ? band->sizeDelta.y : 0.f;
     Lift(bottomBar, _bar, {0, h}, {0, 0});
-    if (boardArea) Lift(boardArea, _board, {0, h / 2}, {0, -h});
+    const bool standsOnTheBar = !layout || !layout->IsLandscape();
+    if (boardArea) Lift(boardArea, _board, standsOnTheBar ? Vec2{0, h / 2} : Vec2{}, standsOnTheBar ? Vec2{0, -h} : Vec2{});
   }
 
  private:
@@ -168,7 +174,7 @@ ViewAutoShowAds* BuildCountdown(Entity& canvas, GameAds& ads) {
 
 }  // namespace
 
-void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, RectTransform* boardArea) {
+void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, BoardCameraView& boardView) {
   AdsController* policy = &ads.controller;
   Entity* placements = root.CreateChild("AdPlacements");
   placements->SetActive(false);  // components wake once everything is bound
@@ -195,7 +201,8 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
     auto* keepAbove = placements->AddComponent<AboveBannerBand>();
     keepAbove->band = band;
     keepAbove->bottomBar = ui::RectOf(*canvas->FindChild("BottomBar"));
-    keepAbove->boardArea = boardArea;
+    keepAbove->boardArea = boardView.boardArea;
+    keepAbove->layout = canvas->GetComponent<PlayScreenLayout>();
     if (!keepAbove->bottomBar) keepAbove->SetEnabled(false);
   }
 
@@ -231,7 +238,13 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
       if (auto* offer = popups->GetPopup<PopupPlayAdForTakeHintFree>()) offer->Open();
     });
   }
+  // The banner's top edge in the board's world, on the world camera so it moves with it.
+  auto* marker = placements->AddComponent<BannerSizeView>();
+  marker->adsManager = &ads.manager;
+  if (boardView.camera) marker->bannerPlaceHolder = &boardView.entity().CreateChild("BannerTop")->transform;
+  boardView.banner = marker;
   placements->SetActive(true);
+  marker->Setup(boardView.camera);
 }
 
 void LiftOverMrec(Popup& popup, MrecLift lift) {

@@ -12,10 +12,12 @@ namespace onestroke {
 class GameRun;
 class GameAds;
 class Popup;
+class BoardCameraView;
 
-// `boardArea` is the room the board camera frames between the bars. Running out of hints opens the
-// free-hint offer (PopupPlayAdForTakeHintFree) when the screen has popups.
-void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, ui::RectTransform* boardArea);
+// `boardView` frames the board in the room between the bars; the banner's marker keeps the dots above
+// the banner. Running out of hints opens the free-hint offer (PopupPlayAdForTakeHintFree) when the
+// screen has popups.
+void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, BoardCameraView& boardView);
 
 // How far a popup lifts its panel over the MREC: the margin M in dp and the extra offset E.
 struct MrecLift {

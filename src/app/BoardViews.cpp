@@ -19,6 +19,7 @@
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintHandView.h"
+#include "services/ads/BannerSizeView.h"
 
 namespace onestroke {
 
@@ -289,8 +290,13 @@ void BoardCameraView::KeepDotsInsideArea() {
   while (root->Parent() && ui::RectOf(*root->Parent())) root = root->Parent();
   const Rect screen = ui::RectOf(*root)->WorldRect();
   if (screen.width <= 0 || screen.height <= 0) return;
-  const Rect share{(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height, area.width / screen.width,
-                   area.height / screen.height};
+  Rect share{(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height, area.width / screen.width,
+             area.height / screen.height};
+  if (const float banner = BannerShare(); banner > share.y) {  // a room that reaches down into the banner
+    share.height -= banner - share.y;
+    share.y = banner;
+    if (share.height <= 0) return;
+  }
   // A wide room (a landscape window, the controls beside the board) is filled by the figure; a tall one
   // keeps the board camera's own framing, only moved or widened where a dot would leave the room.
   constexpr float kLeastVisibleHeight = 6;  // board units: about what a phone's portrait screen shows
@@ -299,6 +305,13 @@ void BoardCameraView::KeepDotsInsideArea() {
       wideRoom ? FitFigureInside(board, figure, share, kLeastVisibleHeight) : KeepFigureInside(board, figure, share);
   board.position = fitted.position;
   board.orthographicSize = fitted.orthographicSize;
+}
+
+float BoardCameraView::BannerShare() const {
+  if (!banner || !banner->bannerPlaceHolder || !camera || camera->pixelHeight() <= 0) return 0;
+  banner->UpdateView(*camera);  // the marker follows the camera as it was drawn last
+  const Vec3 top = camera->WorldToScreenPoint(banner->bannerPlaceHolder->WorldPosition());
+  return std::clamp(top.y / static_cast<float>(camera->pixelHeight()), 0.f, 1.f);
 }
 
 void BoardCameraView::Update(float /*dt*/) {

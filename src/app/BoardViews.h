@@ -24,6 +24,7 @@ class SpriteRenderer;
 class AnimationPlayer;
 class AnimationSet;
 class Camera;
+class BannerSizeView;
 namespace ui {
 class RectTransform;
 }  // namespace ui
@@ -149,6 +150,8 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
   GameViewCamera* boardCamera = nullptr;
   Camera* camera = nullptr;
   ui::RectTransform* boardArea = nullptr;
+  // Its marker, the banner's top edge in the board's world, is the lowest line the dots may reach.
+  BannerSizeView* banner = nullptr;
   std::function<std::vector<Vec2>()> dotPositions;  // the board's dots, in board units
 
   void RequiredBindings(BindingCheck& check) const override { check(boardCamera, "boardCamera"); }
@@ -158,6 +161,8 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
 
  private:
   void KeepDotsInsideArea();
+  // The share of the screen's height that the banner covers, read through its marker; 0 without a banner.
+  float BannerShare() const;
   BoardCamera _framed;  // the board camera's own framing, before the dots were kept inside the area
   Subscription _cameraChanged;
 };

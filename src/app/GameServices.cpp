@@ -56,6 +56,30 @@ AndroidChanelSetting ReminderChannel() {
 
 ServiceAddresses ServiceAddresses::FromBuild() { return {build::kRemoteConfigUrl, build::kVersionHost, ""}; }
 
+std::string ServiceAddresses::SetOption(const std::string& name, const std::string& address) {
+  std::string* into = name == "config-url" ? &configUrl : name == "version-host" ? &versionHost : nullptr;
+  if (!into) return "no service address option --" + name;
+  if (!IsAllowedWebUrl(address)) return "--" + name + " takes an https address (or http://127.0.0.1 / http://localhost)";
+  *into = address;
+  return {};
+}
+
+std::string ServiceAddresses::FromCommandLine(int& argc, char** argv, ServiceAddresses& addresses) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg != "--config-url" && arg != "--version-host") {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    if (i + 1 >= argc) return arg + " needs a value";
+    if (std::string problem = addresses.SetOption(arg.substr(2), argv[++i]); !problem.empty()) return problem;
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return {};
+}
+
 GameServices::GameServices(PersistedValues& values, ServiceAddresses addresses_)
     : addresses(std::move(addresses_)),
       requests(std::make_shared<CurlWebRequests>()),

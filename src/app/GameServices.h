@@ -28,6 +28,12 @@ struct ServiceAddresses {
   std::string versionHost;   // scheme, host and port of the version service
   std::string analyticsUrl;  // the analytics collector; empty: events stay in the data folder
   static ServiceAddresses FromBuild();
+
+  // Sets the address of the option `name` ("config-url" or "version-host"); the problem when the address
+  // is not https (or plain http to 127.0.0.1 / localhost), or when no such option exists.
+  std::string SetOption(const std::string& name, const std::string& address);
+  // Reads and removes --config-url URL and --version-host URL from argv; the problem of a bad one.
+  static std::string FromCommandLine(int& argc, char** argv, ServiceAddresses& addresses);
 };
 
 class GameServices {

@@ -360,7 +360,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddWinCelebration(root, run, main);
   AddPlayFeedback(root, run, main);
   cameraView->boardArea = BuildInterface(root, run, main, camera);
-  AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, cameraView->boardArea);
+  AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, *cameraView);
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);

@@ -16,7 +16,10 @@ std::vector<StartupAction> StartupActions(Engine& engine) {
       {"announce the version", [] { Log::Info(GameVersionLine()); }},
       {"load the packs, stores and game session", [e] { e->Shared<GameRun>(); }},
       {"start the services: web requests, analytics, remote settings, reminders",
-       [e] { InstallGameServices(*e, ServiceAddresses::FromBuild()); }},
+       [e] {
+         const ServiceAddresses* chosen = e->FindShared<ServiceAddresses>();  // the command line's, if any
+         InstallGameServices(*e, chosen ? *chosen : ServiceAddresses::FromBuild());
+       }},
       {"record play sessions and schedule reminders on pause", [e] { StartReminders(*e, Services(*e)); }},
       // After the reminders, so each pause saves the session they have just recorded.
       {"save every storage on pause", [e] { InstallDataManager(*e, e->Shared<PersistedValues>()); }},

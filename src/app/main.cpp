@@ -5,6 +5,7 @@
 #include "app/GameAds.h"
 #include "app/GameInfo.h"
 #include "app/GameScenes.h"
+#include "app/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: onestroke [--data-dir DIR] [--content DIR] [--size WxH] [--headless] [--frames N]\n"
     "                 [--no-ads] [--ads-settings FILE] [--ads-latency SECONDS] [--ads-fill 0..1] [--ads-seed N]\n"
-    "                 [--measure-startup] [--version] [--help]";
+    "                 [--config-url URL] [--version-host URL] [--measure-startup] [--version] [--help]\n"
+    "  --config-url URL    the remote settings document (instead of the build's address)\n"
+    "  --version-host URL  scheme, host and port of the version service (\"/app/config?name=...\" is added)\n"
+    "  Both take https addresses, or http://127.0.0.1 / http://localhost for a test server.";
 
 // Removes "--measure-startup" from argv; true when it was there.
 bool TakeMeasureStartup(int& argc, char** argv) {
@@ -68,6 +72,8 @@ int main(int argc, char** argv) {
   sdl::AppOptions options;
   AdsOptions adsOptions;
   if (error.empty()) error = AdsOptions::FromCommandLine(argc, argv, adsOptions);
+  ServiceAddresses addresses = ServiceAddresses::FromBuild();
+  if (error.empty()) error = ServiceAddresses::FromCommandLine(argc, argv, addresses);
   if (error.empty()) error = sdl::AppOptions::FromCommandLine(argc, argv, options);
   if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
   if (!error.empty()) {
@@ -85,6 +91,7 @@ int main(int argc, char** argv) {
   Runtime::Install(&prefs, &clock, device.get());
   Engine engine;
   engine.Shared<AdsOptions>() = adsOptions;
+  engine.Shared<ServiceAddresses>() = addresses;
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   StartupTimeline::Mark("video");

@@ -9,7 +9,12 @@
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/scene/Camera.h"
+#include "puzzle/board/GameConst.h"
+#include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/play/GameView.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
@@ -23,7 +28,7 @@ class PlayScreenAds : public ::testing::Test {
     engine.Shared<AdsOptions>().settingsFile = test::ContentDir() / "ads" / "sandbox.json";
     engine.Shared<AdsOptions>().latencySeconds = 0;
     engine.Shared<GameAds>().Start();  // at start-up, as the game does, before the play screen
-    engine.RegisterScene(0, [this](Scene& scene) { BuildMainScreen(scene, run, false); });
+    engine.RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
     engine.LoadScene(0);
     runner.RunFor(3);  // the banner is set up a second after the network, and loads at once
   }
@@ -34,6 +39,15 @@ class PlayScreenAds : public ::testing::Test {
     facts.height = height;
     facts.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     Screen::Set(facts);
+    if (Scene* scene = runner.engine().CurrentScene())  // as the renderer would at its next frame
+      scene->FindByName("WorldCamera")->GetComponent<Camera>()->SetTargetSize(width, height);
+  }
+  // Frames with the interface's layout pass, as drawing them would run it.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      runner.Step();
+      ui::UpdateLayout(*runner.engine().CurrentScene()->FindByName("Canvas"));
+    }
   }
   Rect WorldRect(const char* path) {
     return ui::RectOf(*runner.engine().CurrentScene()->FindByName(path))->WorldRect();
@@ -43,6 +57,7 @@ class PlayScreenAds : public ::testing::Test {
   test::TestRuntime runtime;
   bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
   HeadlessRunner runner;
+  MainScene main;
   GameRun& run = runner.engine().SetShared(
       std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
 };
@@ -50,18 +65,31 @@ class PlayScreenAds : public ::testing::Test {
 TEST_F(PlayScreenAds, TheBoardAndTheButtonsStayAboveTheBanner) {
   ASSERT_TRUE(runner.engine().Shared<GameAds>().manager.BannerShowing());
   ASSERT_GT(BannerTop(), 0);
-  for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 1920}}) {
+  const PackPtr pack = run.packs.normal.Packs().front();
+  for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1000, 420}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     SetWindow(width, height);
-    runner.Step(2);
-    EXPECT_GE(WorldRect("Canvas/SafeArea/BottomBar/Reload").y, BannerTop() - 0.5f) << width << "x" << height;
-    EXPECT_GE(WorldRect("Canvas/SafeArea/BoardArea").y, BannerTop() - 0.5f) << width << "x" << height;
+    run.session.OpenLevel(pack, pack->GetLevelData(2));  // a kite, taller than wide: it fills a wide room
+    Frames(3);
+    EXPECT_GE(WorldRect("Canvas/SafeArea/BottomBar/Reload").y, BannerTop() - 0.5f);
+    // Each dot's ring (0.29 board units) shows whole above the banner, where it can be touched.
+    const BoardCamera& board = main.camera->targetCamera;
+    const LevelPtr level = main.gameView->LevelOnBoard();
+    for (const LevelVertices& v : level->vertices) {
+      const float ringBottom = board.WorldToScreen(GameConst::LevelToBoard(v)).y - 0.29f * board.PixelsPerUnit();
+      EXPECT_GE(ringBottom, BannerTop()) << v.id;
+    }
   }
-  const float banner = BannerTop();
   const float boardBottom = WorldRect("Canvas/SafeArea/BoardArea").y;
+  SetWindow(1080, 1920);
+  Frames(2);
+  const float banner = BannerTop();
+  const float portraitBottom = WorldRect("Canvas/SafeArea/BoardArea").y;
+  EXPECT_NEAR(boardBottom, 0, 0.5f) << "a landscape room spans the height; the camera keeps the dots up";
   runner.engine().Shared<GameAds>().controller.HideBanner();
-  runner.Step(2);
+  Frames(2);
   EXPECT_EQ(BannerTop(), 0);
-  EXPECT_NEAR(WorldRect("Canvas/SafeArea/BoardArea").y, boardBottom - banner, 0.5f);  // the room comes back
+  EXPECT_NEAR(WorldRect("Canvas/SafeArea/BoardArea").y, portraitBottom - banner, 0.5f);  // the room comes back
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/net/WebRequests.h"
 #include "sim/Scenario.h"
 
 namespace onestroke::tool {
@@ -114,12 +113,10 @@ int Run(Args& args) {
   auto today = args.Option("today");
   auto startAt = args.Option("now");
   ServiceAddresses services;
-  for (auto [name, address] : {std::pair{"config-url", &services.configUrl}, std::pair{"version-host", &services.versionHost}}) {
+  for (const char* name : {"config-url", "version-host"}) {
     auto value = args.Option(name);
     if (!value) continue;
-    if (!IsAllowedWebUrl(*value))
-      return UsageError(self, std::string("--") + name + " takes an https address (or http://127.0.0.1)");
-    *address = *value;
+    if (std::string problem = services.SetOption(name, *value); !problem.empty()) return UsageError(self, problem);
   }
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one script file");
