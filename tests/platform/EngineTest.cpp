@@ -1,6 +1,7 @@
 // Entities, component lifecycle, routines, fixed steps, scene switching and touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,27 @@ TEST_F(EngineTest, DeactivationStopsRoutinesAndAStoppedRoutineNeverResumes) {
 
   f->entity().SetActive(false);
   EXPECT_FALSE(f->StartRoutine(f->Run()));  // an inactive component starts nothing
+}
+
+// A pooled view is hidden and shown many times before a frame clears the stopped routines away: each
+// stop ends what was started since the last one, and the routine started last runs on.
+TEST_F(EngineTest, AnOwnerStoppedAgainAndAgainWithinAFrameKeepsOnlyItsLastRoutine) {
+  Fader* f = nullptr;
+  LoadSceneWith([&](Entity& root) { f = root.CreateChild("f")->AddComponent<Fader>(); });
+  runner.Step();
+  RoutineHandle first = f->StartRoutine(f->Run());
+  for (int i = 0; i < 50; ++i) {
+    f->entity().SetActive(false);
+    f->entity().SetActive(true);
+    f->StartRoutine(f->Run());
+  }
+  EXPECT_FALSE(f->IsRoutineRunning(first));
+  EXPECT_EQ(runner.engine().Routines().Count(), 1u);
+  runner.Step(6);  // 0.1 s later
+  EXPECT_EQ(f->log.back(), "inner");
+  EXPECT_EQ(std::count(f->log.begin(), f->log.end(), "inner"), 1);
+  f->entity().SetActive(false);
+  EXPECT_EQ(runner.engine().Routines().Count(), 0u);
 }
 
 // A routine that deactivates its own entity keeps running to its next wait, then stops.
