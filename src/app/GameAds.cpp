@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/GameServices.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Canvas.h"
 #include "services/ads/AdSceneComponents.h"
+#include "services/ads/sandbox/SandboxAdDebugger.h"
 #include "services/ads/sandbox/SandboxAdScreen.h"
+#include "services/ads/sandbox/SandboxConsentDialog.h"
 
 namespace onestroke {
 
@@ -122,6 +125,10 @@ void GameAds::Start() {
   Entity* screen = ads->CreateChild("TestAds");
   screen->AddComponent<ui::Canvas>()->sortingOrder = kTestAdsSortingOrder;
   screen->AddComponent<SandboxAdScreen>()->network = &network;
+  screen->CreateChild("AdDebugger")->AddComponent<SandboxAdDebugger>()->network = &network;
+  screen->CreateChild("ConsentDialog")->AddComponent<SandboxConsentDialog>()->network = &network;
+  // The privacy button asks the network's consent features: our dialog in the consent region.
+  if (GameServices* services = _engine.FindShared<GameServices>()) services->privacy.consent = &network;
   ads->SetActive(true);
 
   controller.Init(&manager.ShowOpenAppAdIfReadyActionCallBack);

@@ -17,4 +17,10 @@ PlayBindings GameRun::Bindings() { return {&session, &stores, &toasts, packs.nor
 
 TutorialBindings GameRun::ForTutorial() { return {&stores, packs.tutorial}; }
 
+void GameRun::SwitchScreenMode() {
+  stores.uiMode.SwitchUiScreenMode();
+  stores.colors.RefreshLevelColorThemeByChangeModeStyle();
+  session.UpdateThemeLevelGameByChangeMode();
+}
+
 }  // namespace onestroke

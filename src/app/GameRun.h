@@ -24,6 +24,9 @@ class GameRun {
   PlayBindings Bindings();
   // What the tutorial scene is bound to: the same stores and the shipped tutorial pack.
   TutorialBindings ForTutorial();
+  // Light and dark: the interface colours first (they flip the mode), then the level's colours, then
+  // the board.
+  void SwitchScreenMode();
 
   ContentPacks packs;
   PlayStores stores;

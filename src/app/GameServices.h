@@ -57,7 +57,7 @@ class GameServices {
   std::unique_ptr<IShareSheet> shareSheet;
   ShareConfig share;
   OpenLinkHelper privacyPage;
-  GpdrInstance2 privacy;  // no consent platform on the desktop: the privacy page
+  GpdrInstance2 privacy;  // its consent platform is the ad network's, once the ads start; else the privacy page
 };
 
 // The engine's GameServices; they must be installed.

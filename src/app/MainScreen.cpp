@@ -18,6 +18,7 @@
 #include "app/ButtonAssets.h"
 #include "app/GameAds.h"
 #include "app/PopupLayer.h"
+#include "app/SettingsPopups.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
@@ -105,7 +106,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
   ui::Image* topBar = nullptr;
   ui::Text* packName = nullptr;
   ui::Text* counter = nullptr;
-  RoundButton packList, previous, next, reload, undo, hint;
+  RoundButton packList, previous, next, reload, undo, hint, themes, settings;
   ui::Button* levelList = nullptr;  // over the pack name and the counter
   ui::Image* hintBadge = nullptr;
   ui::Text* hintCount = nullptr;
@@ -122,7 +123,7 @@ class MainScreenView : public ComponentOf<MainScreenView> {
     previous.button->interactable = v.canPreviousLevel.Value();
     next.button->interactable = v.canNextLevel.Value();
     undo.button->interactable = run->session.isCanUndoStepDrew();
-    for (RoundButton* b : {&packList, &previous, &next, &reload, &undo, &hint}) {
+    for (RoundButton* b : {&packList, &previous, &next, &reload, &undo, &hint, &themes, &settings}) {
       b->disc->color = v.colorCircleBkg.Value();
       b->icon->color = v.colorText1.Value().WithAlpha(b->button->IsInteractable() ? 1.f : 0.35f);
     }
@@ -145,17 +146,21 @@ struct Control {
 };
 
 // In a landscape window the top bar becomes a column on the left (pack, counter, previous and next, the
-// pack list) and the bottom bar a column on the right (reload, undo, hint), and the board takes the
-// height between them.
+// pack list and settings) and the bottom bar a column on the right (themes, reload, undo, hint), and the
+// board takes the height between them.
 void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& top, RectTransform& bottom,
                          RectTransform& boardArea, RectTransform& toast) {
   constexpr float kColumn = 380;  // canvas units
-  constexpr float kArrowsAt = -300, kArrowsApart = 95, kPackListAt = -460, kButtonsApart = 230;
+  constexpr float kArrowsAt = -300, kArrowsApart = 95, kMenuAt = -460, kMenuApart = 90, kButtonsApart = 230;
+  constexpr Vec2 kMenuButton{130, 130};
   auto* levelList = ui::RectOf(view.levelList->entity());
   auto rectOf = [](const RoundButton& b) { return ui::RectOf(b.button->entity()); };
   auto* packName = ui::RectOf(view.packName->entity());
   auto* counter = ui::RectOf(view.counter->entity());
   const Vec2 top1{0.5f, 1}, middle{0.5f, 0.5f};
+  auto playButton = [&](const RoundButton& b, float place) {  // place: from the column's top, -1.5 .. 1.5
+    return LandscapePlacement{rectOf(b), {middle, middle, middle, {0, -place * kButtonsApart}, rectOf(b)->sizeDelta}};
+  };
   const std::vector<LandscapePlacement> elements = {
       {&top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
       {&bottom, {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kColumn, 0}}},
@@ -164,12 +169,14 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
       {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
       {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
       {levelList, {top1, top1, middle, levelList->anchoredPosition, {kColumn - 30, levelList->sizeDelta.y}}},
-      {rectOf(view.packList), {top1, top1, middle, {0, kPackListAt}, rectOf(view.packList)->sizeDelta}},
+      {rectOf(view.packList), {top1, top1, middle, {-kMenuApart, kMenuAt}, kMenuButton}},
+      {rectOf(view.settings), {top1, top1, middle, {kMenuApart, kMenuAt}, kMenuButton}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
-      {rectOf(view.reload), {middle, middle, middle, {0, kButtonsApart}, rectOf(view.reload)->sizeDelta}},
-      {rectOf(view.undo), {middle, middle, middle, {0, 0}, rectOf(view.undo)->sizeDelta}},
-      {rectOf(view.hint), {middle, middle, middle, {0, -kButtonsApart}, rectOf(view.hint)->sizeDelta}},
+      playButton(view.themes, -1.5f),
+      playButton(view.reload, -0.5f),
+      playButton(view.undo, 0.5f),
+      playButton(view.hint, 1.5f),
   };
   canvas.AddComponent<PlayScreenLayout>()->SetElements(elements);
 }
@@ -216,11 +223,13 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->packList = MakeRoundButton(bar->entity(), "PackListButton", "icon_levels", {0, 1}, {95, -125}, 130);
   view->previous = MakeRoundButton(bar->entity(), "Previous", "icon_previous", {0, 1}, {250, -125}, 140);
   view->next = MakeRoundButton(bar->entity(), "Next", "icon_next", {1, 1}, {-250, -125}, 140);
+  view->settings = MakeRoundButton(bar->entity(), "SettingsButton", "icon_settings", {1, 1}, {-95, -125}, 130);
 
   RectTransform* bottom = Band(canvas, "BottomBar", false, kBottomBarHeight);
-  view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-280, 150}, 170);
-  view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {0, 150}, 170);
-  view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {280, 150}, 170);
+  view->themes = MakeRoundButton(bottom->entity(), "ThemesButton", "icon_palette", {0.5f, 0}, {-375, 150}, 160);
+  view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {-125, 150}, 160);
+  view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {125, 150}, 160);
+  view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {375, 150}, 160);
   RectTransform* badge = AddRect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
   view->hintBadge = badge->entity().AddComponent<ui::Image>();
   view->hintBadge->sprite = RoundedPicture(160, 160, 80);
@@ -252,6 +261,8 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   GameViewInstance* session = &run.session;
   const std::vector<std::pair<ui::Button*, Control>> buttons = {
       {view->packList.button, {"packs", [popups] { OpenPackList(*popups); }}},
+      {view->themes.button, {"themes", [popups] { OpenThemePicker(*popups); }}},
+      {view->settings.button, {"settings", [popups] { OpenSettings(*popups); }}},
       {view->levelList, {"levels", [popups] { OpenLevelSelection(*popups); }}},
       {view->previous.button, {"previous", [session] { session->PreviousLevel(); }}},
       {view->next.button, {"next", [session] { session->NextLevel(); }}},
@@ -289,13 +300,6 @@ class KeyBindings : public ComponentOf<KeyBindings> {
   Subscription _keys;
 };
 
-// Light and dark: the interface first (it flips the mode), then the level's colours, then the board.
-void SwitchScreenMode(GameRun& run) {
-  run.stores.uiMode.SwitchUiScreenMode();
-  run.stores.colors.RefreshLevelColorThemeByChangeModeStyle();
-  run.session.UpdateThemeLevelGameByChangeMode();
-}
-
 // The dot theme after the one in use, in the store's order; the board's dots follow the saved choice.
 void NextDotTheme(ThemeDotStore& themes) {
   const std::vector<ThemeDotDataObject>& list = themes.ThemeDots();
@@ -321,7 +325,7 @@ void BindKeys(Entity& root, GameRun& run, MainScene& main) {
       {KeyCode::R, false, [session] { session->ReloadLevel(); }},
       {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
       {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
-      {KeyCode::D, false, [&run] { SwitchScreenMode(run); }, true},
+      {KeyCode::D, false, [&run] { run.SwitchScreenMode(); }, true},
       {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }, true},
       {KeyCode::F12, false, [popups] { OpenDevPanel(*popups); }, true},
   };

@@ -12,6 +12,7 @@
 #include "devtools/panel/DevTest.h"
 #include "app/GameRun.h"
 #include "app/ServicePopups.h"
+#include "app/SettingsPopups.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
 #include "screens/levels/LevelScreens.h"
@@ -45,6 +46,7 @@ void AddPackList(PopupContext& c) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
     if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
   });
+  AddMenuShortcuts(*packs, c);
 }
 
 void AddPackLocked(PopupContext& c) {
@@ -89,6 +91,7 @@ void AddDevPanel(PopupContext& c) {
   DevTest* devTest = BuildDevTestPanel(c.layer, c.kit);
   GameAds& ads = Engine::Current()->Shared<GameAds>();
   devTest->adsController = &ads.controller;
+  devTest->adNetwork = &ads.network;
   devTest->viewAutoShowAds = &ads.viewAutoShowAdsInstance;
   devTest->session = &c.run.session;
   devTest->toastEvent = &c.run.toasts;
@@ -112,6 +115,8 @@ const PopupKind kPopupKinds[] = {
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
     {"PopupAskToNewVersion", AddVersionPrompt},
+    {"PopupThemeDots", AddThemePicker},
+    {"PopupSetting", AddSettings},
 };
 
 }  // namespace

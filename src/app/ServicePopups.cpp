@@ -7,7 +7,6 @@
 #include "platform/ui/Text.h"
 #include "services/versionmove/PopupAskToNewVersion.h"
 #include "widgets/common/InterfaceParts.h"
-#include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
 
@@ -17,7 +16,7 @@ void AddVersionPrompt(PopupContext& c) {
   ui::Text* message = AddLabel(f.body->entity(), "Message", {0.5f, 1}, {0, -150}, {780, 260}, 44, false,
                                UiColorRole::Text2, *f.painter);
   message->wrap = true;
-  message->text = TextLocalizeStore::Shared().GetText("popups.newVersionMessage");
+  LocalizeLabel(*message, "popups.newVersionMessage");
   ui::Button* get = AddTextButton(f.body->entity(), "GetButton", "popups.newVersionGet", {0.5f, 0}, {0, 120},
                                   {460, 130}, c.kit, *f.painter);
   get->onClick.Subscribe([popup] { popup->OpenNewVersion(); });

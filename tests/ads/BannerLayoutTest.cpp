@@ -150,8 +150,10 @@ TEST(BannerMarker, SitsOnTheBannersTopEdgeAndWarnsWithoutACamera) {
 
 TEST(SandboxSettings, ReadsItsFileAndFallsBackOnABadOne) {
   std::string error;
-  auto s = SandboxAdSettings::Parse(R"({"latencySeconds": 2.5, "seed": 7, "fill": {"reward": 0.25}})", error);
+  auto s = SandboxAdSettings::Parse(R"({"latencySeconds": 2.5, "seed": 7, "consentRegion": true, "fill": {"reward": 0.25}})", error);
   ASSERT_TRUE(s) << error;
+  EXPECT_TRUE(s->consentRegion);
+  EXPECT_FALSE(SandboxAdSettings().consentRegion) << "outside the consent region unless set";
   EXPECT_EQ(s->latencySeconds, 2.5);
   EXPECT_EQ(s->seed, 7u);
   EXPECT_EQ(s->FillOf("reward"), 0.25);
@@ -167,6 +169,7 @@ TEST(SandboxSettings, ReadsItsFileAndFallsBackOnABadOne) {
       {R"({"fill": {"inter": 2}})", "\"fill.inter\" must be a number from 0 to 1"},
       {R"({"latencySeconds": -1})", "\"latencySeconds\""},
       {R"({"seed": 1.5})", "\"seed\""},
+      {R"({"consentRegion": 1})", "\"consentRegion\" must be true or false"},
   };
   for (const auto& b : bad) {
     std::string problem;

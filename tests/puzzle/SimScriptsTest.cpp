@@ -34,7 +34,7 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"wait 3600.5", "seconds must be a number from 0 to 3600"},
       {"open missing.json", "cannot read missing.json"},
       {"key ctrl+Banana", "no key named 'ctrl+Banana'"},
-      {"press Nowhere", "no button 'Nowhere' to press; the buttons are: Hint, Reload, PackListButton"},
+      {"press Nowhere", "no button 'Nowhere' to press; the buttons are: Hint, Reload, ThemesButton, SettingsButton, PackListButton"},
       {"win 0 9999", "pack 0 has no level 9999"},
       {"now 2026-06-15", "the time must be a local date and time YYYY-MM-DDTHH:MM"},
       {"now 2026-02-30T10:00", "the time must be a local date and time YYYY-MM-DDTHH:MM"},

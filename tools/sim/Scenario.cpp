@@ -226,6 +226,8 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "today") return Today(w);
   if (c == "now") return Now(w);
   if (c == "set-wins") return SetWins(w);
+  if (c == "set-theme") return SetTheme(w);
+  if (c == "set-language") return SetLanguage(w);
   if (c == "undo") return noArgs([&] { _session->Undo(); });
   if (c == "hint") return noArgs([&] { _scene.hintCaller->CallHint(); });
   if (c == "next") return noArgs([&] { _session->NextLevel(); });

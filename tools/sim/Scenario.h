@@ -61,6 +61,9 @@ class Scenario {
   std::optional<std::string> Today(const Words& w);
   std::optional<std::string> Now(const Words& w);
   std::optional<std::string> SetWins(const Words& w);
+  // The saved dot theme id and the stored language, as any save may hold them (ScenarioScreens.cpp).
+  std::optional<std::string> SetTheme(const Words& w);
+  std::optional<std::string> SetLanguage(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
   std::optional<std::string> Key(const Words& w);
 

@@ -1,4 +1,4 @@
-// Scenario commands of the ads: `ads fill|latency|close|skip|call|set ...`, the printed ad and analytics
+// Scenario commands of the ads: `ads fill|latency|consent-region|close|skip|debugger|call|set ...`, the printed ad and analytics
 // lines and the `ads` part of the state object.
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,9 @@ void Scenario::StartAds() {
 }
 
 std::optional<std::string> Scenario::Ads(const Words& w) {
-  constexpr const char* kUsage = "fill FORMAT on|off, latency SECONDS, close, skip, call OPERATION or set NAME VALUE";
+  constexpr const char* kUsage =
+      "fill FORMAT on|off, latency SECONDS, consent-region on|off, close, skip, debugger, call OPERATION or set "
+      "NAME VALUE";
   if (w.size() < 2) return Arity(w[0], kUsage);
   GameAds& ads = _runner->engine().Shared<GameAds>();
   SandboxAdSettings& settings = ads.network.settings();
@@ -78,6 +80,17 @@ std::optional<std::string> Scenario::Ads(const Words& w) {
     if (!done)
       return what == "close" ? "no full-screen ad with its close button is on screen"
                              : "no rewarded video is counting down";
+    Frame();
+    return std::nullopt;
+  } else if (what == "consent-region") {
+    if ((error = arity(3, "on or off"))) return error;
+    const auto on = OnOff(w[2]);
+    if (!on) return "ads consent-region takes on or off";
+    settings.consentRegion = *on;
+  } else if (what == "debugger") {
+    if ((error = arity(2, "no arguments"))) return error;
+    StartAds();
+    ads.network.ShowMediationDebugger();
     Frame();
     return std::nullopt;
   } else if (what == "call") {
@@ -147,7 +160,7 @@ nlohmann::ordered_json Scenario::AdsState() const {
   const MediationAdsManager& m = ads.manager;
   json backoff = json::object();
   for (const auto& [key, seconds] : m.DelayTimes()) backoff[key] = seconds;  // whole seconds
-  return {
+  json state = {
       {"banner", m.BannerShowing()},
       {"bannerStatus", MediationAdsStatusName(m.currentBannerAdStatus())},
       {"mrec", ads.network.mrecOnScreen()},
@@ -156,6 +169,21 @@ nlohmann::ordered_json Scenario::AdsState() const {
       {"queue", m.QueuedCalls()},
       {"backoff", backoff},
   };
+  if (ads.network.IsInConsentRegion() || ads.network.consent()) {
+    const std::optional<bool> answer = ads.network.consent();
+    state["consent"] = {{"region", ads.network.IsInConsentRegion()},
+                        {"dialog", ads.network.consentDialogOpen()},
+                        {"answer", !answer ? json(nullptr) : json(*answer ? "granted" : "refused")},
+                        {"personalised", ads.network.personalisedAds()}};
+  }
+  if (ads.network.debuggerOpen()) {  // what the mediation debugger lists
+    json units = json::array();
+    for (const SandboxAdNetwork::UnitStatus& u : ads.network.UnitStatuses())
+      units.push_back({{"format", u.format}, {"unit", u.unit}, {"state", u.state}, {"fill", u.fill}});
+    const SandboxAdSettings& settings = ads.network.settings();
+    state["debugger"] = {{"units", units}, {"latency", settings.latencySeconds}, {"seed", settings.seed}};
+  }
+  return state;
 }
 
 }  // namespace onestroke::tool

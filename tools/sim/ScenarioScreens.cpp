@@ -15,7 +15,13 @@
 #include "screens/packs/PopupPackLocked.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "screens/popups/PopupManager.h"
+#include "screens/settings/PopupSetting.h"
+#include "screens/settings/PopupThemeDots.h"
+#include "widgets/common/SwitchView.h"
+#include "platform/core/Runtime.h"
 #include "sim/Scenario.h"
+#include "sim/ScenarioWords.h"
+#include "widgets/localization/CurrentLanguage.h"
 #include "widgets/common/VisibleButtons.h"
 
 namespace onestroke::tool {
@@ -63,6 +69,33 @@ nlohmann::ordered_json LevelSelectState(PopupSelectLevel& select) {
           {"tiles", tiles}};
 }
 
+nlohmann::ordered_json ThemesState(const PopupThemeDots& picker) {
+  nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
+  for (const ThemeDotItemUI* tile : picker.Tiles())
+    if (tile->theme) tiles.push_back({{"id", tile->theme->id}, {"active", tile->IsActiveMarked()}});
+  return tiles;
+}
+
+std::string TextOf(const Entity* e) {
+  const ui::Text* text = e ? e->GetComponent<ui::Text>() : nullptr;
+  return text ? text->text : std::string();
+}
+
+nlohmann::ordered_json SettingsState(const PopupSetting& settings) {
+  nlohmann::ordered_json switches = nlohmann::ordered_json::object();
+  for (const PopupSetting::SwitchRow& row : settings.switches) {
+    const IValueRef<bool>* value = row.view ? row.view->boolObject : nullptr;
+    switches[row.key] = {{"on", value ? nlohmann::ordered_json(value->Value()) : nullptr},
+                         {"label", row.label ? row.label->text : std::string()}};
+  }
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const Entity* row : settings.actionRows) rows.push_back(row->name);
+  return {{"title", TextOf(settings.panel ? settings.panel->entity().FindChild("Title") : nullptr)},
+          {"switches", switches},
+          {"language", LanguageName(settings.ShownLanguage())},
+          {"rows", rows}};
+}
+
 }  // namespace
 
 void Scenario::WaitForPopupAnimations() {
@@ -87,6 +120,12 @@ std::optional<std::string> Scenario::Press(const Words& w) {
       WaitForPopupAnimations();
       return std::nullopt;
     }
+  if (ui::Button* below = ScrollIntoReach(_runner->engine(), w[1])) {  // a row further down a list
+    PressButton(*below);
+    Frame();
+    WaitForPopupAnimations();
+    return std::nullopt;
+  }
   std::string names;
   for (ui::Button* button : buttons) names += (names.empty() ? "" : ", ") + button->entity().name;
   return "no button '" + w[1] + "' to press; the buttons are: " + (names.empty() ? "(none)" : names);
@@ -133,6 +172,20 @@ std::optional<std::string> Scenario::WinAll(const Words& w) {
   return std::nullopt;
 }
 
+std::optional<std::string> Scenario::SetTheme(const Words& w) {
+  if (w.size() != 2) return "set-theme takes a theme id";
+  auto id = ParseInt(w[1]);
+  if (!id) return "the theme id must be an integer";
+  _stores->values.currentBgThemeDotIndex.SetValue(*id);
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::SetLanguage(const Words& w) {
+  if (w.size() != 2) return "set-language takes the stored language text, such as Japanese";
+  Runtime::Prefs().SetString(CurrentLanguage::kPrefKey, w[1]);
+  return std::nullopt;
+}
+
 void Scenario::SubscribePopupEvents() {
   PopupManager* popups = _scene.popups;
   if (!popups) return;
@@ -156,6 +209,12 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
       state["packLocked"] = locked->textContent ? locked->textContent->text : std::string();
     if (auto* complete = dynamic_cast<PopupPassAllLevelPack*>(popup))
       state["packComplete"] = complete->txtDes ? complete->txtDes->text : std::string();
+    if (auto* picker = dynamic_cast<PopupThemeDots*>(popup)) {
+      state["themes"] = ThemesState(*picker);
+      const ThemeDotDataObject* drawn = _stores->themes.themeDot();  // what the board's dots are drawn from
+      state["dotTheme"] = drawn ? nlohmann::ordered_json(drawn->id) : nullptr;
+    }
+    if (auto* settings = dynamic_cast<PopupSetting*>(popup)) state["settings"] = SettingsState(*settings);
   }
   state["popups"] = kinds;
   json names = json::array();

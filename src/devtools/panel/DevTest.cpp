@@ -8,6 +8,7 @@
 #include "puzzle/level/LevelDataObject.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "services/ads/AdHolders.h"
+#include "services/ads/AdNetwork.h"
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/AdsController.h"
 #include "widgets/toast/ToastEvent.h"
@@ -30,6 +31,11 @@ void DevTest::HideBanner() {
 
 void DevTest::ShowInterstitial() {
   if (adsController) adsController->ShowInterstitial();
+}
+
+void DevTest::ShowMediationDebugger() {
+  if (adNetwork) adNetwork->ShowMediationDebugger();
+  else Log::Warning("ShowMediationDebugger TEST : no ad network is bound", this);
 }
 
 void DevTest::remoteConfigTest() {
@@ -62,6 +68,7 @@ DevTest* BuildDevTestPanel(Entity& layer, const PopupKit& kit) {
       {"DevShowBanner", "Show banner", &DevTest::ShowBanner},
       {"DevHideBanner", "Hide banner", &DevTest::HideBanner},
       {"DevShowInterstitial", "Interstitial", &DevTest::ShowInterstitial},
+      {"DevAdDebugger", "Ad debugger", &DevTest::ShowMediationDebugger},
       {"DevShowPopup", "Show popup", &DevTest::showPopup},
       {"DevHidePopup", "Hide popup", &DevTest::hidePopup},
       {"DevRemoteConfig", "Remote config", &DevTest::remoteConfigTest},

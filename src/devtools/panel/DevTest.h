@@ -12,6 +12,7 @@
 namespace onestroke {
 
 class AdsController;
+class IAdNetwork;
 class GameViewInstance;
 class ToastEvent;
 struct ViewAutoShowAdsInstance;
@@ -19,6 +20,7 @@ struct ViewAutoShowAdsInstance;
 class DevTest : public ComponentOf<DevTest> {
  public:
   AdsController* adsController = nullptr;
+  IAdNetwork* adNetwork = nullptr;  // its mediation debugger
   ViewAutoShowAdsInstance* viewAutoShowAds = nullptr;  // the holder of the countdown before an automatic ad
   GameViewInstance* session = nullptr;  // its current pack is the one `GetPackShowInfo` lists
   ToastEvent* toastEvent = nullptr;
@@ -29,6 +31,7 @@ class DevTest : public ComponentOf<DevTest> {
   void ShowBanner();
   void HideBanner();
   void ShowInterstitial();
+  void ShowMediationDebugger();
   void showPopup() { showPopupEvent.Raise(); }
   void hidePopup() { hidePopupEvent.Raise(); }
   void remoteConfigTest();

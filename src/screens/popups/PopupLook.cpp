@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "widgets/common/InterfaceParts.h"
 #include "widgets/common/ScreenFitViews.h"
+#include "widgets/localization/TextLocalize.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
@@ -63,9 +64,19 @@ ui::Text* AddLabel(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   return text;
 }
 
+void LocalizeLabel(ui::Text& label, const std::string& textKey) {
+  auto* localize = label.entity().AddComponent<TextLocalize>();
+  localize->data = &TextLocalizeStore::Shared().Get(textKey);
+  localize->label = &label;
+}
+
 ui::Button* AddTextButton(Entity& parent, const char* name, const std::string& textKey, Vec2 anchor, Vec2 position,
                           Vec2 size, const PopupKit& kit, UiColorPainter& painter) {
-  return AddLabelButton(parent, name, TextLocalizeStore::Shared().GetText(textKey), anchor, position, size, kit, painter);
+  ui::Button* button = AddLabelButton(parent, name, TextLocalizeStore::Shared().GetText(textKey), anchor, position,
+                                      size, kit, painter);
+  if (Entity* label = button->entity().FindChild("Text"))
+    if (auto* text = label->GetComponent<ui::Text>()) LocalizeLabel(*text, textKey);
+  return button;
 }
 
 ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 position,
@@ -99,7 +110,7 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
   safe->entity().AddComponent<SafeAreaView>();
   const bool stretchX = panelSize.x <= 0, stretchY = panelSize.y <= 0;
   f.panel = AddRect(safe->entity(), "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
-  if (stretchX) f.panel->entity().AddComponent<PanelWidthLimit>()->margin = kMargin;
+  if (stretchX) f.panel->entity().AddComponent<PanelSizeLimit>()->margin = kMargin;
   if (stretchY) {
     f.panel->anchorMin.y = 0;
     f.panel->anchorMax.y = 1;
@@ -114,7 +125,10 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
   titleRect->anchorMax = {1, 1};
   titleRect->sizeDelta = {-2 * (kCloseSize + 40), kTitleHeight};
   f.title->wrap = false;
-  if (!titleKey.empty()) f.title->text = TextLocalizeStore::Shared().GetText(titleKey);
+  if (!titleKey.empty()) {
+    f.title->text = TextLocalizeStore::Shared().GetText(titleKey);
+    LocalizeLabel(*f.title, titleKey);
+  }
 
   ui::RectTransform* close = AddRect(f.panel->entity(), "CloseButton", {1, 1}, {-kCloseSize / 2 - 30, -kTitleHeight / 2},
                                      {kCloseSize, kCloseSize});
@@ -154,12 +168,18 @@ ScrollList BuildScrollList(Entity& parent, float top) {
   return list;
 }
 
-void PanelWidthLimit::LateUpdate(float /*dt*/) {
+void PanelSizeLimit::LateUpdate(float /*dt*/) {
   ui::RectTransform* rect = ui::RectOf(entity());
   ui::RectTransform* parent = rect ? rect->parentRect() : nullptr;
   if (!parent) return;
-  rect->anchorMin.x = rect->anchorMax.x = 0.5f;
-  rect->sizeDelta.x = std::min(parent->size().x - 2 * margin, maxWidth);
+  if (maxSize.x > 0) {
+    rect->anchorMin.x = rect->anchorMax.x = 0.5f;
+    rect->sizeDelta.x = std::min(parent->size().x - 2 * margin, maxSize.x);
+  }
+  if (maxSize.y > 0) {
+    rect->anchorMin.y = rect->anchorMax.y = 0.5f;
+    rect->sizeDelta.y = std::min(parent->size().y - 2 * margin, maxSize.y);
+  }
 }
 
 void PopupCloseButton::OnEnable() {

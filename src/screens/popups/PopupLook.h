@@ -52,11 +52,12 @@ class UiColorPainter : public ComponentOf<UiColorPainter> {
   void OnCloned(const CloneMap& map) override;
 };
 
-// Keeps a panel stretched across its parent (less a margin each side) no wider than `maxWidth`, centred:
-// a list stays a readable column in a wide window.
-class PanelWidthLimit : public ComponentOf<PanelWidthLimit> {
+// Keeps a panel centred in its parent and no larger than `maxSize` nor than its parent less a margin each
+// side, on each axis whose `maxSize` is above 0: a list stays a readable column in a wide window, and a
+// card made for a tall window still fits a wide one.
+class PanelSizeLimit : public ComponentOf<PanelSizeLimit> {
  public:
-  float maxWidth = 1100;  // canvas units
+  Vec2 maxSize{1100, 0};  // canvas units; 0 leaves that axis alone
   float margin = 40;
   void LateUpdate(float dt) override;
 };
@@ -106,6 +107,8 @@ ui::Button* AddTextButton(Entity& parent, const char* name, const std::string& t
 // The same with a text that is not looked up (the developers' panels).
 ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 position,
                            Vec2 size, const PopupKit& kit, UiColorPainter& painter);
+// Keeps `label` showing the text of `textKey` in the player's language, also after the language changes.
+void LocalizeLabel(ui::Text& label, const std::string& textKey);
 // A label in an interface colour.
 ui::Text* AddLabel(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                    bool bold, UiColorRole role, UiColorPainter& painter);

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace onestroke {
 
@@ -48,6 +49,26 @@ std::vector<ui::Button*> PressableButtons(Engine& engine) {
   for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
     if ((*it)->IsInteractable() && TapReaches(**it, roots)) pressable.push_back(*it);
   return pressable;
+}
+
+ui::Button* ScrollIntoReach(Engine& engine, const std::string& name) {
+  constexpr int kSteps = 20;  // scroll positions tried, top to bottom
+  std::vector<Entity*> roots = ui::InterfaceRoots(engine);
+  std::vector<ui::Button*> buttons;
+  for (ui::Canvas* canvas : ui::CanvasesInDrawOrder(roots)) CollectButtons(canvas->entity(), buttons);
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    if ((*it)->entity().name != name || !(*it)->IsInteractable()) continue;
+    for (Entity* e = (*it)->entity().Parent(); e; e = e->Parent()) {
+      auto* scroll = e->GetComponent<ui::ScrollRect>();
+      if (!scroll || !scroll->vertical) continue;
+      for (int step = 0; step <= kSteps; ++step) {
+        scroll->SetVerticalNormalizedPosition(1.f - static_cast<float>(step) / kSteps);
+        for (ui::Canvas* canvas : ui::CanvasesInDrawOrder(roots)) canvas->UpdateLayout();
+        if (TapReaches(**it, roots)) return *it;
+      }
+    }
+  }
+  return nullptr;
 }
 
 void PressButton(ui::Button& button) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Text.h"
 #include "widgets/localization/CurrentLanguage.h"
 #include "widgets/localization/UpperCaseText.h"
 
@@ -15,6 +16,8 @@ void TextLocalize::OnEnable() {
 
 void TextLocalize::OnDisable() { _languageChanged.Reset(); }
 
+void TextLocalize::OnCloned(const CloneMap& map) { label = map.Remap(label); }
+
 void TextLocalize::UpdateText() {
   if (data == nullptr) {
     Log::Error("TEXT_NULL: ", this);
@@ -22,6 +25,7 @@ void TextLocalize::UpdateText() {
   }
   std::string text = data->GetText(CurrentLanguage::SelectedLanguage()).value_or("");
   if (upperCaseText) text = UpperCaseText(text);
+  if (label) label->text = text;
   actionSetText.Raise(text);
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "widgets/common/MyUtil.h"
 
@@ -60,10 +61,46 @@ bool SandboxAdNetwork::Fills(AdFormat format, const std::string& unit) {
 void SandboxAdNetwork::InitializeSdk(std::function<void(const AdSdkConfiguration&)> onInitialized) {
   _onInitialized = std::move(onInitialized);
   Deliver([this] {
-    _initialised = true;
-    Log::Info("Sandbox ad network initialised (test ads only)");
-    if (_onInitialized) _onInitialized(AdSdkConfiguration{"ZZ"});
+    // A new player in the consent region answers the consent dialog before the network is ready, as
+    // with a phone SDK's consent flow.
+    if (IsInConsentRegion() && !consent())
+      ShowConsentDialog([this](const std::string&) { FinishInitialising(); });
+    else
+      FinishInitialising();
   });
+}
+
+void SandboxAdNetwork::FinishInitialising() {
+  _initialised = true;
+  Log::Info("Sandbox ad network initialised (test ads only)");
+  if (_onInitialized) _onInitialized(AdSdkConfiguration{"ZZ"});
+}
+
+// ---- Consent ----
+
+void SandboxAdNetwork::ShowConsentDialog(std::function<void(const std::string& error)> done) {
+  if (_consentDone) {
+    Deliver([done = std::move(done)] {
+      if (done) done("AlreadyShowing");
+    });
+    return;
+  }
+  _consentDone = done ? std::move(done) : [](const std::string&) {};
+}
+
+void SandboxAdNetwork::AnswerConsent(bool granted) {
+  if (!_consentDone) return;
+  Runtime::Prefs().SetInt(kConsentKey, granted ? 1 : 0);
+  Log::Info(std::string("Sandbox ad network: consent ") + (granted ? "granted" : "refused") +
+            (granted ? ", personalised ads" : ", non-personalised ads"));
+  Deliver([done = std::move(_consentDone)] { done(""); });
+  _consentDone = nullptr;
+}
+
+std::optional<bool> SandboxAdNetwork::consent() const {
+  const Preferences& prefs = Runtime::Prefs();
+  if (!prefs.HasKey(kConsentKey)) return std::nullopt;
+  return prefs.GetInt(kConsentKey) == 1;
 }
 
 // ---- Full-screen formats ----
@@ -145,7 +182,8 @@ void SandboxAdNetwork::StartLoad(Placed& placed, AdFormat format) {
 void SandboxAdNetwork::AnswerLoad(Placed& placed, AdFormat format) {
   placed.loadDueAt = -1;
   const bool wasOnScreen = placed.visible && placed.loaded;
-  if (!Fills(format, placed.unit)) {
+  placed.failed = !Fills(format, placed.unit);
+  if (placed.failed) {
     Trace("failed", format, placed.unit);  // a banner that had loaded keeps its last ad
     Callbacks(format).onLoadFailed.Raise(placed.unit, {AdErrorCode::NoFill, "no fill"});
     return;
@@ -199,8 +237,36 @@ void SandboxAdNetwork::HideMrec(const std::string& adUnitId) {
 }
 
 void SandboxAdNetwork::ShowMediationDebugger() {
-  Log::Info(fmt::format("Sandbox ad network: latency {} s, seed {}, {} units known", _settings.latencySeconds,
-                        _settings.seed, _units.size()));
+  _debuggerOpen = true;
+  Log::Info(fmt::format("Sandbox ad network: the mediation debugger is open (latency {} s, seed {})",
+                        _settings.latencySeconds, _settings.seed));
+}
+
+std::vector<SandboxAdNetwork::UnitStatus> SandboxAdNetwork::UnitStatuses() const {
+  const auto placedState = [](const Placed& p) -> std::string {
+    if (p.loaded) return p.visible ? "on screen" : "hidden";
+    if (p.loadDueAt >= 0) return "loading";
+    return p.failed ? "failed" : "not loaded";
+  };
+  std::vector<UnitStatus> statuses;
+  for (const std::string& format : SandboxAdSettings::FormatNames()) {
+    for (const auto& [unitId, unitFormat] : _formatOfUnit) {
+      if (unitFormat != format || unitId.empty()) continue;
+      std::string state = "not loaded";
+      if (_banner.created && _banner.unit == unitId) {
+        state = placedState(_banner);
+      } else if (_mrec.created && _mrec.unit == unitId) {
+        state = placedState(_mrec);
+      } else if (_fullScreen && _fullScreen->unit == unitId) {
+        state = "showing";
+      } else if (auto it = _units.find(unitId); it != _units.end()) {
+        const Unit& u = it->second;
+        state = u.state == UnitState::Ready ? "ready" : u.state == UnitState::Loading ? "loading" : u.failed ? "failed" : "not loaded";
+      }
+      statuses.push_back({format, unitId, state, _settings.FillOf(format)});
+    }
+  }
+  return statuses;
 }
 
 // ---- Time ----
@@ -215,7 +281,8 @@ void SandboxAdNetwork::Update(double dtSeconds) {
     if (unit.state != UnitState::Loading || unit.loadDueAt > _now) continue;
     const std::string unitId = id;  // the callbacks may load other units
     const AdFormat format = unit.format;
-    if (Fills(format, unitId)) {
+    unit.failed = !Fills(format, unitId);
+    if (!unit.failed) {
       unit.state = UnitState::Ready;
       Trace("loaded", format, unitId);
       Callbacks(format).onLoaded.Raise(unitId, InfoOf(format, unitId));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sharing/SharingPlatform.h"
 #include "services/ads/AdNetwork.h"
 #include "services/ads/sandbox/SandboxAdSettings.h"
 
@@ -27,7 +28,7 @@ struct SandboxAdTrace {
   std::string unit;
 };
 
-class SandboxAdNetwork final : public IAdNetwork {
+class SandboxAdNetwork final : public IAdNetwork, public IConsentPlatform {
  public:
   static constexpr double kBannerRefreshSeconds = 30;
   static constexpr double kInterstitialCloseAfterSeconds = 3;
@@ -55,11 +56,26 @@ class SandboxAdNetwork final : public IAdNetwork {
   void HideMrec(const std::string& adUnitId) override;
   void ShowMediationDebugger() override;
 
+  // IConsentPlatform. The consent region is a sandbox setting; our consent dialog (SandboxConsentDialog
+  // draws it) asks for consent to personalised ads, at the network's start to a player in the region
+  // who has not answered yet, and whenever the privacy button asks. The answer is kept in the
+  // preferences under kConsentKey (1 granted, 0 refused) and decides whether the ads are personalised.
+  static constexpr const char* kConsentKey = "SandboxAdConsent";
+  bool IsInConsentRegion() const override { return _settings.consentRegion; }
+  // `done` gets "" once the player has answered, or "AlreadyShowing" while the dialog is up.
+  void ShowConsentDialog(std::function<void(const std::string& error)> done) override;
+  bool consentDialogOpen() const { return static_cast<bool>(_consentDone); }
+  // The dialog's answer: kept, applied to the ads, and the caller waiting for the dialog told.
+  void AnswerConsent(bool granted);
+  std::optional<bool> consent() const;  // the kept answer; none before the first
+  bool personalisedAds() const { return !IsInConsentRegion() || consent() == true; }
+
   // Advances the network's time and delivers what became due.
   void Update(double dtSeconds);
 
   // Commands (the scenario tool, the test-ad screen).
   SandboxAdSettings& settings() { return _settings; }
+  const SandboxAdSettings& settings() const { return _settings; }
   // Closes the full-screen ad on screen once its close button shows; false when there is none.
   bool Close();
   // Cancels the rewarded video on screen during its countdown; false when there is none.
@@ -85,6 +101,19 @@ class SandboxAdNetwork final : public IAdNetwork {
   bool mrecOnScreen() const { return _mrec.created && _mrec.visible && _mrec.loaded; }
   Vec2 mrecPositionDp() const { return _mrec.positionDp; }
   bool initialised() const { return _initialised; }
+  bool hasSdkKey() const { return !_sdkKey.empty(); }
+
+  // The mediation debugger: a panel over the game (SandboxAdDebugger draws it) listing every unit.
+  bool debuggerOpen() const { return _debuggerOpen; }
+  void CloseDebugger() { _debuggerOpen = false; }
+  struct UnitStatus {
+    std::string format;  // a SandboxAdSettings format name
+    std::string unit;
+    std::string state;   // "not loaded", "loading", "ready", "failed", "showing", "on screen", "hidden"
+    double fill = 1;     // the share of loads that succeed
+  };
+  // One line per format of the account, in the settings' format order.
+  std::vector<UnitStatus> UnitStatuses() const;
   // The settings' format name of a unit.
   std::string FormatName(AdFormat format, const std::string& unit) const;
 
@@ -94,6 +123,7 @@ class SandboxAdNetwork final : public IAdNetwork {
     AdFormat format = AdFormat::Interstitial;
     UnitState state = UnitState::Idle;
     double loadDueAt = 0;
+    bool failed = false;  // the last load found no fill
   };
   struct Placed {  // the banner and the medium rectangle
     std::string unit;
@@ -102,6 +132,7 @@ class SandboxAdNetwork final : public IAdNetwork {
     double refreshAt = 0;
     Color color;
     Vec2 positionDp;
+    bool failed = false;  // the last load found no fill
   };
 
   AdInfo InfoOf(AdFormat format, const std::string& unit) const;
@@ -110,6 +141,7 @@ class SandboxAdNetwork final : public IAdNetwork {
   void StartLoad(Placed& placed, AdFormat format);
   void AnswerLoad(Placed& placed, AdFormat format);
   void EndFullScreen();
+  void FinishInitialising();
   // Callbacks wait for the next update, as a real network answers later.
   void Deliver(std::function<void()> callback) { _due.push_back(std::move(callback)); }
 
@@ -119,6 +151,8 @@ class SandboxAdNetwork final : public IAdNetwork {
   std::string _sdkKey;
   std::function<void(const AdSdkConfiguration&)> _onInitialized;
   bool _initialised = false;
+  bool _debuggerOpen = false;
+  std::function<void(const std::string&)> _consentDone;  // set while the consent dialog is up
   std::map<AdFormat, AdCallbacks> _callbacks;
   std::map<std::string, Unit> _units;
   Placed _banner, _mrec;

@@ -6,22 +6,13 @@
 #include <fmt/format.h>
 
 #include "platform/core/Entity.h"
-#include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "services/ads/sandbox/SandboxPanels.h"
 #include "widgets/common/ColorContrast.h"
-#include "widgets/common/MyUtil.h"
 
 namespace onestroke {
 
 namespace {
-
-ui::RectTransform* Stretched(Entity& parent, const char* name) {
-  auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
-  return rect;
-}
 
 const char* FormatTitle(AdFormat format) {
   switch (format) {
@@ -35,10 +26,10 @@ const char* FormatTitle(AdFormat format) {
 
 SandboxAdScreen::Panel SandboxAdScreen::MakePanel(const char* name, Color back, Color text) {
   Panel p;
-  p.rect = Stretched(entity(), name);
+  p.rect = AddStretchedRect(entity(), name);
   p.back = p.rect->entity().AddComponent<ui::Image>();
   p.back->color = back;
-  p.label = Stretched(p.rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  p.label = AddStretchedRect(p.rect->entity(), "Label")->entity().AddComponent<ui::Text>();
   p.label->alignment = ui::Alignment::MiddleCenter;
   p.label->color = text;
   p.rect->entity().SetActive(false);
@@ -49,7 +40,7 @@ ui::Button* SandboxAdScreen::MakeButton(Entity& parent, const char* name, const 
   auto* rect = parent.CreateChild(name)->AddComponent<ui::RectTransform>();
   auto* back = rect->entity().AddComponent<ui::Image>();
   back->color = Color(1, 1, 1, 0.9f);
-  auto* label = Stretched(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
+  auto* label = AddStretchedRect(rect->entity(), "Label")->entity().AddComponent<ui::Text>();
   label->text = text;
   label->alignment = ui::Alignment::MiddleCenter;
   label->color = Color(0.1f, 0.1f, 0.12f);
@@ -66,7 +57,7 @@ void SandboxAdScreen::Awake() {
   _fullScreen = MakePanel("TestFullScreen", Color(0.12f, 0.13f, 0.18f), Color::White());
   _fullScreen.label->wrap = true;
   _fullScreen.label->bold = true;
-  _countdown = Stretched(_fullScreen.rect->entity(), "Countdown")->entity().AddComponent<ui::Text>();
+  _countdown = AddStretchedRect(_fullScreen.rect->entity(), "Countdown")->entity().AddComponent<ui::Text>();
   _countdown->alignment = ui::Alignment::MiddleCenter;
   _countdown->color = Color::White();
   _close = MakeButton(_fullScreen.rect->entity(), "Close", "Close");
@@ -94,10 +85,7 @@ void SandboxAdScreen::Update(float dt) {
 void SandboxAdScreen::Layout() {
   const ui::Canvas* canvas = ui::CanvasOf(entity());
   if (!canvas) return;
-  // The network places its ads in screen pixels; the canvas may be drawn at another size (a screenshot).
-  const Vec2 size = canvas->pixelSize() / canvas->scaleFactor();
-  const float unitsPerScreenPixel = Screen::height() > 0 ? size.y / static_cast<float>(Screen::height()) : 1.f;
-  const float dp = MyUtil::dpToPixel(1) * unitsPerScreenPixel;  // canvas units per dp
+  const float dp = CanvasUnitsPerDp(*canvas);
 
   _banner.rect->entity().SetActive(network->bannerOnScreen());
   if (network->bannerOnScreen()) {
@@ -109,6 +97,7 @@ void SandboxAdScreen::Layout() {
     _banner.back->color = network->bannerColor();
     _banner.label->color = ReadableOn(network->bannerColor());
     _banner.label->fontSize = 16 * dp;
+    _banner.label->text = network->personalisedAds() ? "Test ad \xC2\xB7 banner" : "Test ad \xC2\xB7 banner \xC2\xB7 non-personalised";
   }
 
   _mrec.rect->entity().SetActive(network->mrecOnScreen());
@@ -126,7 +115,8 @@ void SandboxAdScreen::Layout() {
   if (!ad) return;
   const float button = 110 * dp;
   _fullScreen.label->fontSize = 34 * dp;
-  _fullScreen.label->text = fmt::format("Test ad\n{}\n(sandbox network)", FormatTitle(ad->format));
+  _fullScreen.label->text = fmt::format("Test ad\n{}\n(sandbox network{})", FormatTitle(ad->format),
+                                        network->personalisedAds() ? "" : ", non-personalised");
   auto* countRect = ui::RectOf(_countdown->entity());
   countRect->anchorMin = {0, 0.2f};
   countRect->anchorMax = {1, 0.3f};

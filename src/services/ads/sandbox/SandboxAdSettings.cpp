@@ -91,6 +91,13 @@ std::optional<SandboxAdSettings> SandboxAdSettings::Parse(const std::string& tex
     }
     settings.seed = v.get<uint32_t>();
   }
+  if (json.contains("consentRegion")) {
+    if (!json["consentRegion"].is_boolean()) {
+      error = "\"consentRegion\" must be true or false";
+      return std::nullopt;
+    }
+    settings.consentRegion = json["consentRegion"].get<bool>();
+  }
   if (!ReadPerFormat(json, "fill", 1, settings.fill, error)) return std::nullopt;
   if (!ReadPerFormat(json, "revenue", 1000, settings.revenue, error)) return std::nullopt;
   return settings;

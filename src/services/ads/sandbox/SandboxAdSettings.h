@@ -1,7 +1,7 @@
 // Settings of the sandbox ad network: the fill rate and revenue per format, the load latency and the
 // seed of its fill draws. Read from a small JSON file, then changed by command-line options:
 //
-//   {"latencySeconds": 1, "seed": 1,
+//   {"latencySeconds": 1, "seed": 1, "consentRegion": false,
 //    "fill": {"banner": 1, "inter": 1, "inter_auto": 1, "reward": 1, "open_app": 1, "mrec": 1},
 //    "revenue": {"banner": 0.0005, "inter": 0.01, ...}}
 //
@@ -25,6 +25,7 @@ struct SandboxAdSettings {
   std::map<std::string, double> revenue;  // by format name, USD per impression
   double latencySeconds = 1;              // from a load to its answer
   uint32_t seed = 1;
+  bool consentRegion = false;             // the player is where the data-protection consent flow applies
 
   SandboxAdSettings();
   double FillOf(const std::string& format) const;

@@ -1,0 +1,137 @@
+// Wiring of the theme picker and the settings: the saved switches, light and dark, the language, and the
+// privacy page, rating and sharing of the run's services.
+#include "app/SettingsPopups.h"
+
+#include <memory>
+
+#include "app/AdPlacements.h"
+#include "app/GameRun.h"
+#include "app/GameServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "screens/settings/SettingsScreens.h"
+#include "widgets/common/InterfaceParts.h"
+#include "widgets/localization/CurrentLanguage.h"
+#include "widgets/localization/TextLocalizeStore.h"
+
+namespace onestroke {
+
+namespace {
+
+// The dark-mode switch's value: reads the saved flag; assigning the other mode switches the whole
+// interface in order (interface colours, level colours, board).
+class ScreenModeSwitchValue final : public IValueRef<bool> {
+ public:
+  explicit ScreenModeSwitchValue(GameRun& run) : _run(run) {}
+  bool Value() const override { return _run.stores.values.isDarkMode.Value(); }
+  void SetValue(const bool& dark) override {
+    if (dark != Value()) _run.SwitchScreenMode();
+    else _run.stores.values.isDarkMode.SetValue(dark);
+  }
+  Event<bool>& OnDataChanged() override { return _run.stores.values.isDarkMode.OnDataChanged(); }
+
+ private:
+  GameRun& _run;
+};
+
+// Owns the switch value for as long as the popup's view lives.
+class ScreenModeSwitchHolder final : public ComponentOf<ScreenModeSwitchHolder> {
+ public:
+  std::shared_ptr<ScreenModeSwitchValue> value;
+};
+
+// Pack names are read when the list fills: a new language fills it again while it shows.
+class PackListLanguageRefresh final : public ComponentOf<PackListLanguageRefresh> {
+ public:
+  PopupListPacks* packs = nullptr;
+  void OnEnable() override {
+    _changed = CurrentLanguage::OnChangedLanguage().Connect([this](Language) {
+      if (packs && packs->Showing()) packs->ShowListPack();
+    });
+  }
+  void OnDisable() override { _changed.Reset(); }
+
+ private:
+  Subscription _changed;
+};
+
+}  // namespace
+
+void AddThemePicker(PopupContext& c) {
+  ThemePickerBindings b;
+  b.colors = &c.run.stores.colors;
+  b.themes = &c.run.stores.themes;
+  b.currentIndexThemeDot = &c.run.stores.values.currentBgThemeDotIndex;
+  LiftOverMrec(*BuildThemePicker(c.layer, c.kit, b), kMrecLiftThemeDots);
+}
+
+void AddSettings(PopupContext& c) {
+  PersistedValues& v = c.run.stores.values;
+  auto darkMode = std::make_shared<ScreenModeSwitchValue>(c.run);
+  SettingsBindings b;
+  b.sound = &v.soundOnSwitch;
+  b.music = &v.musicOnSwitch;
+  b.vibration = &v.vibrateOnSwitch;
+  b.darkMode = darkMode.get();
+  b.reminders = &v.enableNotification;
+  b.languages = ShippedLanguages(TextLocalizeStore::Shared().Get("settings.languageName"));
+  PopupManager* manager = &c.manager;
+  b.openThemes = [manager] { OpenThemePicker(*manager); };
+  if (GameServices* services = Engine::Current()->FindShared<GameServices>()) {
+    b.openPrivacy = [services] { services->privacy.ClickPrivacy(); };
+    b.rate = [services] { services->rate.RateAndReview(); };
+    b.share = [services] { services->share.Share(); };
+  }
+  PopupSetting* popup = BuildSettings(c.layer, c.kit, b);
+  popup->entity().AddComponent<ScreenModeSwitchHolder>()->value = darkMode;
+  LiftOverMrec(*popup, kMrecLiftSetting);
+}
+
+void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
+  constexpr float kFooter = 170;  // canvas units under the list
+  Entity* viewport = packs.containerTF ? packs.containerTF->Parent() : nullptr;
+  ui::RectTransform* viewportRect = viewport ? ui::RectOf(*viewport) : nullptr;
+  Entity* body = viewport ? viewport->Parent() : nullptr;
+  auto* painter = packs.entity().GetComponent<UiColorPainter>();
+  if (!viewportRect || !body || !painter) {
+    Log::Warning("The pack list has no list to put the theme and settings buttons under", &packs);
+    return;
+  }
+  viewportRect->sizeDelta.y -= kFooter;
+  viewportRect->anchoredPosition.y += kFooter / 2;
+  PopupManager* manager = &c.manager;
+  struct Shortcut {
+    const char *name, *textKey, *icon;
+    float x;
+    void (*open)(PopupManager&);
+  };
+  const Shortcut shortcuts[] = {{"ThemesButton", "common.themes", "icon_palette", -235, OpenThemePicker},
+                                {"SettingsButton", "common.settings", "icon_settings", 235, OpenSettings}};
+  for (const Shortcut& s : shortcuts) {
+    ui::Button* button = AddTextButton(*body, s.name, s.textKey, {0.5f, 0}, {s.x, 40 + kFooter / 2 - 20},
+                                       {430, 130}, c.kit, *painter);
+    if (Entity* label = button->entity().FindChild("Text")) {  // beside the icon
+      ui::RectOf(*label)->anchoredPosition.x += 40;
+      ui::RectOf(*label)->sizeDelta.x -= 130;
+    }
+    ui::RectTransform* iconRect = AddRect(button->entity(), "Icon", {0, 0.5f}, {70, 0}, {64, 64});
+    auto* icon = iconRect->entity().AddComponent<ui::Image>();
+    icon->sprite = Sprite::FromFile(std::string("art/icons/") + s.icon + ".png");
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    painter->Add(icon, UiColorRole::Text1);
+    auto open = s.open;
+    button->onClick.Subscribe([manager, open] { open(*manager); });
+  }
+  packs.entity().AddComponent<PackListLanguageRefresh>()->packs = &packs;
+}
+
+void OpenThemePicker(PopupManager& popups) {
+  if (auto* picker = popups.GetPopup<PopupThemeDots>()) picker->Open();
+}
+
+void OpenSettings(PopupManager& popups) {
+  if (auto* settings = popups.GetPopup<PopupSetting>()) settings->Open();
+}
+
+}  // namespace onestroke
