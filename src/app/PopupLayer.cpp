@@ -10,6 +10,7 @@
 #include "BuildSettings.h"
 #include "app/ButtonAssets.h"
 #include "devtools/panel/DevTest.h"
+#include "services/sharing/PopupAskAppTracking.h"
 #include "app/GameRun.h"
 #include "app/ServicePopups.h"
 #include "app/SettingsPopups.h"
@@ -100,6 +101,9 @@ void AddDevPanel(PopupContext& c) {
   devTest->hidePopupEvent.Subscribe([manager] {
     if (auto* packs = manager->GetPopup<PopupListPacks>()) packs->Close();
   });
+  devTest->showTrackingPromptEvent.Subscribe([manager] {
+    if (auto* prompt = manager->GetPopup<PopupAskAppTracking>()) prompt->Open();
+  });
 }
 
 struct PopupKind {
@@ -115,6 +119,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupPassAllLevelPack", AddPackComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
     {"PopupAskToNewVersion", AddVersionPrompt},
+    {"PopupAskAppTracking", AddTrackingPrompt},
     {"PopupThemeDots", AddThemePicker},
     {"PopupSetting", AddSettings},
 };

@@ -1,12 +1,15 @@
 // Views of the services' popups.
 #include "app/ServicePopups.h"
 
+#include "app/GameRun.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/sharing/PopupAskAppTracking.h"
 #include "services/versionmove/PopupAskToNewVersion.h"
 #include "widgets/common/InterfaceParts.h"
+#include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
 
@@ -34,6 +37,22 @@ void AddVersionPrompt(PopupContext& c) {
 
   popup->btnClose = f.closeButton;
   if (f.closeButton) f.closeButton->onClick.Subscribe([popup] { popup->ClosePopup(); });
+}
+
+void AddTrackingPrompt(PopupContext& c) {
+  PopupFrame f = BuildPopupFrame(c.layer, "PopupAskAppTracking", {900, 700}, "tracking.askTitle", c.kit);
+  auto* popup = AttachPopup<PopupAskAppTracking>(f);
+  TextLocalizeStore& texts = TextLocalizeStore::Shared();
+  popup->txtHelpAskTracking = &texts.Get("tracking.askMessage");
+  popup->txtHelpAskTrackingBonusHint = &texts.Get("tracking.askMessageBonus");
+  popup->bonusHintIfUserAllowAppTrackingIOS = &c.run.stores.values.bonusHintIfUserAllowAppTrackingIOS;
+  ui::Text* message = AddLabel(f.body->entity(), "Message", {0.5f, 1}, {0, -140}, {780, 300}, 42, false,
+                               UiColorRole::Text2, *f.painter);
+  message->wrap = true;
+  popup->descBonusHintIfAskTrackingEvent.Subscribe([message](const std::string& text) { message->text = text; });
+  ui::Button* next = AddTextButton(f.body->entity(), "ContinueButton", "tracking.askContinue", {0.5f, 0}, {0, 120},
+                                   {460, 130}, c.kit, *f.painter);
+  next->onClick.Subscribe([popup] { popup->Close(); });
 }
 
 }  // namespace onestroke

@@ -71,6 +71,7 @@ DevTest* BuildDevTestPanel(Entity& layer, const PopupKit& kit) {
       {"DevAdDebugger", "Ad debugger", &DevTest::ShowMediationDebugger},
       {"DevShowPopup", "Show popup", &DevTest::showPopup},
       {"DevHidePopup", "Hide popup", &DevTest::hidePopup},
+      {"DevTrackingPrompt", "Tracking prompt", &DevTest::showTrackingPrompt},
       {"DevRemoteConfig", "Remote config", &DevTest::remoteConfigTest},
       {"DevPackInfo", "Pack info", &DevTest::GetPackShowInfo},
   };

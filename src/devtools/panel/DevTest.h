@@ -26,6 +26,7 @@ class DevTest : public ComponentOf<DevTest> {
   ToastEvent* toastEvent = nullptr;
   Event<> showPopupEvent;
   Event<> hidePopupEvent;
+  Event<> showTrackingPromptEvent;  // the tracking prompt, which this platform never opens by itself
 
   void ShowViewAutoAds();
   void ShowBanner();
@@ -34,6 +35,7 @@ class DevTest : public ComponentOf<DevTest> {
   void ShowMediationDebugger();
   void showPopup() { showPopupEvent.Raise(); }
   void hidePopup() { hidePopupEvent.Raise(); }
+  void showTrackingPrompt() { showTrackingPromptEvent.Raise(); }
   void remoteConfigTest();
   void GetPackShowInfo();
 };

@@ -86,9 +86,15 @@ Entity& AddRow(Entity& list, const char* name, const char* icon, const char* tex
   for (ui::Image* piece : AddRoundedFill(*rect, 40)) painter.Add(piece, UiColorRole::CircleBkg);
   button = AddKitButton(rect->entity(), kit);
   AddIcon(rect->entity(), icon, {0, 0.5f}, {85, 0}, 72, painter);
-  label = AddLabel(rect->entity(), "Label", {0, 0.5f}, {450, 0}, {560, 100}, 46, false, UiColorRole::Text1, painter);
+  // Between the icon and the switch or chevron; a long label takes two lines.
+  constexpr float kLabelLeft = 170, kLabelRight = 230;
+  label = AddLabel(rect->entity(), "Label", {0, 0.5f}, {(kLabelLeft - kLabelRight) / 2, 0},
+                   {-(kLabelLeft + kLabelRight), kRowHeight - 16}, 46, false, UiColorRole::Text1, painter);
+  ui::RectTransform* labelRect = ui::RectOf(label->entity());
+  labelRect->anchorMin = {0, 0.5f};
+  labelRect->anchorMax = {1, 0.5f};
   label->alignment = ui::Alignment::MiddleLeft;
-  label->wrap = false;
+  label->wrap = true;
   LocalizeLabel(*label, textKey);
   return rect->entity();
 }
