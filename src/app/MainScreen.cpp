@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "app/AdPlacements.h"
+#include "app/DailyChallengeScreens.h"
 #include "app/BoardViews.h"
 #include "app/ButtonAssets.h"
 #include "app/GameAds.h"
@@ -44,6 +45,8 @@
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/play/HintHandView.h"
+#include "screens/daily/MonthNames.h"
+#include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/SoundRecipes.h"
 #include "widgets/common/ColorContrast.h"
@@ -116,9 +119,13 @@ class MainScreenView : public ComponentOf<MainScreenView> {
     const PersistedValues& v = run->stores.values;
     camera->backgroundColor = v.colorBackground.Value();
     topBar->color = v.colorBackgroundTopbar.Value();
-    packName->text = run->session.CurrentPack() ? run->session.CurrentPack()->GetPackName() : std::string();
+    // A daily challenge shows its day instead of the pack and the level counter.
+    const bool daily = run->session.isUserPlayingDailyChallengeMode();
+    const PackPtr& pack = run->session.CurrentPack();
+    packName->text = daily ? TextLocalizeStore::Shared().GetText("common.dailyChallenge")
+                           : pack ? pack->GetPackName() : std::string();
     packName->color = v.colorText2.Value();
-    counter->text = v.currentLevelPlaying.Value();
+    counter->text = daily ? ChallengeDayTitle(run->session.dayChallenge()) : v.currentLevelPlaying.Value();
     counter->color = v.colorText1.Value();
     previous.button->interactable = v.canPreviousLevel.Value();
     next.button->interactable = v.canNextLevel.Value();
@@ -256,6 +263,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 
   PopupManager* popups = BuildPopupLayer(*canvasEntity, run);
   main.popups = popups;
+  ReturnToCalendarAfterDailyWin(*main.gameView, *popups);
 
   // Buttons.
   GameViewInstance* session = &run.session;

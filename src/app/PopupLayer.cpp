@@ -2,6 +2,7 @@
 #include "app/PopupLayer.h"
 
 #include "app/AdPlacements.h"
+#include "app/DailyChallengeScreens.h"
 #include "app/GameAds.h"
 #include "app/HintReward.h"
 #include "platform/ui/Button.h"
@@ -122,6 +123,8 @@ const PopupKind kPopupKinds[] = {
     {"PopupAskAppTracking", AddTrackingPrompt},
     {"PopupThemeDots", AddThemePicker},
     {"PopupSetting", AddSettings},
+    {"PopupDailyChallenge", AddDailyChallenge},
+    {"PopupMonthChallenge", AddMonthChallenge},
 };
 
 }  // namespace
@@ -183,6 +186,10 @@ void OpenDevPanel(PopupManager& popups) {
 }
 
 void BackKey(PopupManager& popups) {
+  // The calendar goes back to where it was opened from, as its back button does.
+  const std::vector<Popup*> showing = popups.ShowingBottomToTop();
+  if (!showing.empty())
+    if (auto* calendar = dynamic_cast<PopupDailyChallenge*>(showing.back())) return calendar->BackToPreviousScreen();
   if (!popups.CloseTopmost()) OpenPackList(popups);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "screens/levels/LevelThumbnailMaker.h"
+#include "screens/daily/PopupDailyChallenge.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PacksColorStore.h"
 #include "screens/packs/PopupPackLocked.h"
@@ -23,6 +24,7 @@ struct ScreenStores {
   PacksColorStore packColors;
   PopuPackLockedStore lockedPack;
   PopupSelectLevelInstance selectLevel;
+  PopupDailyChallengeInstance dailyChallenge;
   LevelThumbnailCache thumbnails;
   bool developerPanel;  // the test panel (F12): development builds and the scenario tool
 };

@@ -47,6 +47,8 @@ TEST(SimTool, BadLineStopsWithExitCode2NamingTheLine) {
       {"ads close", "no full-screen ad with its close button is on screen"},
       {"ads call Explode", "no AdsController operation 'Explode' without arguments"},
       {"ads set showAdsClick maybe", "showAdsClick takes true or false"},
+      {"win-day 2026-13-01", "the days must be dates YYYY-MM-DD"},
+      {"win-day 2026-12-02 2026-12-01", "the last day must follow the first by less than 1100 days"},
   };
   for (const auto& c : cases) {
     const fs::path script = dir / "bad.sim";

@@ -39,6 +39,7 @@ class MemoryScores final : public ILevelScores {
   void SetIsDailyChallengePassed(const DateTime& day, bool passed) override {
     if (passed) days[day] = true;
   }
+  float percentMonthlyPassed(const DateTime&) const override { return 0; }
 };
 
 // A pack of `count` listed levels (their files are never read here).

@@ -223,6 +223,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "wait") return Wait(w);
   if (c == "set-hints") return SetHints(w);
   if (c == "daily") return Daily(w);
+  if (c == "win-day") return WinDay(w);
   if (c == "today") return Today(w);
   if (c == "now") return Now(w);
   if (c == "set-wins") return SetWins(w);
@@ -423,6 +424,23 @@ std::optional<std::string> Scenario::Daily(const Words& w) {
   _stores->values.dailyChallengeDate.SetValue(*day);
   _session->SetUserPlayingDailyChallengeMode(true);
   _session->PlayingDailyChallengeNow();
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::WinDay(const Words& w) {
+  constexpr int kMostDays = 1100;  // three years
+  if (w.size() != 2 && w.size() != 3) return Arity(w[0], "a day YYYY-MM-DD and an optional last day");
+  auto first = ParseDay(w[1]);
+  auto last = w.size() == 3 ? ParseDay(w[2]) : first;
+  if (!first || !last) return "the days must be dates YYYY-MM-DD";
+  if (*last < *first || last->DaysSinceEpoch() - first->DaysSinceEpoch() >= kMostDays)
+    return fmt::format("the last day must follow the first by less than {} days", kMostDays);
+  PersistedValues& values = _stores->values;
+  for (DateTime day = *first; day <= *last; day = day.AddDays(1)) {
+    values.scores.SetIsDailyChallengePassed(day, true);
+    values.winCount.SetValue(values.winCount.Value() + 1);
+  }
+  if (_session->isTodayChallengePassed()) values.IsAlreadyWinTodayChallenge.SetValue(true);
   return std::nullopt;
 }
 

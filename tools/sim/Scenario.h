@@ -58,6 +58,7 @@ class Scenario {
   std::optional<std::string> Wait(const Words& w);
   std::optional<std::string> SetHints(const Words& w);
   std::optional<std::string> Daily(const Words& w);
+  std::optional<std::string> WinDay(const Words& w);
   std::optional<std::string> Today(const Words& w);
   std::optional<std::string> Now(const Words& w);
   std::optional<std::string> SetWins(const Words& w);

@@ -10,7 +10,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "puzzle/level/LevelDataObject.h"
+#include "screens/daily/PopupDailyChallenge.h"
 #include "screens/levels/PopupSelectLevel.h"
+#include "screens/monthly/PopupMonthChallenge.h"
 #include "screens/packs/PopupListPacks.h"
 #include "screens/packs/PopupPackLocked.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
@@ -67,6 +69,62 @@ nlohmann::ordered_json LevelSelectState(PopupSelectLevel& select) {
           {"title", select.txtTitle ? select.txtTitle->text : std::string()},
           {"scroll", std::round(scroll * 1000) / 1000},
           {"tiles", tiles}};
+}
+
+const char* FromScreenName(FromScreen from) {
+  switch (from) {
+    case FromScreen::InGame: return "inGame";
+    case FromScreen::ListPack: return "packs";
+    case FromScreen::ListLevel: return "levels";
+    case FromScreen::None: break;
+  }
+  return "none";
+}
+
+double Rounded(float share) { return std::round(static_cast<double>(share) * 1000) / 1000; }
+
+nlohmann::ordered_json CalendarState(const PopupDailyChallenge& calendar) {
+  nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+  if (calendar.grid)
+    for (const BtnDailyMonth* cell : calendar.grid->Cells()) {
+      if (!cell->isDayExisted) {
+        cells.push_back({{"blank", true}});
+        continue;
+      }
+      cells.push_back({{"day", cell->day.Format("yyyy-MM-dd")},
+                       {"blank", false},
+                       {"future", cell->IsFuture()},
+                       {"passed", cell->isPassed},
+                       {"selected", cell->IsSelected()},
+                       {"playable", cell->IsSelectable()}});
+    }
+  auto shown = [](const Entity* e) { return e && e->activeSelf(); };
+  const CupViews* cup = calendar.cupViews;
+  return {{"title", calendar.tvMonth ? calendar.tvMonth->text : std::string()},
+          {"from", FromScreenName(calendar.OpenFrom())},
+          {"prev", shown(calendar.btnPrevMonth)},
+          {"next", shown(calendar.btnNextMonth)},
+          {"cup", cup ? Rounded(cup->percentDone) : 0.0},
+          {"stars", cup && cup->activeCupView && cup->activeCupView->IsActiveCup()},
+          {"daysWon", calendar.tvDaysWon ? calendar.tvDaysWon->text : std::string()},
+          {"play", calendar.CanPlaySelectedDay()},
+          {"cells", cells}};
+}
+
+nlohmann::ordered_json MonthsState(const PopupMonthChallenge& board) {
+  nlohmann::ordered_json years = nlohmann::ordered_json::array();
+  for (const YearBoard* year : board.Years()) {
+    nlohmann::ordered_json months = nlohmann::ordered_json::array();
+    for (const BtnMonth* month : year->Months()) {
+      const CupViews* cup = month->cupViews;
+      months.push_back({{"name", month->txtMonth ? month->txtMonth->text : std::string()},
+                        {"future", month->isFutureMonth},
+                        {"fill", cup ? Rounded(cup->percentDone) : 0.0},
+                        {"stars", cup && cup->activeCupView && cup->activeCupView->IsActiveCup()}});
+    }
+    years.push_back({{"year", year->year.Year()}, {"months", months}});
+  }
+  return years;
 }
 
 nlohmann::ordered_json ThemesState(const PopupThemeDots& picker) {
@@ -207,6 +265,8 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
     if (auto* select = dynamic_cast<PopupSelectLevel*>(popup)) state["levelSelect"] = LevelSelectState(*select);
     if (auto* locked = dynamic_cast<PopupPackLocked*>(popup))
       state["packLocked"] = locked->textContent ? locked->textContent->text : std::string();
+    if (auto* calendar = dynamic_cast<PopupDailyChallenge*>(popup)) state["calendar"] = CalendarState(*calendar);
+    if (auto* board = dynamic_cast<PopupMonthChallenge*>(popup)) state["months"] = MonthsState(*board);
     if (auto* complete = dynamic_cast<PopupPassAllLevelPack*>(popup))
       state["packComplete"] = complete->txtDes ? complete->txtDes->text : std::string();
     if (auto* picker = dynamic_cast<PopupThemeDots*>(popup)) {

@@ -18,6 +18,8 @@ class ILevelScores {
   virtual int GetLevelCountPassedOfPack(const std::string& packId) = 0;
   virtual bool isDailyChallengePassed(const DateTime& day) const = 0;
   virtual void SetIsDailyChallengePassed(const DateTime& day, bool isPassed) = 0;
+  // Days of `month`'s month won, divided by its number of days.
+  virtual float percentMonthlyPassed(const DateTime& month) const = 0;
 };
 
 }  // namespace onestroke

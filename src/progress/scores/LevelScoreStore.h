@@ -37,7 +37,7 @@ class LevelScoreStore final : public ILevelScores, public ILogContext {
   static std::string keyDate(const DateTime& date);
   bool isDailyChallengePassed(const DateTime& date) const override;
   void SetIsDailyChallengePassed(const DateTime& date, bool isPassed) override;
-  float percentMonthlyPassed(const DateTime& date) const;  // won days / days of the month
+  float percentMonthlyPassed(const DateTime& date) const override;  // won days / days of the month
   bool monthlyChallengePassed(const DateTime& date) const;
 
   std::string LogName() const override { return "LevelScoreStore"; }

@@ -34,6 +34,10 @@ void GameViewInstance::SetUserPlayingDailyChallengeMode(bool daily) {
 }
 
 void GameViewInstance::OpenLevel(PackPtr _pack, const LevelPtr& levelData) {
+  const auto& dailyPacks = listPacksDailyChallenge().Packs();
+  if (Instance && levelData && isUserPlayingDailyChallengeMode() &&
+      std::find(dailyPacks.begin(), dailyPacks.end(), _pack) == dailyPacks.end())
+    SetUserPlayingDailyChallengeMode(false);
   _currentPack = std::move(_pack);
   OpenLevel(levelData);
 }
@@ -139,16 +143,25 @@ void GameViewInstance::ResetCurrentPackUserPlayingMode() {
   });
 }
 
-void GameViewInstance::PlayingDailyChallengeNow() {
-  const DateTime day = dayChallenge();
+LevelPtr GameViewInstance::DailyChallengeLevel(const DateTime& day, PackPtr* pack) const {
   const auto& packs = listPacksDailyChallenge().Packs();
   const size_t monthIndex = static_cast<size_t>(day.Month() - 1);
-  if (monthIndex >= packs.size() || packs[monthIndex]->CountLevels() == 0) {
-    Log::Warning("GameViewInstance has no daily-challenge pack for month " + std::to_string(day.Month()));
+  if (monthIndex >= packs.size() || packs[monthIndex]->CountLevels() == 0) return nullptr;
+  if (pack) *pack = packs[monthIndex];
+  return packs[monthIndex]->GetLevelData((day.Day() - 1) % packs[monthIndex]->CountLevels());
+}
+
+bool GameViewInstance::HasDailyChallengeLevel(const DateTime& day) const { return DailyChallengeLevel(day) != nullptr; }
+
+void GameViewInstance::PlayingDailyChallengeNow() {
+  const DateTime day = dayChallenge();
+  PackPtr pack;
+  LevelPtr level = DailyChallengeLevel(day, &pack);
+  if (!level) {
+    Log::Warning("GameViewInstance has no daily-challenge level for " + day.Format("yyyy-MM-dd"));
     return;
   }
-  const PackPtr& pack = packs[monthIndex];
-  OpenLevel(pack, pack->GetLevelData((day.Day() - 1) % pack->CountLevels()));
+  OpenLevel(pack, level);
 }
 
 DateTime GameViewInstance::findLastDayNotYetWinOfCurrentMonth() {

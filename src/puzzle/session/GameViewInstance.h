@@ -53,6 +53,7 @@ class GameViewInstance : public ILogContext {
   // Sets the mode flag (the daily-challenge screens enter that mode; its win leaves it).
   void SetUserPlayingDailyChallengeMode(bool daily);
 
+  // A pack that is not a daily-challenge pack leaves daily-challenge mode before its level opens.
   void OpenLevel(PackPtr _pack, const LevelPtr& levelData);
   void OpenLevel(const LevelPtr& levelData);
   void ReloadLevel();
@@ -68,6 +69,8 @@ class GameViewInstance : public ILogContext {
   void ReLoadLastLevelOfPackModeUserPlaying();
   void ResetCurrentPackUserPlayingMode();
   void PlayingDailyChallengeNow();
+  // A shipped daily level belongs to `day` (its month has a daily pack whose level can be read).
+  bool HasDailyChallengeLevel(const DateTime& day) const;
   DateTime findLastDayNotYetWinOfCurrentMonth();
   void FocusToLastDayNotYetWinOfCurrMonth();
   bool isTodayChallengePassed() const;
@@ -84,6 +87,7 @@ class GameViewInstance : public ILogContext {
 
  private:
   int CurrentPosition() const;
+  LevelPtr DailyChallengeLevel(const DateTime& day, PackPtr* pack = nullptr) const;
 
   PackPtr _currentPack;
   LevelPtr _currentLevel;

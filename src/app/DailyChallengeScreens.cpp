@@ -1,0 +1,90 @@
+// The daily challenge's wiring between the calendar, the monthly board, the pack list and the session.
+#include "app/DailyChallengeScreens.h"
+
+#include "app/GameRun.h"
+#include "puzzle/play/GameView.h"
+#include "screens/daily/DailyScreens.h"
+#include "screens/monthly/MonthlyScreens.h"
+#include "screens/packs/PopupListPacks.h"
+
+namespace onestroke {
+
+namespace {
+
+// A popup already built under the layer (GetPopup would initialise the manager before every kind is).
+template <class T>
+T* BuiltPopup(const PopupContext& c, const char* name) {
+  Entity* view = c.layer.FindChild(name);
+  return view ? view->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void ShowDailyChallenge(PopupManager& popups, FromScreen from) {
+  auto* calendar = popups.GetPopup<PopupDailyChallenge>();
+  if (!calendar) return;
+  calendar->Open();
+  PopupDailyChallengeInstance& instance = Engine::Current()->Shared<ScreenStores>().dailyChallenge;
+  switch (from) {
+    case FromScreen::InGame: instance.OpenFromInGame(); break;
+    case FromScreen::ListPack: instance.OpenFromListPack(); break;
+    case FromScreen::ListLevel: instance.OpenFromListLevel(); break;
+    case FromScreen::None: break;
+  }
+}
+
+void AddDailyChallenge(PopupContext& c) {
+  PersistedValues& values = c.run.stores.values;
+  DailyChallengeBindings b;
+  b.session = &c.run.session;
+  b.scores = &values.scores;
+  b.currentMonth = &values.currentMonth;
+  b.currentDay = &values.currentDay;
+  b.instance = &c.stores.dailyChallenge;
+  PopupDailyChallenge* calendar = BuildDailyChallenge(c.layer, c.kit, b);
+  PopupManager* manager = &c.manager;
+  GameViewInstance* session = &c.run.session;
+  calendar->ListPackBackEvent.Subscribe([manager] { OpenPackList(*manager); });
+  calendar->ListLevelBackEvent.Subscribe([manager] { OpenLevelSelection(*manager); });
+  // The day is played in daily-challenge mode over the bare board.
+  calendar->playDayEvent.Subscribe([manager, session, &values](const DateTime& day) {
+    values.dailyChallengeDate.SetValue(day);
+    session->SetUserPlayingDailyChallengeMode(true);
+    session->PlayingDailyChallengeNow();
+    for (Popup* popup : manager->GetShowingPopup()) popup->Close();
+  });
+  if (auto* packs = BuiltPopup<PopupListPacks>(c, "PopupListPacks"))
+    packs->dailyChallengeTapEvent.Subscribe([manager, packs] {
+      packs->Close();  // the calendar's way back reopens it
+      ShowDailyChallenge(*manager, FromScreen::ListPack);
+    });
+}
+
+void AddMonthChallenge(PopupContext& c) {
+  PersistedValues& values = c.run.stores.values;
+  MonthChallengeBindings b;
+  b.scores = &values.scores;
+  b.colors = &c.stores.packColors;
+  b.currentMonth = &values.currentMonth;
+  b.currentDay = &values.currentDay;
+  PopupMonthChallenge* board = BuildMonthChallenge(c.layer, c.kit, b);
+  PopupManager* manager = &c.manager;
+  GameViewInstance* session = &c.run.session;
+  // A chosen month opens on its last day not yet won, not on a day still to come.
+  board->monthSelectedEvent.Subscribe([manager, session, board] {
+    session->FocusToLastDayNotYetWinOfCurrMonth();
+    board->Close();
+    if (auto* calendar = manager->GetPopup<PopupDailyChallenge>()) calendar->Open();
+  });
+  if (auto* calendar = BuiltPopup<PopupDailyChallenge>(c, "PopupDailyChallenge"))
+    calendar->openMonthsEvent.Subscribe([board] { board->Open(); });
+}
+
+void ReturnToCalendarAfterDailyWin(GameView& gameView, PopupManager& popups) {
+  PopupManager* manager = &popups;
+  gameView.onDoneLevelDailyChallengeModeEvent.Subscribe([manager] {
+    if (auto* calendar = manager->GetPopup<PopupDailyChallenge>()) calendar->Open();
+  });
+}
+
+}  // namespace onestroke

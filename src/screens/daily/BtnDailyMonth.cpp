@@ -1,0 +1,88 @@
+// Day cells and weekday headings.
+#include "screens/daily/BtnDailyMonth.h"
+
+#include "platform/core/Entity.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progress/calendar/TimeUtil.h"
+
+namespace onestroke {
+
+namespace {
+
+void Show(Entity* view, bool shown) {
+  if (view) view->SetActive(shown);
+}
+
+}  // namespace
+
+void BtnDailyMonth::Setup(const DateTime& cellDay, bool dayExists, bool passed, bool levelExists) {
+  day = cellDay;
+  isDayExisted = dayExists;
+  isPassed = passed;
+  hasLevel = levelExists;
+  dayOfWeekIndex = static_cast<int>(cellDay.GetDayOfWeek());
+  RefreshView();
+  Active();
+}
+
+bool BtnDailyMonth::IsFuture() const { return TimeUtil::IsInFutureDay(day); }
+
+bool BtnDailyMonth::IsSelectable() const { return isDayExisted && hasLevel && !IsFuture(); }
+
+bool BtnDailyMonth::IsSelected() const {
+  return isDayExisted && currentDaySelect && TimeUtil::IsSameDay(day, currentDaySelect->Value());
+}
+
+void BtnDailyMonth::RefreshView() {
+  const std::string number = std::to_string(day.Day());
+  for (ui::Text* text : dayTexts) text->text = number;
+  triggerDayTextEvent.Raise(number);
+  if (button) button->interactable = IsSelectable();
+  if (!isDayExisted) {
+    for (Entity* view : {viewUnSelect, viewSelected, viewPassed, viewInFutureDay, dayLabel}) Show(view, false);
+    return;
+  }
+  const bool lookOfFuture = IsFuture() || !hasLevel;
+  Show(viewInFutureDay, lookOfFuture);
+  Show(dayLabel, !lookOfFuture);
+  if (lookOfFuture) {
+    for (Entity* view : {viewUnSelect, viewSelected, viewPassed}) Show(view, false);
+    return;
+  }
+  Show(viewPassed, isPassed);
+  Show(viewSelected, IsSelected());
+  Show(viewUnSelect, !IsSelected());
+}
+
+void BtnDailyMonth::DayButtonClick() {
+  if (!enabled() || !IsSelectable() || !currentDaySelect) return;
+  currentDaySelect->SetValue(day);
+}
+
+void BtnDailyMonth::OnEnable() {
+  if (button) _clicked = button->onClick.Connect([this] { DayButtonClick(); });
+}
+
+void BtnDailyMonth::OnDisable() { _clicked.Reset(); }
+
+void BtnDailyMonth::OnCloned(const CloneMap& map) {
+  viewUnSelect = map.Remap(viewUnSelect);
+  viewSelected = map.Remap(viewSelected);
+  viewPassed = map.Remap(viewPassed);
+  viewInFutureDay = map.Remap(viewInFutureDay);
+  dayLabel = map.Remap(dayLabel);
+  button = map.Remap(button);
+  for (ui::Text*& text : dayTexts) text = map.Remap(text);
+}
+
+std::string BtnDailyWeek::Heading(int dayIndex) {
+  static const char* const kHeadings[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+  return dayIndex >= 0 && dayIndex < 7 ? kHeadings[dayIndex] : "";
+}
+
+void BtnDailyWeek::Start() {
+  if (textMesh) textMesh->text = Heading(dayIndex);
+}
+
+}  // namespace onestroke

@@ -1,0 +1,158 @@
+// The calendar's month, navigation, selection, play button and way back.
+#include "screens/daily/PopupDailyChallenge.h"
+
+#include <cmath>
+
+#include "platform/core/Check.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progress/calendar/TimeUtil.h"
+#include "puzzle/session/GameViewInstance.h"
+#include "screens/daily/MonthNames.h"
+#include "widgets/localization/CurrentLanguage.h"
+
+namespace onestroke {
+
+void PopupDailyChallengeInstance::OpenFromInGame() {
+  Forward([](PopupDailyChallenge& popup) { popup.OpenFromInGame(); });
+}
+
+void PopupDailyChallengeInstance::OpenFromListPack() {
+  Forward([](PopupDailyChallenge& popup) { popup.OpenFromListPack(); });
+}
+
+void PopupDailyChallengeInstance::OpenFromListLevel() {
+  Forward([](PopupDailyChallenge& popup) { popup.OpenFromListLevel(); });
+}
+
+void PopupDailyChallenge::RequiredBindings(BindingCheck& check) const {
+  check(gameViewInstance, "gameViewInstance");
+  check(levelScoreStore, "levelScoreStore");
+  check(currentMonth, "currentMonth");
+  check(currentDay, "currentDay");
+}
+
+void PopupDailyChallenge::Open() {
+  Popup::Open();
+  KeepDatesInRange();
+  RefreshView();
+}
+
+void PopupDailyChallenge::KeepDatesInRange() {
+  ONESTROKE_CHECK(currentMonth);
+  ONESTROKE_CHECK(currentDay);
+  const DateTime today = Runtime::Now().Date();
+  const DateTime earliest = DateTime::Of(today.Year() - kYearsBack, 1, 1);
+  const DateTime month = TimeUtil::FirstDayOfMonth(currentMonth->Value());
+  const DateTime day = currentDay->Value().Date();
+  const bool monthOffered = month >= earliest && month <= TimeUtil::FirstDayOfMonth(today);
+  const bool dayOffered = day >= earliest && day <= today;
+  if (monthOffered && dayOffered) return;
+  Log::Warning("PopupDailyChallenge: month " + month.Format("yyyy-MM") + " or day " + day.Format("yyyy-MM-dd") +
+                   " is not offered; showing today",
+               this);
+  currentMonth->SetValue(today);
+  currentDay->SetValue(today);
+}
+
+void PopupDailyChallenge::RefreshView() {
+  ONESTROKE_CHECK(currentMonth);
+  const DateTime month = currentMonth->Value();
+  if (tvMonth) tvMonth->text = MonthTitle(month);
+  if (btnPrevMonth) btnPrevMonth->SetActive(isCanPrevMonthFeature());
+  if (btnNextMonth) btnNextMonth->SetActive(isCanNextMonth());
+  const float share = levelScoreStore ? levelScoreStore->percentMonthlyPassed(month) : 0.f;
+  if (cupViews) cupViews->setActiveCup(share);
+  if (tvDaysWon) {
+    const int days = DateTime::DaysInMonth(month.Year(), month.Month());
+    tvDaysWon->text = std::to_string(std::lround(share * static_cast<float>(days))) + "/" + std::to_string(days);
+  }
+  RefreshPlayButton();
+}
+
+bool PopupDailyChallenge::isCanPrevMonthFeature() const {
+  if (!currentMonth) return false;
+  const DateTime previous = TimeUtil::FirstDayOfMonth(currentMonth->Value()).AddMonths(-1);
+  return previous.Year() >= Runtime::Now().Year() - kYearsBack;
+}
+
+bool PopupDailyChallenge::isCanNextMonth() const {
+  return currentMonth &&
+         TimeUtil::FirstDayOfMonth(currentMonth->Value()) < TimeUtil::FirstDayOfMonth(Runtime::Now());
+}
+
+void PopupDailyChallenge::PreviousMonth() {
+  if (isCanPrevMonthFeature()) StepMonth(-1);
+}
+
+void PopupDailyChallenge::NextMonth() {
+  if (isCanNextMonth()) StepMonth(1);
+}
+
+void PopupDailyChallenge::StepMonth(int months) {
+  ONESTROKE_CHECK(currentMonth);
+  currentMonth->SetValue(TimeUtil::FirstDayOfMonth(currentMonth->Value()).AddMonths(months));
+  if (gameViewInstance && currentDay) currentDay->SetValue(gameViewInstance->findLastDayNotYetWinOfCurrentMonth());
+  RefreshView();
+}
+
+void PopupDailyChallenge::BackToPreviousScreen() {
+  Close();
+  switch (_openFromPopup) {
+    case FromScreen::ListLevel: ListLevelBackEvent.Raise(); break;
+    case FromScreen::ListPack: ListPackBackEvent.Raise(); break;
+    case FromScreen::InGame: InGameBackEvent.Raise(); break;
+    case FromScreen::None: break;
+  }
+}
+
+bool PopupDailyChallenge::CanPlaySelectedDay() const {
+  if (!currentMonth || !currentDay) return false;
+  const DateTime day = currentDay->Value();
+  const DateTime month = currentMonth->Value();
+  return day.Year() == month.Year() && day.Month() == month.Month() && !TimeUtil::IsInFutureDay(day) &&
+         (!gameViewInstance || gameViewInstance->HasDailyChallengeLevel(day));
+}
+
+void PopupDailyChallenge::PlaySelectedDay() {
+  if (!CanPlaySelectedDay()) return;
+  playDayEvent.Raise(currentDay->Value().Date());
+}
+
+void PopupDailyChallenge::RefreshPlayButton() {
+  if (btnPlay) btnPlay->interactable = CanPlaySelectedDay();
+}
+
+void PopupDailyChallenge::OnEnable() {
+  if (popupDailyChallengeInstance) popupDailyChallengeInstance->Record(this);
+  // The grid refills on a new month by itself; a new selected day only moves the highlight.
+  _dayChanged = currentDay->OnDataChanged().Connect([this](const DateTime&) {
+    if (grid) grid->RefreshCells();
+    RefreshPlayButton();
+  });
+  _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { RefreshView(); });
+}
+
+void PopupDailyChallenge::OnDisable() {
+  _dayChanged.Reset();
+  _languageChanged.Reset();
+}
+
+void PopupDailyChallenge::OnDestroy() {
+  if (popupDailyChallengeInstance) popupDailyChallengeInstance->Forget(this);
+}
+
+void PopupDailyChallenge::OnCloned(const CloneMap& map) {
+  Popup::OnCloned(map);
+  tvMonth = map.Remap(tvMonth);
+  btnPrevMonth = map.Remap(btnPrevMonth);
+  btnNextMonth = map.Remap(btnNextMonth);
+  cupViews = map.Remap(cupViews);
+  grid = map.Remap(grid);
+  tvDaysWon = map.Remap(tvDaysWon);
+  btnPlay = map.Remap(btnPlay);
+}
+
+}  // namespace onestroke

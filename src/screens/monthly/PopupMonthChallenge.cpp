@@ -1,0 +1,165 @@
+// Filling the board of months and choosing a month.
+#include "screens/monthly/PopupMonthChallenge.h"
+
+#include "platform/core/Check.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/calendar/TimeUtil.h"
+#include "screens/daily/MonthNames.h"
+#include "screens/packs/PacksColorStore.h"
+#include "screens/popups/PopupLook.h"
+#include "widgets/localization/CurrentLanguage.h"
+
+namespace onestroke {
+
+namespace {
+
+constexpr int kMonthsPerRow = 3;
+
+void ResetPlacement(Entity& e) {
+  e.transform.localPosition = {};
+  e.transform.localScale = {1, 1};
+}
+
+}  // namespace
+
+void BtnMonth::Setup(const DateTime& firstDay, Color color, bool future, MonthClick click) {
+  month = firstDay;
+  colorBg = color;
+  isFutureMonth = future;
+  monthClickEvent = std::move(click);
+  RefreshView();
+  Active();
+}
+
+void BtnMonth::RefreshView() {
+  if (bottomBG) bottomBG->color = colorBg;
+  if (txtMonth) txtMonth->text = MonthShortName(month.Month());
+  if (cupViews && _levelScoreStore) cupViews->setActiveCup(_levelScoreStore->percentMonthlyPassed(month));
+  const float alpha = isFutureMonth ? 0.f : 1.f;
+  if (bottomBG) bottomBG->color = bottomBG->color.WithAlpha(alpha);
+  if (ContainerBG) ContainerBG->color = ContainerBG->color.WithAlpha(alpha);
+  if (painter)
+    for (UiColorPainter::Paint& paint : painter->paints)
+      if (paint.graphic == ContainerBG) paint.alpha = alpha;
+  if (txtMonth) txtMonth->entity().SetActive(!isFutureMonth);
+  if (cupViews) cupViews->entity().SetActive(!isFutureMonth);
+  if (button) button->interactable = !isFutureMonth;
+}
+
+void BtnMonth::ClickMonth() {
+  if (isFutureMonth || !monthClickEvent) return;
+  monthClickEvent(month);
+}
+
+void BtnMonth::OnEnable() {
+  if (button) _clicked = button->onClick.Connect([this] { ClickMonth(); });
+}
+
+void BtnMonth::OnDisable() { _clicked.Reset(); }
+
+void BtnMonth::OnCloned(const CloneMap& map) {
+  ContainerBG = map.Remap(ContainerBG);
+  bottomBG = map.Remap(bottomBG);
+  cupViews = map.Remap(cupViews);
+  txtMonth = map.Remap(txtMonth);
+  button = map.Remap(button);
+  painter = map.Remap(painter);
+}
+
+void YearBoard::Setup(const DateTime& dateInYear, MonthClick click) {
+  year = dateInYear;
+  monthClickEvent = std::move(click);
+  RefreshView();
+  Active();
+}
+
+float YearBoard::heightForRows(int rows) const { return headerHeight + static_cast<float>(rows) * rowHeight; }
+
+void YearBoard::RefreshView() {
+  if (txtYear) txtYear->text = std::to_string(year.Year());
+  _pooler.InActiveAll();
+  if (!monthTemplate) return;
+  monthTemplate->entity().SetActive(false);
+  const DateTime now = Runtime::Now();
+  int shown = 0;
+  for (int index = 0; index < 12; ++index) {
+    const DateTime first = DateTime::Of(year.Year(), index + 1, 1);
+    const bool future = TimeUtil::isFutureMonth(now, first);
+    if (index % kMonthsPerRow == 0 && future) break;
+    BtnMonth* button = _pooler.GetObj(monthTemplate, containerTF);
+    button->entity().name = "Month:" + first.Format("yyyy-MM");
+    ResetPlacement(button->entity());
+    button->Setup(first, _packsColorStore ? _packsColorStore->TakeColor(index) : Color::White(), future,
+                  monthClickEvent);
+    ++shown;
+  }
+  if (auto* rect = ui::RectOf(entity()))
+    rect->sizeDelta.y = heightForRows((shown + kMonthsPerRow - 1) / kMonthsPerRow);
+}
+
+std::vector<BtnMonth*> YearBoard::Months() const {
+  if (!monthTemplate) return {};
+  return _pooler.GetPooler(*monthTemplate).ListActive<BtnMonth>();
+}
+
+void YearBoard::OnCloned(const CloneMap& map) {
+  txtYear = map.Remap(txtYear);
+  containerTF = map.Remap(containerTF);
+  monthTemplate = map.Remap(monthTemplate);
+}
+
+void PopupMonthChallenge::RequiredBindings(BindingCheck& check) const {
+  check(yearBoardTemplate, "yearBoardTemplate");
+  check(currentMonth, "currentMonth");
+  check(currentDay, "currentDay");
+}
+
+void PopupMonthChallenge::Open() {
+  Popup::Open();
+  if (yearBoardTemplate) yearBoardTemplate->entity().SetActive(false);
+  ShowListYear();
+}
+
+void PopupMonthChallenge::ShowListYear() {
+  ONESTROKE_CHECK(yearBoardTemplate);
+  _pooler.InActiveAll();
+  const DateTime now = Runtime::Now();
+  for (int i = 0; i < yearCountShow; ++i) {
+    YearBoard* board = _pooler.GetObj(yearBoardTemplate, containerTF);
+    board->entity().name = "Year:" + std::to_string(now.Year() - i);
+    ResetPlacement(board->entity());
+    board->Setup(DateTime::Of(now.Year() - i, 1, 1), [this](const DateTime& month) { SelectMonth(month); });
+  }
+}
+
+void PopupMonthChallenge::SelectMonth(const DateTime& month) {
+  ONESTROKE_CHECK(currentMonth);
+  ONESTROKE_CHECK(currentDay);
+  currentMonth->SetValue(month);
+  currentDay->SetValue(TimeUtil::lastDayOfMonth(month, true));
+  monthSelectedEvent.Raise();
+}
+
+void PopupMonthChallenge::OnEnable() {
+  _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { ShowListYear(); });
+}
+
+void PopupMonthChallenge::OnDisable() { _languageChanged.Reset(); }
+
+std::vector<YearBoard*> PopupMonthChallenge::Years() const {
+  if (!yearBoardTemplate) return {};
+  return _pooler.GetPooler(*yearBoardTemplate).ListActive<YearBoard>();
+}
+
+void PopupMonthChallenge::OnCloned(const CloneMap& map) {
+  Popup::OnCloned(map);
+  containerTF = map.Remap(containerTF);
+  yearBoardTemplate = map.Remap(yearBoardTemplate);
+}
+
+}  // namespace onestroke
