@@ -43,6 +43,10 @@ std::string AdsOptions::FromCommandLine(int& argc, char** argv, AdsOptions& opti
       options.enableAds = false;
       continue;
     }
+    if (arg == "--ads-debugger") {
+      options.debugger = true;
+      continue;
+    }
     const bool takesValue = arg == "--ads-settings" || arg == "--ads-latency" || arg == "--ads-fill" || arg == "--ads-seed";
     if (!takesValue) {
       argv[out++] = argv[i];
@@ -95,6 +99,7 @@ GameAds::GameAds(const AdsOptions& options, PersistedValues& values_, Engine& en
   manager.IsApplicationPaused = &values.IsApplicationPaused;
   manager.bannerBGColor = Color::FromHex("#DCE3F2");  // a test strip apart from the play screen
   manager.enableAds = options.enableAds;
+  manager.useDebugModeTest = options.debugger;
   manager.openAppAdLogicInstance = &openAppAdLogicInstance;
 
   controller._mediationAdsManager = &manager;

@@ -25,6 +25,7 @@ struct AdsOptions {
   std::optional<double> latencySeconds;        // --ads-latency SECONDS
   std::optional<double> fill;                  // --ads-fill RATE (0..1, every format)
   std::optional<uint32_t> seed;                // --ads-seed N
+  bool debugger = false;                       // --ads-debugger: the mediation debugger once the network is ready
 
   // Reads and removes the options above from argv; the error text of a malformed value.
   static std::string FromCommandLine(int& argc, char** argv, AdsOptions& options);

@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: onestroke [--data-dir DIR] [--content DIR] [--size WxH] [--headless] [--frames N]\n"
     "                 [--no-ads] [--ads-settings FILE] [--ads-latency SECONDS] [--ads-fill 0..1] [--ads-seed N]\n"
+    "                 [--ads-debugger]\n"
     "                 [--config-url URL] [--version-host URL] [--measure-startup] [--version] [--help]\n"
     "  --config-url URL    the remote settings document (instead of the build's address)\n"
     "  --version-host URL  scheme, host and port of the version service (\"/app/config?name=...\" is added)\n"

@@ -92,5 +92,27 @@ TEST_F(PlayScreenAds, TheBoardAndTheButtonsStayAboveTheBanner) {
   EXPECT_NEAR(WorldRect("Canvas/SafeArea/BoardArea").y, portraitBottom - banner, 0.5f);  // the room comes back
 }
 
+TEST(AdsOptions, TheDebuggerOptionOpensTheMediationDebuggerOnceTheNetworkIsReady) {
+  std::string words[] = {"onestroke", "--ads-debugger", "--headless"};
+  char* argv[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+  int argc = 3;
+  AdsOptions options;
+  EXPECT_EQ(AdsOptions::FromCommandLine(argc, argv, options), "");
+  EXPECT_TRUE(options.debugger);
+  EXPECT_EQ(argc, 2) << "the other options stay for their readers";
+
+  test::TestRuntime runtime;
+  AppPaths::SetDataDir(runtime.dataDir());
+  HeadlessRunner runner;
+  Engine& engine = runner.engine();
+  options.settingsFile = test::ContentDir() / "ads" / "sandbox.json";
+  engine.Shared<AdsOptions>() = options;
+  GameAds& ads = engine.Shared<GameAds>();
+  ads.Start();
+  EXPECT_FALSE(ads.network.debuggerOpen());
+  runner.RunFor(0.5);
+  EXPECT_TRUE(ads.network.debuggerOpen());
+}
+
 }  // namespace
 }  // namespace onestroke
