@@ -1,5 +1,6 @@
 // The daily challenge calendar on the main screen: damaged saved dates, days without a shipped level,
-// the way back to each screen it can be opened from, and the weekday headings.
+// the way back to each screen it can be opened from, the play screen's title while a day is played, and
+// the weekday headings.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,27 @@ TEST_F(DailyChallengeTest, BackClosesTheCalendarAndRaisesOnlyTheEventOfWhereItCa
     EXPECT_FALSE(calendar->Showing()) << c.raised;
     EXPECT_EQ(raised, c.raised);
   }
+}
+
+TEST_F(DailyChallengeTest, ThePlayScreenShowsTheChallengesDayWhileItIsPlayed) {
+  Entity* topBar = runner.engine().CurrentScene()->Root().FindChild("Canvas/SafeArea/TopBar");
+  ASSERT_NE(topBar, nullptr);
+  auto label = [topBar](const char* name) { return topBar->FindChild(name)->GetComponent<ui::Text>()->text; };
+  run.stores.values.currentMonth.SetValue(DateTime::Of(2026, 11, 1));
+  run.stores.values.currentDay.SetValue(DateTime::Of(2026, 11, 3));
+  calendar->Open();
+  calendar->PlaySelectedDay();
+  runner.Step();
+  EXPECT_TRUE(run.session.isUserPlayingDailyChallengeMode());
+  EXPECT_EQ(label("PackName"), "Daily Challenge");
+  EXPECT_EQ(label("Counter"), "Nov 3");
+
+  const PackPtr pack = run.packs.normal.Packs().front();
+  run.session.OpenLevel(pack, pack->GetLevelData(1));  // any other level leaves the challenge
+  runner.Step();
+  EXPECT_FALSE(run.session.isUserPlayingDailyChallengeMode());
+  EXPECT_EQ(label("PackName"), pack->GetPackName());
+  EXPECT_EQ(label("Counter"), "2/" + std::to_string(pack->CountLevels()));
 }
 
 TEST(BtnDailyWeek, HeadingsAreTheTwoEnglishLettersFromSunday) {

@@ -146,7 +146,7 @@ void PopupMonthChallenge::SelectMonth(const DateTime& month) {
 }
 
 void PopupMonthChallenge::OnEnable() {
-  _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { ShowListYear(); });
+  _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { RefreshListYeaUI(); });
 }
 
 void PopupMonthChallenge::OnDisable() { _languageChanged.Reset(); }

@@ -15,7 +15,7 @@ namespace onestroke {
 namespace {
 
 // The panel's measures in dp; the whole panel shrinks to fit a small window.
-constexpr float kCardWidth = 360, kHeader = 76, kRowHeight = 46, kFooter = 40, kButtonHeight = 44, kMargin = 16;
+constexpr float kCardWidth = 360, kHeader = 76, kRowHeight = 46, kFooter = 56, kButtonHeight = 44, kMargin = 16;
 
 const Color kInk(0.1f, 0.1f, 0.12f);
 const Color kQuiet(0.42f, 0.44f, 0.5f);
@@ -60,10 +60,13 @@ void SandboxAdDebugger::Update(float /*dt*/) {
   while (_rows.size() < statuses.size()) {
     Entity& card = _panel.card->entity();
     const std::string n = std::to_string(_rows.size());
-    _rows.push_back({AddSandboxText(card, ("Format" + n).c_str(), ui::Alignment::UpperLeft, kInk, true),
-                     AddSandboxText(card, ("State" + n).c_str(), ui::Alignment::UpperRight, kQuiet, true),
-                     AddSandboxText(card, ("Unit" + n).c_str(), ui::Alignment::UpperLeft, kQuiet, false),
-                     AddSandboxText(card, ("Fill" + n).c_str(), ui::Alignment::UpperRight, kQuiet, false)});
+    Row row{AddSandboxText(card, ("Format" + n).c_str(), ui::Alignment::UpperLeft, kInk, true),
+            AddSandboxText(card, ("State" + n).c_str(), ui::Alignment::UpperRight, kQuiet, true),
+            AddSandboxText(card, ("Unit" + n).c_str(), ui::Alignment::UpperLeft, kQuiet, false),
+            AddSandboxText(card, ("Fill" + n).c_str(), ui::Alignment::UpperRight, kQuiet, false),
+            AddSandboxButton(card, kFillButtonPrefix, "", Color::Clear(), kInk), {}};
+    row.toggle->onClick.Subscribe([this, i = _rows.size()] { ToggleFill(i); });
+    _rows.push_back(row);
   }
   Fill(statuses);
   Layout(statuses.size());
@@ -75,20 +78,32 @@ void SandboxAdDebugger::Fill(const std::vector<SandboxAdNetwork::UnitStatus>& st
                                 network->initialised() ? "initialised" : "starting",
                                 network->hasSdkKey() ? "" : " \xC2\xB7 no SDK key");
   const std::optional<bool> consent = network->consent();
-  _footer->text = fmt::format("Load latency {} s \xC2\xB7 seed {} \xC2\xB7 consent region: {}{}", settings.latencySeconds,
-                              settings.seed, network->IsInConsentRegion() ? "yes" : "no",
+  _footer->text = fmt::format("Load latency {} s \xC2\xB7 seed {} \xC2\xB7 consent region: {}{}\nTap a unit to switch its fill",
+                              settings.latencySeconds, settings.seed, network->IsInConsentRegion() ? "yes" : "no",
                               !consent ? "" : *consent ? ", consent given" : ", consent refused");
   for (size_t i = 0; i < _rows.size(); ++i) {
     const bool used = i < statuses.size();
     for (ui::Text* t : {_rows[i].title, _rows[i].state, _rows[i].unit, _rows[i].fill}) t->entity().SetActive(used);
+    _rows[i].toggle->entity().SetActive(used);
     if (!used) continue;
     const SandboxAdNetwork::UnitStatus& s = statuses[i];
+    if (_rows[i].format != s.format) {
+      _rows[i].format = s.format;
+      _rows[i].toggle->entity().name = kFillButtonPrefix + s.format;
+    }
     _rows[i].title->text = FormatTitle(s.format);
     _rows[i].state->text = s.state;
     _rows[i].state->color = StateColor(s.state);
     _rows[i].unit->text = s.unit;
     _rows[i].fill->text = fmt::format("fill {} %", static_cast<int>(std::lround(s.fill * 100)));
   }
+}
+
+void SandboxAdDebugger::ToggleFill(size_t row) {
+  if (!network || row >= _rows.size() || _rows[row].format.empty()) return;
+  SandboxAdSettings& settings = network->settings();
+  const std::string& format = _rows[row].format;
+  settings.fill[format] = settings.FillOf(format) > 0 ? 0.0 : 1.0;
 }
 
 void SandboxAdDebugger::Layout(size_t rows) {
@@ -107,8 +122,9 @@ void SandboxAdDebugger::Layout(size_t rows) {
     PlaceSandboxText(_rows[i].state, unit, {kMargin + inner * 0.62f, y}, {inner * 0.38f, 22}, 14);
     PlaceSandboxText(_rows[i].unit, unit, {kMargin, y + 21}, {inner * 0.62f, 18}, 12);
     PlaceSandboxText(_rows[i].fill, unit, {kMargin + inner * 0.62f, y + 21}, {inner * 0.38f, 18}, 12);
+    PlaceSandboxButton(_rows[i].toggle, unit, {kMargin, height - y - kRowHeight}, {inner, kRowHeight}, 12);
   }
-  PlaceSandboxText(_footer, unit, {kMargin, kHeader + static_cast<float>(rows) * kRowHeight + 6}, {inner, 20}, 13);
+  PlaceSandboxText(_footer, unit, {kMargin, kHeader + static_cast<float>(rows) * kRowHeight + 6}, {inner, 40}, 13);
   PlaceSandboxButton(_close, unit, {kMargin, kMargin}, {inner, kButtonHeight}, 16);
 }
 

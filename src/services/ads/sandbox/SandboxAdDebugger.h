@@ -1,8 +1,10 @@
 // The sandbox network's mediation debugger, drawn over the game as a real SDK draws its own: every ad
 // unit of the account with its format, its load state and its fill rate, the load latency, the seed
-// and whether the network is initialised; a Close button puts it away.
+// and whether the network is initialised. A tap on a unit switches its format's fill between all and
+// none, to try the game without ads of that kind; a Close button puts the panel away.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,6 +19,7 @@ namespace onestroke {
 class SandboxAdDebugger : public ComponentOf<SandboxAdDebugger> {
  public:
   static constexpr const char* kCloseButtonName = "AdDebuggerClose";
+  static constexpr const char* kFillButtonPrefix = "AdDebuggerFill:";  // then the format name
 
   SandboxAdNetwork* network = nullptr;
 
@@ -34,7 +37,10 @@ class SandboxAdDebugger : public ComponentOf<SandboxAdDebugger> {
     ui::Text* state = nullptr;
     ui::Text* unit = nullptr;
     ui::Text* fill = nullptr;
+    ui::Button* toggle = nullptr;  // over the whole row
+    std::string format;
   };
+  void ToggleFill(size_t row);
   void Fill(const std::vector<SandboxAdNetwork::UnitStatus>& statuses);
   void Layout(size_t rows);
 
