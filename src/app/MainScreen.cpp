@@ -283,7 +283,9 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 }
 
 // Desktop keys, heard while the main screen is active. Keys that act on the board are not heard while
-// a popup shows over it.
+// a popup shows over it, and none while a panel of the ad network is up (its debugger, its consent
+// dialog): that panel takes them, as its own screen would on a phone, and the back key closes the
+// debugger.
 class KeyBindings : public ComponentOf<KeyBindings> {
  public:
   struct Binding {
@@ -294,9 +296,14 @@ class KeyBindings : public ComponentOf<KeyBindings> {
   };
   std::vector<Binding> bindings;
   const PopupManager* popups = nullptr;
+  SandboxAdNetwork* adNetwork = nullptr;
 
   void OnEnable() override {
     _keys = engine()->Shared<Keyboard>().onKeyDown.Connect([this](KeyPress press) {
+      if (adNetwork && (adNetwork->debuggerOpen() || adNetwork->consentDialogOpen())) {
+        if (press.key == KeyCode::Escape || press.key == KeyCode::Back) adNetwork->CloseDebugger();
+        return;
+      }
       const bool popupShowing = popups && !popups->GetShowingPopup().empty();
       for (const Binding& b : bindings)
         if (press.key == b.key && press.ctrl == b.ctrl && (b.underPopups || !popupShowing)) b.action();
@@ -325,6 +332,7 @@ void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   PopupManager* popups = main.popups;
   auto* keys = root.CreateChild("Keys")->AddComponent<KeyBindings>();
   keys->popups = popups;
+  keys->adNetwork = &root.engine()->Shared<GameAds>().network;
   keys->bindings = {
       {KeyCode::Escape, false, [popups] { BackKey(*popups); }, true},
       {KeyCode::Back, false, [popups] { BackKey(*popups); }, true},
