@@ -91,10 +91,20 @@ Board DensestShippedBoard() {
   return Board([](GameRun& run) { return run.packs.normal.FindPack("pack_12"); }, 65);
 }
 
+// Opens `level` over and over, one frame (untimed) between two openings as in the game, so the routines
+// an opening stops are cleared away as they are after every frame.
+void OpenLevels(benchmark::State& state, Board& board, const LevelPtr& level) {
+  for (auto _ : state) {
+    board.run.session.OpenLevel(board.pack, level);
+    state.PauseTiming();
+    board.runner.Step();
+    state.ResumeTiming();
+  }
+}
+
 void BM_OpenLevel40Edges(benchmark::State& state) {
   Board board;
-  const LevelPtr level = board.pack->GetLevelData(0);
-  for (auto _ : state) board.run.session.OpenLevel(board.pack, level);
+  OpenLevels(state, board, board.pack->GetLevelData(0));
 }
 BENCHMARK(BM_OpenLevel40Edges)->Unit(benchmark::kMicrosecond);
 
@@ -102,8 +112,7 @@ BENCHMARK(BM_OpenLevel40Edges)->Unit(benchmark::kMicrosecond);
 void BM_OpenLevelGrowth(benchmark::State& state) {
   const int edges = static_cast<int>(state.range(0));
   Board board([edges](GameRun&) { return GridPackOf(edges); });
-  const LevelPtr level = board.pack->GetLevelData(0);
-  for (auto _ : state) board.run.session.OpenLevel(board.pack, level);
+  OpenLevels(state, board, board.pack->GetLevelData(0));
   state.counters["perEdge"] = benchmark::Counter(static_cast<double>(state.iterations()) * edges,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -1,12 +1,11 @@
 // The run's services, the remote settings table and their start.
 #include "app/GameServices.h"
 
-#include <cassert>
-
 #include <fmt/format.h>
 
 #include "BuildSettings.h"
 #include "app/GameRun.h"
+#include "platform/core/Check.h"
 #include "platform/core/FrameHook.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
@@ -107,7 +106,7 @@ GameServices::GameServices(PersistedValues& values, ServiceAddresses addresses_)
 
 GameServices& Services(Engine& engine) {
   GameServices* services = engine.FindShared<GameServices>();
-  assert(services && "InstallGameServices runs first");
+  ONESTROKE_ASSERT(services);  // InstallGameServices runs first
   return *services;
 }
 

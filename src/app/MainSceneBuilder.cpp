@@ -82,9 +82,7 @@ void Wire(MainScene& s, const PlayBindings& b) {
   s.fingers->onFingerUpDate.Subscribe([gv](const Touch& t) { gv->OnFingerUpdate(t); });
   s.fingers->onFingerUp.Subscribe([gv](const Touch& t) { gv->OnFingerUp(t); });
   gv->onGeneratedLevel.Subscribe([status](const LevelPtr& level) { status->TriggerSetup(level); });
-  gv->onWinLevelEvent.Subscribe([winCount] {
-    if (winCount) winCount->SetValue(winCount->Value() + 1);
-  });
+  gv->onWinLevelEvent.Subscribe([winCount] { winCount->SetValue(winCount->Value() + 1); });
   s.hintCaller->actionCallHint.Subscribe([session] { session->Hint(); });
   s.openLastLevel->lastLevelPlayingEvent.Subscribe(
       [session](const PackPtr& pack, const LevelPtr& level) { session->OpenLevel(pack, level); });

@@ -1,6 +1,7 @@
 // Tutorial board: level opening, the touch rules, the drawing step, the hand guide and the win.
 #include "tutorial/GameViewTutorial.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "puzzle/board/GameConst.h"
@@ -10,6 +11,13 @@
 #include "tutorial/TutorialHandView.h"
 
 namespace onestroke {
+
+void GameViewTutorial::RequiredBindings(BindingCheck& check) const {
+  check(pathManager, "pathManager");
+  check(cam, "cam");
+  check(tutorialHandView, "tutorialHandView");
+  check(levelColorStore, "levelColorStore");
+}
 
 void GameViewTutorial::OnEnable() {
   lineDrawPath.from = {};
@@ -32,7 +40,7 @@ void GameViewTutorial::OpenLevel(const std::shared_ptr<LevelDataObject>& _pack,
   }
   pack = _pack;
   level = levelData;
-  if (levelScoreStore) levelScoreStore->SetLevelIsPlaying(pack->GetId(), level->GetId());
+  if (ONESTROKE_BOUND(levelScoreStore)) levelScoreStore->SetLevelIsPlaying(pack->GetId(), level->GetId());
   levelColorStore->SetLevelColorsTheme(colorDot, colorWayInActive);
 
   pathManager->HideAllWays();
@@ -173,7 +181,7 @@ Routine GameViewTutorial::IeRestartStuckLevel() {
 }
 
 void GameViewTutorial::HandleWin() {
-  if (levelScoreStore) levelScoreStore->SetLevelScore(level->GetId(), pack->GetId(), 1);
+  if (ONESTROKE_BOUND(levelScoreStore)) levelScoreStore->SetLevelScore(level->GetId(), pack->GetId(), 1);
   SetDisplayLineDrawPath(false);
   pathManager->IdleAllDots();
   onWinLevelEvent.Raise();

@@ -50,6 +50,7 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
 
   GameViewTutorial() { lineDrawPath.shown = false; }
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
 
   void OpenLevel(const std::shared_ptr<LevelDataObject>& _pack, const std::shared_ptr<LevelData>& levelData);

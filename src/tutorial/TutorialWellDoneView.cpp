@@ -1,18 +1,19 @@
 // The tutorial's "well done" panel and its hold.
 #include "tutorial/TutorialWellDoneView.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 
 namespace onestroke {
 
 void TutorialWellDoneView::Awake() {
-  if (panel) panel->SetActive(false);
+  if (ONESTROKE_BOUND(panel)) panel->SetActive(false);
 }
 
 void TutorialWellDoneView::Show() {
   if (_shown) return;  // the win is celebrated once
   _shown = true;
-  if (panel) panel->SetActive(true);
+  if (ONESTROKE_BOUND(panel)) panel->SetActive(true);
   StartRoutine(IeHold());
 }
 

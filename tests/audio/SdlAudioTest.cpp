@@ -1,6 +1,7 @@
 // The SDL2_mixer output on SDL's dummy audio driver: voices start, stop and pause; channels grow up to a
 // limit; music streams; the device rests while nothing can be heard.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -38,6 +39,14 @@ class SdlAudioTest : public ::testing::Test {
   std::unique_ptr<IAudioBackend> audio;
   std::unique_ptr<AudioClip> music, pop;
 };
+
+TEST_F(SdlAudioTest, TheMixerRunsAtTheRateAndChannelsTheSoundsAreMadeIn) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  EXPECT_EQ(rate, kMixRateHz);
+  EXPECT_EQ(channels, kMixChannels);
+}
 
 TEST_F(SdlAudioTest, AVoicePlaysPausedAndStopsWithoutTouchingOthers) {
   const VoiceId a = audio->Start(*pop, 0.5f, true);

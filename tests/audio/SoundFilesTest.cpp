@@ -7,6 +7,7 @@
 #include <map>
 
 #include "support/TestSupport.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/Wav.h"
 #include "platform/core/Files.h"
@@ -121,6 +122,17 @@ TEST_P(GameSoundsTest, TheShippedFileIsTheRecipesOutput) {
   float worst = 0.0f;
   for (size_t i = 0; i < fresh.samples.size(); ++i) worst = std::max(worst, std::abs((*shipped)[i] - fresh.samples[i]));
   EXPECT_LT(worst, 3.0f / 32767);
+}
+
+// The mixer runs at this rate and channel count: a file in another format would be resampled on every
+// buffer while it plays (the music for as long as the game runs).
+TEST_P(GameSoundsTest, TheShippedFileNeedsNoConversionToPlay) {
+  const auto bytes = ReadFile(test::ContentDir() / "audio" / (GetParam().name + ".wav"));
+  ASSERT_TRUE(bytes);
+  const auto format = ReadWavFormat(*bytes);
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->sampleRate, kMixRateHz);
+  EXPECT_EQ(format->channels, kMixChannels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, GameSoundsTest, ::testing::ValuesIn(sounds::GameSoundRecipes()),

@@ -1,6 +1,7 @@
 // Entities, component lifecycle, routines, fixed steps, scene switching and touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,27 @@ TEST_F(EngineTest, DeactivationStopsRoutinesAndAStoppedRoutineNeverResumes) {
   EXPECT_FALSE(f->StartRoutine(f->Run()));  // an inactive component starts nothing
 }
 
+// A pooled view is hidden and shown many times before a frame clears the stopped routines away: each
+// stop ends what was started since the last one, and the routine started last runs on.
+TEST_F(EngineTest, AnOwnerStoppedAgainAndAgainWithinAFrameKeepsOnlyItsLastRoutine) {
+  Fader* f = nullptr;
+  LoadSceneWith([&](Entity& root) { f = root.CreateChild("f")->AddComponent<Fader>(); });
+  runner.Step();
+  RoutineHandle first = f->StartRoutine(f->Run());
+  for (int i = 0; i < 50; ++i) {
+    f->entity().SetActive(false);
+    f->entity().SetActive(true);
+    f->StartRoutine(f->Run());
+  }
+  EXPECT_FALSE(f->IsRoutineRunning(first));
+  EXPECT_EQ(runner.engine().Routines().Count(), 1u);
+  runner.Step(6);  // 0.1 s later
+  EXPECT_EQ(f->log.back(), "inner");
+  EXPECT_EQ(std::count(f->log.begin(), f->log.end(), "inner"), 1);
+  f->entity().SetActive(false);
+  EXPECT_EQ(runner.engine().Routines().Count(), 0u);
+}
+
 // A routine that deactivates its own entity keeps running to its next wait, then stops.
 class SelfHider : public ComponentOf<SelfHider> {
  public:
@@ -316,6 +338,8 @@ class NeedsTarget : public ComponentOf<NeedsTarget> {
     ONESTROKE_CHECK(target, -1);
     return static_cast<int>(target->tag.size());
   }
+  // One step of several: the others still run.
+  int TagPlusOne() const { return (ONESTROKE_BOUND(target) ? static_cast<int>(target->tag.size()) : 0) + 1; }
 };
 
 TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep) {
@@ -329,6 +353,10 @@ TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep
   EXPECT_EQ(log.Lines()[0].context, "needy (NeedsTarget)");
   EXPECT_EQ(needs->TargetTag(), -1);  // the check in a member: a line and the default
   EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(needs->TagPlusOne(), 1);  // as a condition: a line, and the rest of the member runs
+  ASSERT_EQ(log.Count(LogLevel::Error), 3u);
+  EXPECT_EQ(log.Lines()[2].text, "Required binding 'target' is not set");
+  EXPECT_EQ(log.Lines()[2].context, "needy (NeedsTarget)");
 
   // Bound and activated again, it wakes as any component does.
   needs->target = needs->entity().AddComponent<Recorder>("t");
@@ -339,7 +367,8 @@ TEST_F(EngineTest, AMissingRequiredBindingLogsNamingTheComponentAndKeepsItAsleep
   EXPECT_EQ(needs->enables, 1);
   EXPECT_EQ(needs->updates, 1);
   EXPECT_EQ(needs->TargetTag(), 1);
-  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(needs->TagPlusOne(), 2);
+  EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }
 
 // Points at a child of its own entity; the clone must point at its own child.

@@ -132,10 +132,22 @@ TEST_F(BoardTest, BadgeShowsOnlyForRepeatedEdges) {
   EXPECT_EQ(repeated.BadgeNumber(), 0);
 }
 
-TEST_F(BoardTest, EachCopysBadgeSitsAtFortyFivePercentFromItsOwnStart) {
-  Board({Edge("a", "c", 2), Edge("c", "a", 2)});  // c is two board units right of a
-  EXPECT_NEAR(paths->ways[0]->RepeatWayTF.position.x, 0.9f, 1e-5);
-  EXPECT_NEAR(paths->ways[1]->RepeatWayTF.position.x, 1.1f, 1e-5);
+// Copies listed either way round put their badges in one place, 45 % along the pair's first copy, so
+// they lie on one another and read as one badge.
+TEST_F(BoardTest, TheCopiesOfADotPairShareTheFirstCopysBadgePlace) {
+  Board({Edge("a", "c", 3), Edge("c", "a", 3), Edge("a", "c", 3), Edge("g", "c", 2), Edge("c", "g", 2)});
+  std::vector<float> places;
+  for (const Way* w : paths->ways) {
+    EXPECT_EQ(w->RepeatWayTF.position.y, 0);
+    for (const BoardPicture* p : {&w->numberWaySpr, &w->RepeatWaySpr, &w->RepeatWayBGSpr, &w->RepeatNoDrawedSpr})
+      EXPECT_EQ(p->position, w->RepeatWayTF.position);
+    places.push_back(w->RepeatWayTF.position.x);
+  }
+  EXPECT_EQ(places, (std::vector<float>{0.9f, 0.9f, 0.9f, 4.2f, 4.2f}));
+
+  Board({Edge("c", "a", 2), Edge("a", "c", 2)});  // ways from the pool take the new level's place
+  EXPECT_FLOAT_EQ(paths->ways[0]->RepeatWayTF.position.x, 1.1f);
+  EXPECT_FLOAT_EQ(paths->ways[1]->RepeatWayTF.position.x, 1.1f);
 }
 
 TEST(WayArrow, PointsFromStartToEnd) {

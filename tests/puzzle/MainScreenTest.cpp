@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -348,6 +349,34 @@ TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
   way.RunAnimationHideLevel();
   runner.RunFor(0.3);
   for (const char* name : pictures) EXPECT_NEAR(picture(name)->color.a, 0.7f, 0.05f) << name;
+}
+
+// A dot pair whose copies run both ways round shows its badge in one place: the copies' pictures lie
+// exactly on one another, so the number reads once ("2", not "22").
+TEST_F(MainScreenTest, EachRepeatedDotPairShowsItsBadgeInOnePlace) {
+  const PackPtr repeats = run.packs.normal.Packs()[4];
+  run.session.OpenLevel(repeats, repeats->GetLevelData(3));
+  runner.RunFor(1.2);  // past the fade-in
+  const LevelPtr level = main.gameView->LevelOnBoard();
+  std::map<std::pair<std::string, std::string>, std::set<std::pair<float, float>>> placesByPair;
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> startsByPair;
+  for (size_t i = 0; i < level->edges.size(); ++i) {
+    const LevelEdge& e = level->edges[i];
+    if (e.repeat < 2) continue;
+    const auto pair = std::minmax(e.start, e.end);
+    const Entity& number = *main.pathManager->ways[i]->entity().FindChild("Badge")->FindChild("Number");
+    ASSERT_TRUE(number.activeInHierarchy()) << e.start << e.end;
+    const Vec3 at = number.transform.WorldPosition();
+    placesByPair[pair].insert({at.x, at.y});
+    startsByPair[pair].insert(e.start);
+  }
+  ASSERT_FALSE(placesByPair.empty());
+  bool bothWays = false;
+  for (const auto& [pair, places] : placesByPair) {
+    EXPECT_EQ(places.size(), 1u) << pair.first << "-" << pair.second;
+    bothWays |= startsByPair[pair].size() == 2;
+  }
+  EXPECT_TRUE(bothWays) << "the level no longer lists a repeated pair both ways round";
 }
 
 // While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off

@@ -9,6 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
@@ -230,6 +232,27 @@ TEST_F(SessionTest, OpeningBeforeThePlayFieldRegistersDoesNothing) {
   EXPECT_EQ(alone.CurrentLevelData(), nullptr);
   EXPECT_EQ(alone.GetNextLevelNotYetWin(), nullptr);
   EXPECT_FALSE(alone.isCanUndoStepDrew());
+}
+
+// A session whose saved values were never bound says so in the log, naming itself, and answers with
+// the defaults: pack mode, nothing won, today's date.
+TEST_F(SessionTest, ASessionWithoutItsSavedValuesLogsAndAnswersWithDefaults) {
+  LogCapture log;
+  GameViewInstance unbound;
+  auto pack = MakePack("p", 2);
+  unbound.SetUserPlayingDailyChallengeMode(true);
+  EXPECT_FALSE(unbound.isUserPlayingDailyChallengeMode());
+  EXPECT_FALSE(unbound.isTodayChallengePassed());
+  EXPECT_EQ(unbound.dayChallenge(), Runtime::Now().Date());
+  unbound.FocusToLastDayNotYetWinOfCurrMonth();
+  ASSERT_GE(log.Count(LogLevel::Error), 5u);
+  for (const LogLine& line : log.Lines()) {
+    EXPECT_EQ(line.context, "GameViewInstance");
+    EXPECT_NE(line.text.find("is not set"), std::string::npos) << line.text;
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'_isUserPlayingDailyChallengeMode'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'levelScoreStore'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'currentDay'"));
 }
 
 TEST_F(SessionTest, AutoPlayPlaysFiveLevelsFromThePacksFirst) {

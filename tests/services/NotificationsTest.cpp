@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "progress/storage/BinaryDataStorage.h"
 #include "services/ServicesTestSupport.h"
@@ -228,6 +229,21 @@ TEST(DesktopNotifications, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(runtime.dataDir() / "notifications.json.corrupt"));
     std::filesystem::remove(runtime.dataDir() / "notifications.json.corrupt");
   }
+}
+
+// Empty reminder lists are a setup fault: an error line, and the text keys show instead of a crash.
+TEST(CustomNotificationSetting, EmptyListsLogAndGiveTheTextKeys) {
+  LogCapture log;
+  const CustomNotificationSetting none;
+  const PushSettingForLanguage& entry = none.GetPushSetting(Language::French);
+  EXPECT_EQ(entry.language, static_cast<int>(Language::English));
+  const PushSettingForLanguage empty;
+  const PushSetting& pick = empty.GetRandomSetting();
+  EXPECT_EQ(pick.title, "notifications.reminder1Title");
+  EXPECT_EQ(pick.text, "notifications.reminder1Text");
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "CustomNotificationSetting.pushSettings"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "PushSettingForLanguage.settings"));
 }
 
 TEST(CustomNotificationSetting, ShippedTextsGiveEveryLanguageItsReminders) {

@@ -10,6 +10,11 @@ namespace onestroke {
 using VoiceId = uint64_t;  // one playing of a clip; never reused within a run
 inline constexpr VoiceId kNoVoice = 0;
 
+// The rate the output mixes at, mono (every clip is mono, none is panned). The game's sounds are made
+// at it, so nothing is resampled while playing: a still screen with music costs the mixer little.
+inline constexpr int kMixRateHz = 32000;
+inline constexpr int kMixChannels = 1;
+
 class IAudioBackend {
  public:
   virtual ~IAudioBackend() = default;

@@ -7,6 +7,9 @@
 //   }
 //   int Foo::Count() const { ONESTROKE_CHECK(list, 0); ... }
 //
+// A binding that may stay unset (an optional part, a holder with nothing registered yet) keeps its
+// plain `if`: only what a component cannot do without goes through these checks.
+//
 // Components list their required bindings once, in RequiredBindings (see Component.h); the engine
 // checks them when the component first becomes active. ONESTROKE_ASSERT is for programmer errors:
 // the line goes to the log, then the program stops.
@@ -32,6 +35,11 @@ bool CheckBinding(bool present, std::string_view what, const ILogContext* owner)
   do {                                                                                  \
     if (!::onestroke::CheckBinding(static_cast<bool>(binding), #binding, this)) return __VA_ARGS__; \
   } while (false)
+
+// In a member function, as a condition: true when `binding` is set; false after the same error line.
+// For a binding whose use is one step among others that must still run:
+//   if (ONESTROKE_BOUND(hintHandView)) hintHandView->HideHandHintView();
+#define ONESTROKE_BOUND(binding) ::onestroke::CheckBinding(static_cast<bool>(binding), #binding, this)
 
 // A programmer error: on in every build; the condition and its place reach the log before the stop.
 #define ONESTROKE_ASSERT(condition) \

@@ -75,9 +75,16 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(const void* owner) {
   auto it = _byOwner.find(owner);
   if (it == _byOwner.end()) return;
-  // Ending a routine frees its frame, whose locals may start or stop routines: walk a copy.
-  const std::vector<Entry*> owned = it->second;
+  // Ending a routine frees its frame, whose locals may start or stop routines: walk the list taken out.
+  // What ended leaves the owner's list at once, so an owner stopped again and again before the next
+  // frame's compaction walks only what it started since.
+  std::vector<Entry*> owned = std::move(it->second);
+  _byOwner.erase(it);
   for (Entry* entry : owned) End(*entry);
+  std::erase_if(owned, [](const Entry* e) { return e->context->done; });
+  if (owned.empty()) return;
+  std::vector<Entry*>& now = _byOwner[owner];  // routines its stopping started come after
+  now.insert(now.begin(), owned.begin(), owned.end());
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -97,9 +104,10 @@ void RoutineScheduler::Compact() {
     const Context& c = *e->context;
     if (!c.done) return false;
     _byId.erase(c.id);
-    auto owned = _byOwner.find(c.owner);
-    std::erase(owned->second, e.get());
-    if (owned->second.empty()) _byOwner.erase(owned);
+    if (auto owned = _byOwner.find(c.owner); owned != _byOwner.end()) {  // StopAll drops what it ended
+      std::erase(owned->second, e.get());
+      if (owned->second.empty()) _byOwner.erase(owned);
+    }
     return true;
   });
 }

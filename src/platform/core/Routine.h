@@ -190,7 +190,7 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<Entry>> _entries;                    // in start order
   std::unordered_map<uint64_t, Entry*> _byId;                      // every entry not yet compacted
-  std::unordered_map<const void*, std::vector<Entry*>> _byOwner;  // the same, per owner
+  std::unordered_map<const void*, std::vector<Entry*>> _byOwner;  // per owner, less what StopAll ended
   uint64_t _nextId = 1;
   double _time = 0;
   int64_t _frame = 0;

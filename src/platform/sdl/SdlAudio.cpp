@@ -18,8 +18,7 @@ namespace onestroke::sdl {
 
 namespace {
 
-constexpr int kOutputRate = 44100;
-constexpr int kChunkFrames = 1024;  // about 23 ms: low latency for touches without crackling
+constexpr int kChunkFrames = 1024;  // 32 ms at the mixing rate: low latency for touches without crackling
 constexpr int kStartChannels = 16;
 constexpr int kMostChannels = 64;
 
@@ -190,7 +189,7 @@ std::unique_ptr<IAudioBackend> CreateAudio() {
     Log::Info(std::string("no audio device, the game runs silent: ") + SDL_GetError());
     return std::make_unique<SilentAudio>();
   }
-  if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+  if (Mix_OpenAudio(kMixRateHz, MIX_DEFAULT_FORMAT, kMixChannels, kChunkFrames) != 0) {
     // The audio subsystem stays up: shutting it down can wait a tenth of a second for the sound
     // server's threads, and the game starts silent either way.
     Log::Info(std::string("cannot open the audio device, the game runs silent: ") + Mix_GetError());

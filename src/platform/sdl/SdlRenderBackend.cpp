@@ -15,7 +15,9 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/sdl/SdlPng.h"
+#include "platform/sdl/SoftwareGlMemory.h"
 
 namespace onestroke::sdl {
 namespace {
@@ -67,12 +69,16 @@ bool MayHaveGraphicsCard() {
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, FontChainFiles fonts) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (!MayHaveGraphicsCard())
+  SoftwareGlMemory softwareGl(Runtime::Prefs(), SoftwareGlMemory::ThisMachine());
+  const DateTime today = Runtime::Now();
+  if (!MayHaveGraphicsCard() || softwareGl.IsSoftware(today))
     if (auto surface = ForWindowSurface(window, fonts)) return surface;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer && IsSoftwareOpenGl(renderer)) {
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;
+    softwareGl.RememberSoftware(today);
+    Log::Info("OpenGL is drawn by the CPU here: the window uses the game's own rasteriser from now on");
   }
   if (renderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -59,6 +59,11 @@ void PathManager::DrawPaths(Vec2 startPos, Vec2 endPos, LevelEdge& edge, Color c
   edge.endDotThemeIndex = dotThemeIndex(edge.end);
   w->Setup(startPos, endPos, edge, colorDot, colorWayInActive, colorWayActive, DrawnWidthFactor(copiesBefore),
            edgesCount);
+  // Copies drawn the other way round would put their badge elsewhere on the line: one badge place per pair,
+  // so the copies' badges lie on one another and read as one.
+  const auto& byPair = Index().byPair;
+  if (const auto pair = byPair.find(PairKey(edge.start, edge.end)); pair != byPair.end() && !pair->second.empty())
+    w->PlaceBadge(pair->second.front()->RepeatWayTF.position);
   if (isRunAnimLoadNewLevel) w->RunAnimationLoadNewLevel();
   ways.push_back(w);
 }

@@ -53,9 +53,8 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
     RepeatWayTF.shown = showBadge;
     if (showBadge) {
       numberWaySpr.image = edge.repeat - 1;
-      RepeatWayTF.position = Vec2::Lerp(startPos, endPos, kBadgeAt);
+      PlaceBadge(Vec2::Lerp(startPos, endPos, kBadgeAt));
       for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatNoDrawedSpr}) {
-        p->position = RepeatWayTF.position;
         p->color = p->color.WithAlpha(1);
         p->shown = true;
       }
@@ -64,6 +63,11 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
   }
   SetOrderLayerDotWays(0);
   Active();
+}
+
+void Way::PlaceBadge(Vec2 at) {
+  RepeatWayTF.position = at;
+  for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatNoDrawedSpr}) p->position = at;
 }
 
 void Way::SetIsDrawStatusWay(bool _isDrawed) {

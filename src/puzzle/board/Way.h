@@ -46,6 +46,8 @@ class Way : public ComponentOf<Way, ObjPooler> {
 
   void Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _colorDot, Color _wayColorInActive,
              Color _wayColorActive, float _scaleWidthDrawLine, int _deltaOrderAdd);
+  // Moves the badge and its pictures to `at`: the copies of one dot pair share the first copy's place.
+  void PlaceBadge(Vec2 at);
   void SetIsDrawStatusWay(bool _isDrawed);
   bool IsDrawed() const { return isDrawed; }
   Dot& StartDot() { return startDot; }

@@ -1,6 +1,7 @@
 // Effect area registry, particle views, random start offsets and the level-change effect.
 #include "puzzle/effects/ParticleArea.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/ParticleEmitter.h"
@@ -13,15 +14,15 @@ void ParticleAreaInstance::PlayEffect() {
 }
 
 void ParticleArea::OnEnable() {
-  if (instanceObject) instanceObject->Instance = this;
+  instanceObject->Instance = this;
 }
 
 void ParticleArea::OnDisable() {
-  if (instanceObject && instanceObject->Instance == this) instanceObject->Instance = nullptr;
+  if (instanceObject->Instance == this) instanceObject->Instance = nullptr;
 }
 
 void ParticleView::Play() {
-  if (ps) ps->Play();
+  if (ONESTROKE_BOUND(ps)) ps->Play();
   onPlay.Raise();
 }
 
@@ -32,7 +33,7 @@ void ParticleView::Play(Vec2 worldPosition) {
 
 void ParticleView::Emit(int count, Vec2 worldPosition) {
   entity().transform.SetWorldPosition({worldPosition, entity().transform.WorldPosition().z});
-  if (ps) ps->Emit(count, worldPosition);
+  if (ONESTROKE_BOUND(ps)) ps->Emit(count, worldPosition);
 }
 
 void RandomFrame::OnEnable() {
@@ -47,11 +48,11 @@ void RandomFrame::OnEnable() {
 void RandomFrame::OnDisable() { _stateEntered.Reset(); }
 
 void GameViewChangeEffect::OnEnable() {
-  if (gameViewInstance) gameViewInstance->GameViewChangeEffectInstance = this;
+  gameViewInstance->GameViewChangeEffectInstance = this;
 }
 
 void GameViewChangeEffect::OnDisable() {
-  if (gameViewInstance && gameViewInstance->GameViewChangeEffectInstance == this)
+  if (gameViewInstance->GameViewChangeEffectInstance == this)
     gameViewInstance->GameViewChangeEffectInstance = nullptr;
 }
 

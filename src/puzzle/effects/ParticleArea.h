@@ -30,6 +30,7 @@ class ParticleArea : public ComponentOf<ParticleArea> {
   Event<> actionPlay;  // wired to the area's particle views
   ParticleAreaInstance* instanceObject = nullptr;
 
+  void RequiredBindings(BindingCheck& check) const override { check(instanceObject, "instanceObject"); }
   void OnEnable() override;
   void OnDisable() override;
   void PlayEffect() { actionPlay.Raise(); }
@@ -69,6 +70,7 @@ class GameViewChangeEffect : public ComponentOf<GameViewChangeEffect> {
  public:
   GameViewInstance* gameViewInstance = nullptr;
 
+  void RequiredBindings(BindingCheck& check) const override { check(gameViewInstance, "gameViewInstance"); }
   void OnEnable() override;
   void OnDisable() override;
   void StartEffect(std::function<void()> actionWhenMiddleFlip);

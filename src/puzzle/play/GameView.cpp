@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Check.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
@@ -21,34 +22,46 @@ namespace {
 constexpr float kCameraCentreLift = 50.f;  // level units: the figure sits a little above the middle
 }  // namespace
 
+void GameView::RequiredBindings(BindingCheck& check) const {
+  check(pathManager, "pathManager");
+  check(cam, "cam");
+  check(gameViewInstance, "gameViewInstance");
+  check(levelColorStore, "levelColorStore");
+  check(levelScoreStore, "levelScoreStore");
+  check(IsAlreadyWinCurrentLevel, "IsAlreadyWinCurrentLevel");
+}
+
 void GameView::OnEnable() {
-  if (gameViewInstance) gameViewInstance->Instance = this;
+  gameViewInstance->Instance = this;
   SetLinePoints({}, {});
   HideHandHintView();
 }
 
 void GameView::OnDisable() {
-  if (gameViewInstance && gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
+  if (gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
 }
 
 const std::shared_ptr<LevelDataObject>& GameView::CurrentPack() const {
   static const std::shared_ptr<LevelDataObject> none;
-  return gameViewInstance ? gameViewInstance->CurrentPack() : none;
+  return ONESTROKE_BOUND(gameViewInstance) ? gameViewInstance->CurrentPack() : none;
 }
 
 const std::shared_ptr<LevelData>& GameView::CurrentLevelData() const {
   static const std::shared_ptr<LevelData> none;
-  return gameViewInstance ? gameViewInstance->CurrentLevelData() : none;
+  return ONESTROKE_BOUND(gameViewInstance) ? gameViewInstance->CurrentLevelData() : none;
 }
 
-bool GameView::isUserPlayingPackMode() const { return !gameViewInstance || gameViewInstance->isUserPlayingPackMode(); }
+bool GameView::isUserPlayingPackMode() const {
+  return !ONESTROKE_BOUND(gameViewInstance) || gameViewInstance->isUserPlayingPackMode();
+}
 
 bool GameView::isAtleastOneWayDrawed() const { return pathManager->IsAtLeastOneWayIsDrawed(); }
 
-bool GameView::IsWon() const { return IsAlreadyWinCurrentLevel && IsAlreadyWinCurrentLevel->Value(); }
+bool GameView::IsWon() const { return ONESTROKE_BOUND(IsAlreadyWinCurrentLevel) && IsAlreadyWinCurrentLevel->Value(); }
 
 void GameView::OpenLevel(const std::shared_ptr<LevelDataObject>& pack, const std::shared_ptr<LevelData>& levelData) {
-  if (pack && levelData && levelScoreStore) levelScoreStore->SetLevelIsPlaying(pack->GetId(), levelData->GetId());
+  if (pack && levelData && ONESTROKE_BOUND(levelScoreStore))
+    levelScoreStore->SetLevelIsPlaying(pack->GetId(), levelData->GetId());
   OpenLevel(levelData);
 }
 
@@ -263,7 +276,7 @@ void GameView::Hint() {
   const auto [first, last] = level.startEndOfHintTimeUse(step);
   const std::vector<Vec2> path = GetListVerticesCorrectHint(first, last);
   level.SetUsedHintTime(step);
-  if (hintHandView) hintHandView->Hint(path);
+  if (ONESTROKE_BOUND(hintHandView)) hintHandView->Hint(path);
 }
 
 void GameView::DrawEdgesByHint(int startEdgeIndex, int endEdeIndex) {
@@ -302,7 +315,8 @@ void GameView::HandleWinCurrentLevel() {
     levelScoreStore->SetLevelScore(_levelOnBoard->GetId(), packId, 1);
   } else {
     levelScoreStore->SetIsDailyChallengePassed(gameViewInstance->dayChallenge(), true);
-    if (gameViewInstance->isTodayChallengePassed() && IsAlreadyWinTodayChallenge) IsAlreadyWinTodayChallenge->SetValue(true);
+    if (gameViewInstance->isTodayChallengePassed() && ONESTROKE_BOUND(IsAlreadyWinTodayChallenge))
+      IsAlreadyWinTodayChallenge->SetValue(true);
   }
   StartRoutine(IeWinSequence());
 }
@@ -313,7 +327,7 @@ Routine GameView::IeWinSequence() {
   co_await WaitSeconds(kWinAnnounceDelay);
   onWinLevelEvent.Raise();
   co_await WaitSeconds(kWinNextDelay);
-  if (!gameViewInstance) co_return;
+  if (!ONESTROKE_BOUND(gameViewInstance)) co_return;
   if (gameViewInstance->isUserPlayingPackMode()) {
     gameViewInstance->NextLevelByGameWin();
   } else {
@@ -396,11 +410,11 @@ Routine GameView::IePlayGameAuto() {
 }
 
 void GameView::ShowToast(const std::string& message) {
-  if (_toastEvent) _toastEvent->InvokeEventShowToast(message);
+  if (ONESTROKE_BOUND(_toastEvent)) _toastEvent->InvokeEventShowToast(message);
 }
 
 void GameView::HideHandHintView() {
-  if (hintHandView) hintHandView->HideHandHintView();
+  if (ONESTROKE_BOUND(hintHandView)) hintHandView->HideHandHintView();
 }
 
 }  // namespace onestroke

@@ -67,6 +67,7 @@ class GameView : public ComponentOf<GameView> {
   const PackGroupStore& listPacks() const { return packGroupNormal; }
   const PackGroupStore& listPacksDailyChallenge() const { return packGroupDaily; }
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   // Leaves the session, so that nothing reaches a play field that is gone.
   void OnDisable() override;

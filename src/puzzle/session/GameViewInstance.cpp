@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Check.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "puzzle/play/GameView.h"
@@ -21,15 +22,15 @@ const PackGroupStore& GameViewInstance::listPacksDailyChallenge() const {
 }
 
 DateTime GameViewInstance::dayChallenge() const {
-  return dailyChallengeDate ? dailyChallengeDate->Value() : Runtime::Now().Date();
+  return ONESTROKE_BOUND(dailyChallengeDate) ? dailyChallengeDate->Value() : Runtime::Now().Date();
 }
 
 bool GameViewInstance::isUserPlayingDailyChallengeMode() const {
-  return _isUserPlayingDailyChallengeMode && _isUserPlayingDailyChallengeMode->Value();
+  return ONESTROKE_BOUND(_isUserPlayingDailyChallengeMode) && _isUserPlayingDailyChallengeMode->Value();
 }
 
 void GameViewInstance::SetUserPlayingDailyChallengeMode(bool daily) {
-  if (_isUserPlayingDailyChallengeMode) _isUserPlayingDailyChallengeMode->SetValue(daily);
+  if (ONESTROKE_BOUND(_isUserPlayingDailyChallengeMode)) _isUserPlayingDailyChallengeMode->SetValue(daily);
 }
 
 void GameViewInstance::OpenLevel(PackPtr _pack, const LevelPtr& levelData) {
@@ -86,7 +87,7 @@ void GameViewInstance::NextLevelByGameWin() {
 }
 
 bool GameViewInstance::IsWon(const LevelData& level) const {
-  return levelScoreStore && levelScoreStore->GetLevelScore(level.GetId()) > 0;
+  return ONESTROKE_BOUND(levelScoreStore) && levelScoreStore->GetLevelScore(level.GetId()) > 0;
 }
 
 int GameViewInstance::CurrentPosition() const { return _currentPack->indexLevel(_currentLevel->GetId()); }
@@ -121,11 +122,11 @@ void GameViewInstance::GetLastPackAndLevelUserPlaying(
     return;
   }
   PackPtr pack;
-  const std::string lastId = lastPackIdPlaying ? lastPackIdPlaying->Value() : std::string();
+  const std::string lastId = ONESTROKE_BOUND(lastPackIdPlaying) ? lastPackIdPlaying->Value() : std::string();
   if (!lastId.empty()) pack = listPacks().FindPack(lastId);
   if (!pack) pack = packs.front();
   LevelPtr level;
-  if (levelScoreStore) level = pack->GetLevelById(levelScoreStore->LevelIsPlaying(pack->GetId()));
+  if (ONESTROKE_BOUND(levelScoreStore)) level = pack->GetLevelById(levelScoreStore->LevelIsPlaying(pack->GetId()));
   if (!level) level = pack->GetLevelData(0);
   callback(pack, level);
 }
@@ -164,14 +165,14 @@ void GameViewInstance::PlayingDailyChallengeNow() {
 }
 
 DateTime GameViewInstance::findLastDayNotYetWinOfCurrentMonth() {
-  const DateTime month = currentMonth ? currentMonth->Value() : Runtime::Now();
+  const DateTime month = ONESTROKE_BOUND(currentMonth) ? currentMonth->Value() : Runtime::Now();
   const DateTime today = Runtime::Now().Date();
   const int lastDay = DateTime::DaysInMonth(month.Year(), month.Month());
   for (int day = lastDay; day >= 1; --day) {
     const DateTime date = DateTime::Of(month.Year(), month.Month(), day);
     if (date > today) continue;
-    if (levelScoreStore && levelScoreStore->isDailyChallengePassed(date)) continue;
-    if (currentDay) currentDay->SetValue(date);
+    if (ONESTROKE_BOUND(levelScoreStore) && levelScoreStore->isDailyChallengePassed(date)) continue;
+    if (ONESTROKE_BOUND(currentDay)) currentDay->SetValue(date);
     return date;
   }
   return std::min(DateTime::Of(month.Year(), month.Month(), lastDay), today);
@@ -179,11 +180,11 @@ DateTime GameViewInstance::findLastDayNotYetWinOfCurrentMonth() {
 
 void GameViewInstance::FocusToLastDayNotYetWinOfCurrMonth() {
   const DateTime day = findLastDayNotYetWinOfCurrentMonth();
-  if (currentDay) currentDay->SetValue(day);
+  if (ONESTROKE_BOUND(currentDay)) currentDay->SetValue(day);
 }
 
 bool GameViewInstance::isTodayChallengePassed() const {
-  return levelScoreStore && levelScoreStore->isDailyChallengePassed(Runtime::Now().Date());
+  return ONESTROKE_BOUND(levelScoreStore) && levelScoreStore->isDailyChallengePassed(Runtime::Now().Date());
 }
 
 void GameViewInstance::CloseLevel() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
+#include "platform/core/Log.h"
 #include "progress/saved/ValuePorts.h"
 #include "progress/scores/ILevelScores.h"
 #include "puzzle/level/LevelDataObject.h"
@@ -21,8 +22,9 @@ class GameViewChangeEffect;
 using PackPtr = std::shared_ptr<LevelDataObject>;
 using LevelPtr = std::shared_ptr<LevelData>;
 
-class GameViewInstance {
+class GameViewInstance : public ILogContext {
  public:
+  std::string LogName() const override { return "GameViewInstance"; }
   ILevelScores* levelScoreStore = nullptr;
   IValueRef<DateTime>* dailyChallengeDate = nullptr;
   IValueRef<bool>* _isUserPlayingDailyChallengeMode = nullptr;

@@ -1,17 +1,19 @@
 // Start-up reopening of the last level played.
 #include "puzzle/session/OpenLastLevelController.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 
 namespace onestroke {
 
 void OpenLastLevelController::Start() {
-  if (gameViewInstance) StartRoutine(IeOpenLastLevel());
+  StartRoutine(IeOpenLastLevel());
 }
 
 Routine OpenLastLevelController::IeOpenLastLevel() {
   co_await WaitUntil([this] { return gameViewInstance->Instance != nullptr; });
-  if (IsAlreadyWinTodayChallenge) IsAlreadyWinTodayChallenge->SetValue(gameViewInstance->isTodayChallengePassed());
+  if (ONESTROKE_BOUND(IsAlreadyWinTodayChallenge))
+    IsAlreadyWinTodayChallenge->SetValue(gameViewInstance->isTodayChallengePassed());
   gameViewInstance->GetLastPackAndLevelUserPlaying(
       [this](const PackPtr& pack, const LevelPtr& level) { lastLevelPlayingEvent.Raise(pack, level); });
 }

@@ -13,6 +13,7 @@ class OpenLastLevelController : public ComponentOf<OpenLastLevelController> {
   IValueRef<bool>* IsAlreadyWinTodayChallenge = nullptr;
   Event<const PackPtr&, const LevelPtr&> lastLevelPlayingEvent;
 
+  void RequiredBindings(BindingCheck& check) const override { check(gameViewInstance, "gameViewInstance"); }
   void Start() override;
 
  private:

@@ -1,6 +1,7 @@
 // The pulsing ring and the playing marker.
 #include "screens/levels/CirclePlayAnimation.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Image.h"
 
@@ -12,7 +13,7 @@ void CirclePlayAnimation::setRunningAnimation(bool running, Color active, Color 
   isRunningAnim = running;
   scale = startScale;
   ApplyScale();
-  if (imgCircle) imgCircle->color = (running ? active : inactive).WithAlpha(running ? 1.f : 0.f);
+  if (ONESTROKE_BOUND(imgCircle)) imgCircle->color = (running ? active : inactive).WithAlpha(running ? 1.f : 0.f);
 }
 
 void CirclePlayAnimation::Start() {
@@ -29,9 +30,11 @@ void CirclePlayAnimation::Update(float dt) {
 }
 
 void PausePlayLevelItem::setRunningAnimation(bool running, Color active, Color inactive) {
-  if (imgAnimCircle) imgAnimCircle->entity().SetActive(running);
-  if (imgBgCircle) imgBgCircle->color = running ? active : inactive;
-  if (imgAnimCircle) imgAnimCircle->setRunningAnimation(running, active, inactive);
+  ONESTROKE_CHECK(imgAnimCircle);
+  ONESTROKE_CHECK(imgBgCircle);
+  imgAnimCircle->entity().SetActive(running);
+  imgBgCircle->color = running ? active : inactive;
+  imgAnimCircle->setRunningAnimation(running, active, inactive);
 }
 
 void PausePlayLevelItem::OnCloned(const CloneMap& map) {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -28,7 +29,9 @@ void LevelItemUI::UpdateUI(PackPtr tilePack, LevelInfo tileLevel, ILevelScores* 
   Active();
 }
 
-bool LevelItemUI::IsPassed() const { return levelScoreStore && levelScoreStore->GetLevelScore(level.id) > 0; }
+bool LevelItemUI::IsPassed() const {
+  return ONESTROKE_BOUND(levelScoreStore) && levelScoreStore->GetLevelScore(level.id) > 0;
+}
 
 bool LevelItemUI::IsPlayingMarked() const { return _playing; }
 
@@ -39,7 +42,8 @@ void LevelItemUI::RefreshUI() {
   if (tvLevel)
     tvLevel->text = fmt::format("{0} {1}", TextLocalizeStore::Shared().GetText(txtLevelPrefix), number);
   const bool passed = IsPassed();
-  const std::string playing = levelScoreStore ? levelScoreStore->LevelIsPlaying(pack->GetId()) : std::string();
+  const std::string playing =
+      ONESTROKE_BOUND(levelScoreStore) ? levelScoreStore->LevelIsPlaying(pack->GetId()) : std::string();
   _playing = !passed && level.id == playing;
   if (passedViews) passedViews->SetActive(passed);
   if (normalViews) normalViews->SetActive(!passed);
@@ -55,7 +59,8 @@ void LevelItemUI::LateUpdate(float /*dt*/) {
 }
 
 void LevelItemUI::OnClickLevel() {
-  if (!actionOpenLevel || !pack) return;
+  if (!pack) return;
+  ONESTROKE_CHECK(actionOpenLevel);
   actionOpenLevel->Raise(pack, pack->GetLevelById(level.id));
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -42,7 +43,8 @@ void PopupSelectLevel::OpenCurrentPack() {
 }
 
 void PopupSelectLevel::OpenPack(const PackPtr& openPack) {
-  if (!gameViewInstance || !openPack) return;
+  ONESTROKE_CHECK(gameViewInstance);
+  if (!openPack) return;
   if (gameViewInstance->CurrentPack() != openPack) gameViewInstance->setCurrentPack(openPack);
   if (txtTitle) txtTitle->text = openPack->GetPackName();
   ShowListLevel();
@@ -104,7 +106,7 @@ void PopupSelectLevel::ShowListLevel() {
 }
 
 void PopupSelectLevel::OnEnable() {
-  if (popupSelectLevelInstance) popupSelectLevelInstance->Record(this);
+  if (ONESTROKE_BOUND(popupSelectLevelInstance)) popupSelectLevelInstance->Record(this);
 }
 
 void PopupSelectLevel::LateUpdate(float /*dt*/) {

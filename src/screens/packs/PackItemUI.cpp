@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,15 +39,17 @@ void PackItemUI::SetActionPackCallBack(Event<const PackPtr&>* actionOpen,
 void PackItemUI::OnClickPack() {
   if (!currPack) return;
   if (isPackOpen) {
-    if (actionOpenPack) actionOpenPack->Raise(currPack);
+    if (ONESTROKE_BOUND(actionOpenPack)) actionOpenPack->Raise(currPack);
     return;
   }
-  if (actionLockedPack)
+  if (ONESTROKE_BOUND(actionLockedPack))
     actionLockedPack->Raise(currPack->GetPackName(), previousPack ? previousPack->GetPackName() : std::string());
 }
 
 int PackItemUI::Passed() const {
-  return currPack && levelScoreStore ? levelScoreStore->GetLevelCountPassedOfPack(currPack->GetId()) : 0;
+  if (!currPack) return 0;
+  ONESTROKE_CHECK(levelScoreStore, 0);
+  return levelScoreStore->GetLevelCountPassedOfPack(currPack->GetId());
 }
 
 int PackItemUI::ProgressShown() const { return currPack ? std::min(Passed(), currPack->CountLevels()) : 0; }
@@ -60,7 +63,7 @@ void PackItemUI::RefreshUI() {
   if (tvPack) tvPack->text = currPack->GetPackName();
   if (bgItem) bgItem->color = colorBg;
   if (imgHeaderItem) imgHeaderItem->color = colorHeader;
-  isPackOpen = !levelScoreStore || IsPackOpen(*currPack, previousPack.get(), *levelScoreStore);
+  isPackOpen = !ONESTROKE_BOUND(levelScoreStore) || IsPackOpen(*currPack, previousPack.get(), *levelScoreStore);
   if (imgLock) imgLock->entity().SetActive(!isPackOpen);
   if (tvLevelPassed) {
     tvLevelPassed->entity().SetActive(isPackOpen);

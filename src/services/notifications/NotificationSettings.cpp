@@ -2,22 +2,28 @@
 #include "services/notifications/NotificationSettings.h"
 
 #include <algorithm>
-#include <cassert>
 #include <random>
 
+#include "platform/core/Check.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
 
+namespace {
+// What an empty list gives: the text keys, as any missing text shows.
+const PushSetting kMissingSetting{"notifications.reminder1Title", "notifications.reminder1Text"};
+const PushSettingForLanguage kMissingLanguage{static_cast<int>(Language::English), {kMissingSetting}};
+}  // namespace
+
 const PushSetting& PushSettingForLanguage::GetRandomSetting() const {
-  assert(!settings.empty());
+  if (!CheckBinding(!settings.empty(), "PushSettingForLanguage.settings", nullptr)) return kMissingSetting;
   static std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<size_t> pick(0, settings.size() - 1);
   return settings[pick(random)];
 }
 
 const PushSettingForLanguage& CustomNotificationSetting::GetPushSetting(Language language) const {
-  assert(!pushSettings.empty());
+  if (!CheckBinding(!pushSettings.empty(), "CustomNotificationSetting.pushSettings", nullptr)) return kMissingLanguage;
   for (const auto& entry : pushSettings)
     if (entry.language == static_cast<int>(language)) return entry;
   return pushSettings.front();
@@ -47,8 +53,7 @@ std::shared_ptr<CustomNotificationSetting> CustomNotificationSetting::FromTexts(
     if (!entry.settings.empty()) setting->pushSettings.push_back(std::move(entry));
   }
   if (setting->pushSettings.empty())  // texts missing: the keys show, as for any missing text
-    setting->pushSettings.push_back({static_cast<int>(Language::English),
-                                     {{"notifications.reminder1Title", "notifications.reminder1Text"}}});
+    setting->pushSettings.push_back(kMissingLanguage);
   return setting;
 }
 

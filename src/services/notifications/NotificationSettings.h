@@ -18,7 +18,7 @@ struct PushSetting {
 
 struct PushSettingForLanguage {
   int language = static_cast<int>(Language::English);  // a code of the Language enumeration
-  std::vector<PushSetting> settings;                   // never empty
+  std::vector<PushSetting> settings;                   // empty: an error line, and the text keys show
   // One of `settings`, uniformly at random.
   const PushSetting& GetRandomSetting() const;
 };
@@ -33,7 +33,7 @@ class ICustomNotificationSetting {
 class CustomNotificationSetting final : public ICustomNotificationSetting {
  public:
   int pushId = 0;
-  std::vector<PushSettingForLanguage> pushSettings;  // never empty; the first is the fallback
+  std::vector<PushSettingForLanguage> pushSettings;  // the first is the fallback; empty as `settings`
 
   int PushId() const override { return pushId; }
   // The entry of `language`, else the first entry.

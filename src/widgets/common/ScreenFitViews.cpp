@@ -1,6 +1,7 @@
 // Safe-area rectangle, top strip, wide-screen canvas scaling and the loading indicator.
 #include "widgets/common/ScreenFitViews.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -28,7 +29,6 @@ void SafeAreaView::Refresh() {
 }
 
 void ViewTopSafeArea::Start() {
-  if (!imgTopBar) return;
   const Rect safe = Screen::safeArea();
   const float height = static_cast<float>(Screen::height()) - (safe.y + safe.height) + kTopStripOverlap;
   if (auto* rect = ui::RectOf(imgTopBar->entity())) {
@@ -45,7 +45,8 @@ void ViewTopSafeArea::OnEnable() {
 void ViewTopSafeArea::OnDisable() { _colorChanged.Reset(); }
 
 void ViewTopSafeArea::RefreshUI() {
-  if (imgTopBar) imgTopBar->color = colorChange ? colorChange->Value() : color;
+  ONESTROKE_CHECK(imgTopBar);
+  imgTopBar->color = colorChange ? colorChange->Value() : color;
 }
 
 void ViewTopSafeArea::OnCloned(const CloneMap& map) { imgTopBar = map.Remap(imgTopBar); }

@@ -31,6 +31,7 @@ class ViewTopSafeArea : public ComponentOf<ViewTopSafeArea> {
   Color color = Color::White();
   IValueRef<Color>* colorChange = nullptr;  // overrides `color` when set
 
+  void RequiredBindings(BindingCheck& check) const override { check(imgTopBar, "imgTopBar"); }
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

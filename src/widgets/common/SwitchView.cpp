@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Check.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -69,13 +70,14 @@ Routine SwitchView::IeSlide(bool toOn) {
 }
 
 void SwitchView::OnClick() {
-  if (!IsInteractable() || !boolObject) return;
+  if (!IsInteractable()) return;
+  ONESTROKE_CHECK(boolObject);
   boolObject->SetValue(!boolObject->Value());
   switchDoneEvent.Raise();
 }
 
 void SwitchView::TriggerSwitch() {
-  if (!boolObject) return;
+  ONESTROKE_CHECK(boolObject);
   Log::Info("Switch!", this);
   boolObject->SetValue(!boolObject->Value());
   switchDoneEvent.Raise();

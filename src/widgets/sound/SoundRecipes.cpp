@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/audio/AudioBackend.h"
+
 namespace onestroke::sounds {
 
 namespace {
@@ -16,8 +18,9 @@ using synth::Layer;
 using synth::Patch;
 using synth::Wave;
 
-constexpr int kEffectRate = 32000;
-constexpr int kMusicRate = 22050;
+// Made at the output's own rate: nothing is resampled while playing.
+constexpr int kEffectRate = kMixRateHz;
+constexpr int kMusicRate = kMixRateHz;
 
 // C major pentatonic from C5 upwards: any run of them sounds consonant.
 constexpr std::array<int, kConnectNoteCount> kConnectNotes = {72, 74, 76, 79, 81, 84, 86, 88};

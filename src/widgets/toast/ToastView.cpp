@@ -1,6 +1,7 @@
 // Toast messages: pooled views, each hidden after its show time.
 #include "widgets/toast/ToastView.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -8,7 +9,7 @@
 namespace onestroke {
 
 void ToastMessageView::Setup(const std::string& message) {
-  if (textView) textView->text = message;
+  if (ONESTROKE_BOUND(textView)) textView->text = message;
   Active();
   StartRoutine(IeHide());
 }
@@ -19,7 +20,7 @@ Routine ToastMessageView::IeHide() {
 }
 
 void ToastView::ShowToast(const std::string& message) {
-  if (!messageTemplate) return;
+  ONESTROKE_CHECK(messageTemplate);
   Entity& templ = messageTemplate->entity();
   ToastMessageView* view = _pooler.GetObj(messageTemplate, templ.Parent());
   view->entity().transform.localScale = {1, 1};
@@ -32,7 +33,7 @@ void ToastView::ShowToast(const std::string& message) {
 
 void ToastController::OnEnable() {
   _toastRequested = toastEvent->EventShowToast.Connect([this](const std::string& message) {
-    if (toastView) toastView->ShowToast(message);
+    toastView->ShowToast(message);
   });
 }
 

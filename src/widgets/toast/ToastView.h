@@ -43,7 +43,10 @@ class ToastController : public ComponentOf<ToastController> {
   ToastEvent* toastEvent = nullptr;
   ToastView* toastView = nullptr;
 
-  void RequiredBindings(BindingCheck& check) const override { check(toastEvent, "toastEvent"); }
+  void RequiredBindings(BindingCheck& check) const override {
+    check(toastEvent, "toastEvent");
+    check(toastView, "toastView");
+  }
   void OnEnable() override;
   void OnDisable() override;
 
