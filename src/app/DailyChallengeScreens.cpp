@@ -4,6 +4,7 @@
 #include "app/GameRun.h"
 #include "puzzle/play/GameView.h"
 #include "screens/daily/DailyScreens.h"
+#include "screens/ingame/PopupInGame.h"
 #include "screens/monthly/MonthlyScreens.h"
 #include "screens/packs/PopupListPacks.h"
 
@@ -82,7 +83,12 @@ void AddMonthChallenge(PopupContext& c) {
 
 void ReturnToCalendarAfterDailyWin(GameView& gameView, PopupManager& popups) {
   PopupManager* manager = &popups;
-  gameView.onDoneLevelDailyChallengeModeEvent.Subscribe([manager] {
+  Entity* screen = &gameView.entity();
+  while (screen->Parent()) screen = screen->Parent();
+  gameView.onDoneLevelDailyChallengeModeEvent.Subscribe([manager, screen] {
+    // Today's challenge may be the one just won: the play screen's daily badge looks again.
+    for (CountDailyChallengeTask* badge : screen->GetComponentsInChildren<CountDailyChallengeTask>(true))
+      badge->Refresh();
     if (auto* calendar = manager->GetPopup<PopupDailyChallenge>()) calendar->Open();
   });
 }

@@ -17,7 +17,7 @@ void AddMonthChallenge(PopupContext& c);
 // it was opened from for its way back.
 void ShowDailyChallenge(PopupManager& popups, FromScreen from);
 
-// A won daily challenge brings the calendar back, its day marked.
+// A won daily challenge brings the calendar back, its day marked, and refreshes the play screen's daily badge.
 void ReturnToCalendarAfterDailyWin(GameView& gameView, PopupManager& popups);
 
 }  // namespace onestroke

@@ -32,6 +32,8 @@ void PopupInGame::OnDestroy() {
   if (popupInGameInstance) popupInGameInstance->Forget(this);
 }
 
-void CountDailyChallengeTask::Start() { entity().SetActive(!IsAlreadyWinTodayChallenge->Value()); }
+void CountDailyChallengeTask::Refresh() {
+  if (IsAlreadyWinTodayChallenge) entity().SetActive(!IsAlreadyWinTodayChallenge->Value());
+}
 
 }  // namespace onestroke

@@ -37,7 +37,8 @@ class PopupInGame : public ComponentOf<PopupInGame, Popup> {
   void OnDestroy() override;
 };
 
-// Shows its view at start exactly when today's daily challenge is not won yet; evaluated only then.
+// Shows its view at start exactly when today's daily challenge is not won yet; evaluated then and at each
+// Refresh (a daily challenge just won).
 class CountDailyChallengeTask : public ComponentOf<CountDailyChallengeTask> {
  public:
   IValueRef<bool>* IsAlreadyWinTodayChallenge = nullptr;
@@ -45,7 +46,8 @@ class CountDailyChallengeTask : public ComponentOf<CountDailyChallengeTask> {
   void RequiredBindings(BindingCheck& check) const override {
     check(IsAlreadyWinTodayChallenge, "IsAlreadyWinTodayChallenge");
   }
-  void Start() override;
+  void Start() override { Refresh(); }
+  void Refresh();
 };
 
 }  // namespace onestroke
