@@ -32,21 +32,18 @@
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "screens/popups/PopupManager.h"
-#include "support/TestSupport.h"
+#include "support/MainScreenFixture.h"
 #include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/common/ColorContrast.h"
 
 namespace onestroke {
 namespace {
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public test::MainScreenFixture {
  protected:
   void SetUp() override {
-    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
-    runner.engine().LoadScene(0);
-    runner.Step();
-    pack = run.packs.normal.Packs().front();
-    run.session.OpenLevel(pack, pack->GetLevelData(1));
+    LoadMainScreen();
+    pack = OpenFirstPackLevel(1);
     runner.Step();
   }
   ui::Button& Button(const char* path) {
@@ -66,13 +63,6 @@ class MainScreenTest : public ::testing::Test {
     }
   }
 
-  test::TestRuntime runtime;
-  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
-  HeadlessRunner runner;
-  // An engine shared object, so the scene goes before it, as in the game.
-  GameRun& run = runner.engine().SetShared(
-      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
-  MainScene main;
   PackPtr pack;
 };
 

@@ -13,20 +13,17 @@
 #include "platform/ui/Text.h"
 #include "puzzle/play/GameView.h"
 #include "screens/daily/PopupDailyChallenge.h"
-#include "support/TestSupport.h"
+#include "support/MainScreenFixture.h"
 
 namespace onestroke {
 namespace {
 
-class DailyChallengeTest : public ::testing::Test {
+class DailyChallengeTest : public test::MainScreenFixture {
  protected:
   void SetUp() override {
     runtime.clock().Set(DateTime::Of(2026, 12, 25, 12, 0, 0));
-    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
-    runner.engine().LoadScene(0);
-    runner.Step();
-    const PackPtr pack = run.packs.normal.Packs().front();
-    run.session.OpenLevel(pack, pack->GetLevelData(0));
+    LoadMainScreen();
+    OpenFirstPackLevel(0);
     runner.Step();
     calendar = main.popups->GetPopup<PopupDailyChallenge>();
   }
@@ -37,12 +34,6 @@ class DailyChallengeTest : public ::testing::Test {
     return playable;
   }
 
-  test::TestRuntime runtime;
-  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
-  HeadlessRunner runner;
-  GameRun& run = runner.engine().SetShared(
-      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
-  MainScene main;
   PopupDailyChallenge* calendar = nullptr;
 };
 
@@ -137,8 +128,7 @@ TEST_F(DailyChallengeTest, ThePlayScreenShowsTheChallengesDayWhileItIsPlayed) {
   EXPECT_EQ(label("PackName"), "Daily Challenge");
   EXPECT_EQ(label("Counter"), "Nov 3");
 
-  const PackPtr pack = run.packs.normal.Packs().front();
-  run.session.OpenLevel(pack, pack->GetLevelData(1));  // any other level leaves the challenge
+  const PackPtr pack = OpenFirstPackLevel(1);  // any other level leaves the challenge
   runner.Step();
   EXPECT_FALSE(run.session.isUserPlayingDailyChallengeMode());
   EXPECT_EQ(label("PackName"), pack->GetPackName());

@@ -12,19 +12,16 @@
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "screens/packs/PopupListPacks.h"
-#include "support/TestSupport.h"
+#include "support/MainScreenFixture.h"
 
 namespace onestroke {
 namespace {
 
-class MainScreenPopupsTest : public ::testing::Test {
+class MainScreenPopupsTest : public test::MainScreenFixture {
  protected:
   void SetUp() override {
-    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
-    runner.engine().LoadScene(0);
-    runner.Step();
-    const PackPtr pack = run.packs.normal.Packs().front();
-    run.session.OpenLevel(pack, pack->GetLevelData(0));
+    LoadMainScreen();
+    OpenFirstPackLevel(0);
     runner.RunFor(1);
     main.gameView->onTouchDotEvent.Subscribe([this] { ++touches; });
     packs = main.popups->GetPopup<PopupListPacks>();
@@ -44,12 +41,6 @@ class MainScreenPopupsTest : public ::testing::Test {
     runner.Step();
   }
 
-  test::TestRuntime runtime;
-  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
-  HeadlessRunner runner;
-  GameRun& run = runner.engine().SetShared(
-      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
-  MainScene main;
   PopupListPacks* packs = nullptr;
   int touches = 0;
 };

@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "screens/settings/PopupSetting.h"
 #include "screens/settings/PopupThemeDots.h"
-#include "support/TestSupport.h"
+#include "support/MainScreenFixture.h"
 #include "widgets/common/VisibleButtons.h"
 #include "widgets/localization/CurrentLanguage.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -48,14 +48,11 @@ TEST(ShippedLanguages, EveryLanguageOfTheShippedTextsCanBeChosen) {
         EXPECT_TRUE(offered.count(entry.language)) << set << "." << name << " has " << LanguageName(entry.language);
 }
 
-class SettingsPopupsTest : public ::testing::Test {
+class SettingsPopupsTest : public test::MainScreenFixture {
  protected:
   void SetUp() override {
-    runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
-    runner.engine().LoadScene(0);
-    runner.Step();
-    const PackPtr pack = run.packs.normal.Packs().front();
-    run.session.OpenLevel(pack, pack->GetLevelData(0));
+    LoadMainScreen();
+    OpenFirstPackLevel(0);
     runner.RunFor(1);
     picker = main.popups->GetPopup<PopupThemeDots>();
     settings = main.popups->GetPopup<PopupSetting>();
@@ -88,12 +85,6 @@ class SettingsPopupsTest : public ::testing::Test {
     return popup.panel->entity().FindChild("Title")->GetComponent<ui::Text>()->text;
   }
 
-  test::TestRuntime runtime;
-  bool dataDirSet = (AppPaths::SetDataDir(runtime.dataDir()), true);
-  HeadlessRunner runner;
-  GameRun& run = runner.engine().SetShared(
-      std::make_shared<GameRun>(test::ContentDir(), runner.engine().Shared<PersistedValues>()));
-  MainScene main;
   PopupThemeDots* picker = nullptr;
   PopupSetting* settings = nullptr;
 };
