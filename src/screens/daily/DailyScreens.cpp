@@ -241,10 +241,10 @@ void CalendarLayout::LateUpdate(float /*dt*/) {
   if (!body || !monthRow || !cupRow || !gridBlock || !playRow || !headings || !days) return;
   const Vec2 size = body->size();
   constexpr float kInset = 30;
-  constexpr float kArrowRoom = 170;  // a month arrow and its margins, each side of the title
+  constexpr float kArrowRoom = 150;  // a month arrow and its margins, each side of the title
   _wide = size.x > size.y * 1.15f;
   // The left column in a wide window, the whole width in a tall one; the grid takes the rest.
-  const float columnWidth = _wide ? std::min(size.x * 0.42f, 760.f) : size.x;
+  const float columnWidth = _wide ? std::min(size.x * 0.52f, 940.f) : size.x;
   const float gridAreaLeft = _wide ? columnWidth : 0;
   const float gridAreaTop = _wide ? 0 : kMonthRowHeight + kCupRowHeight;
   const Vec2 gridArea{(_wide ? size.x - columnWidth : size.x) - 2 * kInset,
