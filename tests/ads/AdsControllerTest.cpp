@@ -145,6 +145,18 @@ TEST_F(PolicyTest, AppOpenNeedsItsSwitchAndARewardedRequestThatWasTaken) {
   EXPECT_EQ(ads.openApp, 1);
 }
 
+TEST(AdsControllerUnbound, EveryCallLogsTheMissingManagerAndShowsNothing) {
+  LogCapture log;
+  AdsController unbound;
+  unbound.Init(nullptr);
+  unbound.ShowInterstitial();
+  unbound.ShowInterstitialAutoShow();
+  unbound.ShowOpenAppAdIfReadyActionCallback();
+  EXPECT_GE(log.Count(LogLevel::Error), 3u);
+  for (const LogLine& line : log.Lines()) EXPECT_EQ(line.context, "AdsController");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'_mediationAdsManager'"));
+}
+
 // ---- Scene components ----
 
 class ComponentsTest : public PolicyTest {

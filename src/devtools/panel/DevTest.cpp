@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -22,27 +23,30 @@ void DevTest::ShowViewAutoAds() {
 }
 
 void DevTest::ShowBanner() {
-  if (adsController) adsController->ShowBanner();
+  ONESTROKE_CHECK(adsController);
+  adsController->ShowBanner();
 }
 
 void DevTest::HideBanner() {
-  if (adsController) adsController->HideBanner();
+  ONESTROKE_CHECK(adsController);
+  adsController->HideBanner();
 }
 
 void DevTest::ShowInterstitial() {
-  if (adsController) adsController->ShowInterstitial();
+  ONESTROKE_CHECK(adsController);
+  adsController->ShowInterstitial();
 }
 
 void DevTest::ShowMediationDebugger() {
-  if (adNetwork) adNetwork->ShowMediationDebugger();
-  else Log::Warning("ShowMediationDebugger TEST : no ad network is bound", this);
+  ONESTROKE_CHECK(adNetwork);
+  adNetwork->ShowMediationDebugger();
 }
 
 void DevTest::remoteConfigTest() {
   // The game always reads its settings through the remote configuration.
   constexpr bool inUse = true;
   Log::Info(fmt::format("remoteConfigTest TEST : {}", inUse));
-  if (toastEvent) toastEvent->InvokeEventShowToast(fmt::format("Remote config in use: {}", inUse));
+  if (ONESTROKE_BOUND(toastEvent)) toastEvent->InvokeEventShowToast(fmt::format("Remote config in use: {}", inUse));
 }
 
 void DevTest::GetPackShowInfo() {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Check.h"
 #include "platform/core/Log.h"
 
 namespace onestroke {
@@ -11,12 +12,6 @@ namespace {
 constexpr int kWinsBeforeInterstitials = 5;  // interstitials from the sixth win on
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
-
-bool AdsController::Bound(const char* operation) const {
-  if (_mediationAdsManager) return true;
-  Log::Warning(fmt::format("AdsController.{}: no ad manager is bound", operation));
-  return false;
-}
 
 float AdsController::deltaTimeShowInterstitial() const {
   return deltaTimeShowInterstitialConfig ? static_cast<float>(deltaTimeShowInterstitialConfig->Value()) : 0.f;
@@ -38,17 +33,17 @@ bool AdsController::isAllowAOpenAppAdShow() const {
 }
 
 void AdsController::Init(Event<>* showOpenAppAdIfReady) {
-  if (!Bound("Init")) return;
+  ONESTROKE_CHECK(_mediationAdsManager);
   _mediationAdsManager->Init();
   if (showOpenAppAdIfReady) _openAppReady = showOpenAppAdIfReady->Connect([this] { ShowOpenAppAdIfReadyActionCallback(); });
 }
 
 void AdsController::ShowOpenAppAdIfReadyActionCallback() {
-  if (isAllowAOpenAppAdShow() && Bound("ShowOpenAppAd")) _mediationAdsManager->ShowOpenAppAd();
+  if (isAllowAOpenAppAdShow() && ONESTROKE_BOUND(_mediationAdsManager)) _mediationAdsManager->ShowOpenAppAd();
 }
 
 void AdsController::ShowInterstitial() {
-  if (!Bound("ShowInterstitial")) return;
+  ONESTROKE_CHECK(_mediationAdsManager);
   const bool ready = _mediationAdsManager->InterstitialReady();
   const float now = GetTime();
   if (ready && now - _lastTimeShowInterstitial() >= deltaTimeShowInterstitial()) {
@@ -63,7 +58,7 @@ void AdsController::ShowInterstitial() {
 }
 
 void AdsController::ShowInterstitialAutoShow() {
-  if (!Bound("ShowInterstitialAutoShow")) return;
+  ONESTROKE_CHECK(_mediationAdsManager);
   if (!_mediationAdsManager->InterstitialAutoShowReady()) return;
   const float now = GetTime();
   if (!(now - _lastTimeShowInterstitial() > deltaTimeShowInterstitial())) return;
@@ -79,7 +74,7 @@ void AdsController::ShowInterstitialByClick() {
 
 void AdsController::ShowInterstitialByAuto() {
   if (!(showAdsClick && showAdsClick->Value() && isAllowShowInterstitialByWinCount())) return;
-  if (!Bound("ShowInterstitialByAuto")) return;
+  ONESTROKE_CHECK(_mediationAdsManager);
   if (_mediationAdsManager->InterstitialAutoShowReady())
     ShowInterstitialAutoShow();
   else
@@ -91,15 +86,15 @@ void AdsController::ShowInterstitialByNextGame() {
 }
 
 void AdsController::ShowBanner() {
-  if (Bound("ShowBanner")) _mediationAdsManager->ShowBanner();
+  if (ONESTROKE_BOUND(_mediationAdsManager)) _mediationAdsManager->ShowBanner();
 }
 
 void AdsController::HideBanner() {
-  if (Bound("HideBanner")) _mediationAdsManager->HideBanner();
+  if (ONESTROKE_BOUND(_mediationAdsManager)) _mediationAdsManager->HideBanner();
 }
 
 void AdsController::ShowReward(AdAction open, AdAction failed, AdAction close, AdAction cancel, AdAction success) {
-  if (!Bound("ShowReward")) {
+  if (!ONESTROKE_BOUND(_mediationAdsManager)) {
     if (failed) failed();
     return;
   }
@@ -111,16 +106,16 @@ void AdsController::ShowReward(AdAction open, AdAction failed, AdAction close, A
 bool AdsController::RewardVideoReady() const { return _mediationAdsManager && _mediationAdsManager->RewardVideoReady(); }
 
 Subscription AdsController::registerOnRewardLoaded(std::function<void()> handler) {
-  if (!Bound("registerOnRewardLoaded")) return {};
+  if (!ONESTROKE_BOUND(_mediationAdsManager)) return {};
   return _mediationAdsManager->OnRewardLoaded.Connect(std::move(handler));
 }
 
 void AdsController::ShowMrec() {
-  if (Bound("ShowMrec")) _mediationAdsManager->ShowMrec();
+  if (ONESTROKE_BOUND(_mediationAdsManager)) _mediationAdsManager->ShowMrec();
 }
 
 void AdsController::HideMrec() {
-  if (Bound("HideMrec")) _mediationAdsManager->HideMrec();
+  if (ONESTROKE_BOUND(_mediationAdsManager)) _mediationAdsManager->HideMrec();
 }
 
 bool AdsController::MrecReady() const { return _mediationAdsManager && _mediationAdsManager->MrecReady(); }

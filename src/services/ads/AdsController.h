@@ -8,13 +8,15 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Log.h"
 #include "progress/saved/ValuePorts.h"
 #include "services/ads/IAdsManager.h"
 
 namespace onestroke {
 
-class AdsController {
+class AdsController : public ILogContext {
  public:
+  std::string LogName() const override { return "AdsController"; }
   IAdsManager* _mediationAdsManager = nullptr;
   IValueRef<int>* deltaTimeShowInterstitialConfig = nullptr;  // seconds between interstitials
   IValueRef<float>* lastTimeShowInterstitial = nullptr;       // app clock at the last interstitial
@@ -55,7 +57,6 @@ class AdsController {
   bool MrecReady() const;
 
  private:
-  bool Bound(const char* operation) const;
   Subscription _openAppReady;  // the manager's initialised hook
 };
 
