@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -45,10 +46,7 @@ void BannerSizeViewUI::ValueOnOnBannerShowingChanged(bool showing) {
 }
 
 void BannerSizeViewUI::OnEnable() {
-  if (!adsManager) {
-    Log::Warning("BannerSizeViewUI: no ad manager is bound", this);
-    return;
-  }
+  ONESTROKE_CHECK(adsManager);
   _bannerShowingChanged =
       adsManager->OnBannerShowingChanged.Connect([this](bool showing) { ValueOnOnBannerShowingChanged(showing); });
   ValueOnOnBannerShowingChanged(adsManager->BannerShowing());
@@ -78,7 +76,7 @@ float BannerSizeView::ScreenDistanceToWorldDistance(const Camera& cam, float scr
 }
 
 void BannerSizeView::UpdateView(Camera& cam) {
-  if (!bannerPlaceHolder) return;
+  ONESTROKE_CHECK(bannerPlaceHolder);
   const Vec3 p = cam.entity().transform.WorldPosition();
   const float o = cam.orthographicSize;
   bannerPlaceHolder->SetWorldPosition({p.x, p.y - o + ScreenDistanceToWorldDistance(cam, GetBannerHeight()), 0});
