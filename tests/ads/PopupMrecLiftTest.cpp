@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/HeadlessRunner.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "ads/StandInAdsManager.h"
@@ -84,6 +85,18 @@ TEST_F(LiftTest, LiftsAtTheFirstStepThatFindsTheAdAndTheNetworkThenStays) {
   EXPECT_EQ(ads.mrecHidden, 1);
   popup->Open();  // a new open looks again
   EXPECT_EQ(panel->anchoredPosition.y, 0);
+}
+
+TEST_F(LiftTest, WithoutItsAdControllerTheLiftLogsAndThePopupStillOpens) {
+  LogCapture log;
+  lift->adsController = nullptr;
+  ads.mrecReady = true;
+  popup->Open();
+  runner.RunFor(0.5);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'adsController'"));
+  EXPECT_EQ(panel->anchoredPosition.y, 0);
+  EXPECT_EQ(ads.mrecShown, 0);
+  EXPECT_TRUE(popup->entity().activeSelf());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "services/ads/PopupMrecLift.h"
 
 #include "platform/core/Entity.h"
-#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "widgets/common/MyUtil.h"
@@ -19,28 +18,30 @@ float MrecLiftPosition(float H, float W, float S, float M, float E) {
   return H * 0.5f + D - S * 0.5f + E;
 }
 
+void PopupMrecLift::RequiredBindings(BindingCheck& check) const {
+  check(popup, "popup");
+  check(bgPopupTF, "bgPopupTF");
+  check(adsController, "adsController");
+}
+
 void PopupMrecLift::Awake() {
-  if (!popup) {
-    Log::Warning("PopupMrecLift: no popup is bound", this);
-    return;
-  }
   _popupOpened = popup->EventOnOpen.Connect([this] { OnPopupOpened(); });
 }
 
 void PopupMrecLift::OnDestroy() { _popupOpened.Reset(); }
 
 bool PopupMrecLift::MrecShowable() const {
-  return adsController && adsController->MrecReady() && MyUtil::internetConnected();
+  return adsController->MrecReady() && MyUtil::internetConnected();
 }
 
 void PopupMrecLift::OnPopupOpened() {
   isMrecAdShowed = MrecShowable();
   AdjustHeightPaddingMrec();
-  if (adsController) adsController->ShowMrec();
+  adsController->ShowMrec();
 }
 
 void PopupMrecLift::OnDisable() {
-  if (adsController) adsController->HideMrec();  // the popup closed
+  adsController->HideMrec();  // the popup closed
 }
 
 void PopupMrecLift::FixedUpdate(float /*dt*/) {
@@ -50,7 +51,6 @@ void PopupMrecLift::FixedUpdate(float /*dt*/) {
 }
 
 void PopupMrecLift::AdjustHeightPaddingMrec() {
-  if (!bgPopupTF) return;
   if (!isMrecAdShowed) {
     bgPopupTF->anchoredPosition.y = 0;
     return;

@@ -24,6 +24,7 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   float extraOffset = 0;  // E, canvas units
   bool isMrecAdShowed = false;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void Awake() override;
   void OnDestroy() override;
   void OnDisable() override;
