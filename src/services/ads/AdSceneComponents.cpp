@@ -5,12 +5,18 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 
 namespace onestroke {
 
 // ---- AutoShowIntersitialAds ----
+
+void AutoShowIntersitialAds::RequiredBindings(BindingCheck& check) const {
+  check(_mediationAdsManager, "_mediationAdsManager");
+  check(winCount, "winCount");
+}
 
 void AutoShowIntersitialAds::OnEnable() {
   if (deltaTimeShowFullAdsAuto)
@@ -26,10 +32,10 @@ void AutoShowIntersitialAds::OnDisable() {
 }
 
 void AutoShowIntersitialAds::FixedUpdate(float dt) {
-  if (winCount && winCount->Value() < kFirstCountingWin) return;
+  if (winCount->Value() < kFirstCountingWin) return;
   timeShowAutoAds += dt;
   if (timeShowAutoAds >= kShortestIntervalSeconds && timeShowAutoAds >= static_cast<float>(Interval()) &&
-      _mediationAdsManager && _mediationAdsManager->InterstitialReady())
+      _mediationAdsManager->InterstitialReady())
     autoShowAdInvoke();
 }
 
@@ -45,6 +51,11 @@ void AutoShowIntersitialAds::WriteDebugLine() const {
 
 // ---- ViewAutoShowAds ----
 
+void ViewAutoShowAds::RequiredBindings(BindingCheck& check) const {
+  check(_viewAutoShowAdsInstance, "_viewAutoShowAdsInstance");
+  check(textMeshProUGUI, "textMeshProUGUI");
+}
+
 void ViewAutoShowAds::Show() {
   timeCalculate = static_cast<float>(countdownTimeSeconds);
   entity().SetActive(true);
@@ -54,11 +65,11 @@ void ViewAutoShowAds::Show() {
 void ViewAutoShowAds::Hide() { entity().SetActive(false); }
 
 void ViewAutoShowAds::OnEnable() {
-  if (_viewAutoShowAdsInstance) _viewAutoShowAdsInstance->Instance = this;
+  _viewAutoShowAdsInstance->Instance = this;
 }
 
 void ViewAutoShowAds::OnDisable() {
-  if (_viewAutoShowAdsInstance && _viewAutoShowAdsInstance->Instance == this) _viewAutoShowAdsInstance->Instance = nullptr;
+  if (_viewAutoShowAdsInstance->Instance == this) _viewAutoShowAdsInstance->Instance = nullptr;
 }
 
 void ViewAutoShowAds::Update(float dt) {
@@ -78,7 +89,7 @@ void ViewAutoShowAds::showAutoAdsNow() {
 }
 
 void ViewAutoShowAds::RefreshLabel() {
-  if (textMeshProUGUI) textMeshProUGUI->text = LabelText();
+  if (ONESTROKE_BOUND(textMeshProUGUI)) textMeshProUGUI->text = LabelText();
 }
 
 // ---- OpenAppAdLogic ----
@@ -105,16 +116,17 @@ void ShowAdWhenReload::CheckShowAdWhenReload() {
 
 // ---- ButtonReward ----
 
+void ButtonReward::RequiredBindings(BindingCheck& check) const { check(_adsController, "_adsController"); }
+
 void ButtonReward::OnEnable() {
   CheckAndProcessRewardLoaded();
-  if (_adsController) _rewardLoaded = _adsController->registerOnRewardLoaded([this] { CheckAndProcessRewardLoaded(); });
+  _rewardLoaded = _adsController->registerOnRewardLoaded([this] { CheckAndProcessRewardLoaded(); });
 }
 
 void ButtonReward::OnDisable() { _rewardLoaded.Reset(); }
 
 void ButtonReward::ShowReward() {
-  if (!_adsController) {
-    Log::Warning("ButtonReward: no AdsController is bound", this);
+  if (!ONESTROKE_BOUND(_adsController)) {
     onRewardFailedOpen.Raise();
     return;
   }

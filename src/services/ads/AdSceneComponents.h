@@ -31,6 +31,7 @@ class AutoShowIntersitialAds : public ComponentOf<AutoShowIntersitialAds> {
   Event<const std::string&> autoAdsNowFireEvent;
   float timeShowAutoAds = 0;  // seconds counted since the last automatic request
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate(float dt) override;
@@ -53,6 +54,7 @@ class ViewAutoShowAds : public ComponentOf<ViewAutoShowAds> {
   Event<> autoAdsNowEvent;
   float timeCalculate = 2147483648.f;  // seconds left; Show() sets it
 
+  void RequiredBindings(BindingCheck& check) const override;
   void Show();
   void Hide();
   void OnEnable() override;
@@ -96,6 +98,7 @@ class ButtonReward : public ComponentOf<ButtonReward> {
   Event<> onRewardNotReady, onRewardReady, onRewardOpen, onRewardFailedOpen, onRewardClosed, onRewardSuccess,
       onRewardCancel;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   void OnDisable() override;
   void ShowReward();
