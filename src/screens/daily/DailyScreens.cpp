@@ -25,13 +25,6 @@ constexpr int kWeekRows = 6;            // the most weeks a month touches
 constexpr float kLargestCell = 150;
 constexpr float kCupSize = 230;
 
-ui::RectTransform* Fill(Entity& parent, const char* name, float inset) {
-  ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  return rect;
-}
-
 ui::Image* Picture(ui::RectTransform& rect, const Sprite& sprite, Color color) {
   auto* image = rect.entity().AddComponent<ui::Image>();
   image->sprite = sprite;
@@ -70,14 +63,14 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   cell->button = AddKitButton(e, kit);
   cell->button->disabledColor = Color::White();  // a day that takes no tap keeps its own look
 
-  ui::RectTransform* unselected = Fill(e, "UnSelect", 8);
+  ui::RectTransform* unselected = AddCoveringRect(e, "UnSelect", 8);
   painter->Add(Picture(*unselected, RoundedPicture(160, 160, 80), Color::White()), UiColorRole::CircleBkg, 0.6f);
   cell->viewUnSelect = &unselected->entity();
-  ui::RectTransform* selected = Fill(e, "Selected", 2);
+  ui::RectTransform* selected = AddCoveringRect(e, "Selected", 2);
   Picture(*selected, Sprite::FromFile("art/dot_ring.png"), kAccent);
   cell->viewSelected = &selected->entity();
 
-  ui::RectTransform* passed = Fill(e, "Passed", 8);
+  ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
   Picture(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.8f));
   ui::RectTransform* check = AddRect(passed->entity(), "Check", {1, 0}, {-14, 14}, {40, 40});
   painter->Add(Picture(*check, Icon("icon_check"), Color::White()), UiColorRole::Text1);
@@ -132,9 +125,9 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   twinkles->entity().SetActive(false);
   active->starsDots = dots;
 
-  ui::Image* empty = Picture(*Fill(e, "Empty", 0), Icon("icon_cup"), Color::White());
+  ui::Image* empty = Picture(*AddCoveringRect(e, "Empty", 0), Icon("icon_cup"), Color::White());
   painter.Add(empty, UiColorRole::Divider);
-  active->imgCup = Picture(*Fill(e, "Filled", 0), Icon("icon_cup"), kGold);
+  active->imgCup = Picture(*AddCoveringRect(e, "Filled", 0), Icon("icon_cup"), kGold);
   active->imgCup->type = ui::ImageType::Filled;
   active->imgCup->fillMethod = ui::FillMethod::Vertical;
   active->imgCup->fillOrigin = ui::FillOrigin::Bottom;
@@ -147,7 +140,7 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   ui::RectTransform* starRect = AddRect(e, "StarTemplate", {0.5f, 0.5f}, {0, 0}, {40, 40});
   auto* star = starRect->entity().AddComponent<StarAnimGif>();
   star->rectTF = starRect;
-  star->img = Picture(*Fill(starRect->entity(), "Picture", 0), Icon("icon_star"), kGold);
+  star->img = Picture(*AddCoveringRect(starRect->entity(), "Picture", 0), Icon("icon_star"), kGold);
   starRect->entity().SetActive(false);
   active->starTemplate = star;
   return cups;

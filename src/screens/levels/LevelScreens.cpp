@@ -18,13 +18,6 @@ namespace {
 
 constexpr float kTile = 256;  // the template's design size; the grid fits it to the window
 
-ui::RectTransform* Fill(Entity& parent, const char* name, float inset) {
-  ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  return rect;
-}
-
 ui::Image* Picture(ui::RectTransform& rect, const Sprite& sprite) {
   auto* image = rect.entity().AddComponent<ui::Image>();
   image->sprite = sprite;
@@ -43,23 +36,23 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   e.AddComponent<ui::Image>()->color = Color::Clear();  // catches the tap; the disc or the figure is the tile
   AddKitButton(e, kit);
 
-  ui::RectTransform* passed = Fill(e, "Passed", 14);
+  ui::RectTransform* passed = AddCoveringRect(e, "Passed", 14);
   tile->passedViews = &passed->entity();
   tile->imgLvel = Picture(*passed, Sprite());
   tile->imgLvel->preserveAspect = true;
 
-  ui::RectTransform* normal = Fill(e, "Normal", 0);
+  ui::RectTransform* normal = AddCoveringRect(e, "Normal", 0);
   tile->normalViews = &normal->entity();
   ui::RectTransform* marker = AddRect(normal->entity(), "Marker", {0.5f, 0.5f}, {0, 0}, {kTile * 0.62f, kTile * 0.62f});
   marker->anchorMin = {0.19f, 0.19f};
   marker->anchorMax = {0.81f, 0.81f};
   marker->sizeDelta = {0, 0};
   auto* playing = marker->entity().AddComponent<PausePlayLevelItem>();
-  ui::RectTransform* ring = Fill(marker->entity(), "Ring", 0);
+  ui::RectTransform* ring = AddCoveringRect(marker->entity(), "Ring", 0);
   auto* pulse = ring->entity().AddComponent<CirclePlayAnimation>();
   pulse->imgCircle = Picture(*ring, Sprite::FromFile("art/dot_ring.png"));
   playing->imgAnimCircle = pulse;
-  ui::RectTransform* disc = Fill(marker->entity(), "Disc", 0);
+  ui::RectTransform* disc = AddCoveringRect(marker->entity(), "Disc", 0);
   playing->imgBgCircle = Picture(*disc, RoundedPicture(160, 160, 80));
   tile->pausePlayLevelItem = playing;
   tile->tvLevel = AddLabel(normal->entity(), "Number", {0.5f, 0.5f}, {0, 0}, {kTile, 80}, 40, true, UiColorRole::Text1,

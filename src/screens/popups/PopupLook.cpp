@@ -24,13 +24,6 @@ constexpr float kMargin = 40;        // between a stretched panel and the safe a
 constexpr float kTitleHeight = 170;  // the card's title band
 constexpr float kCloseSize = 120;
 
-ui::RectTransform* Stretch(Entity& parent, const char* name) {
-  ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  return rect;
-}
-
 }  // namespace
 
 Color UiColors::Get(UiColorRole role) const {
@@ -106,7 +99,7 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
   f.painter = f.view->AddComponent<UiColorPainter>();
   f.painter->colors = kit.colors;
 
-  ui::RectTransform* safe = Stretch(*f.view, "SafeArea");
+  ui::RectTransform* safe = AddCoveringRect(*f.view, "SafeArea");
   safe->entity().AddComponent<SafeAreaView>();
   const bool stretchX = panelSize.x <= 0, stretchY = panelSize.y <= 0;
   f.panel = AddRect(safe->entity(), "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);

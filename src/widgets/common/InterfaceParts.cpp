@@ -20,6 +20,13 @@ ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 p
   return rect;
 }
 
+ui::RectTransform* AddCoveringRect(Entity& parent, const char* name, float inset) {
+  ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  return rect;
+}
+
 namespace {
 
 uint8_t CoverageByte(float coverage) { return static_cast<uint8_t>(std::lround(std::clamp(coverage, 0.f, 1.f) * 255.f)); }

@@ -20,6 +20,9 @@ class Image;
 // from there, `size` canvas units large.
 ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size);
 
+// A new child element of `parent` that covers it, `inset` canvas units inside each of its edges.
+ui::RectTransform* AddCoveringRect(Entity& parent, const char* name, float inset = 0);
+
 // A white anti-aliased rounded rectangle (a disc when `corner` is half the size), made once per size
 // and kept for the run.
 const Sprite& RoundedPicture(int width, int height, float corner);
