@@ -75,7 +75,7 @@ void AddMonthChallenge(PopupContext& c) {
   board->monthSelectedEvent.Subscribe([manager, session, board] {
     session->FocusToLastDayNotYetWinOfCurrMonth();
     board->Close();
-    if (auto* calendar = manager->GetPopup<PopupDailyChallenge>()) calendar->Open();
+    manager->OpenPopup<PopupDailyChallenge>();
   });
   if (auto* calendar = BuiltPopup<PopupDailyChallenge>(c, "PopupDailyChallenge"))
     calendar->openMonthsEvent.Subscribe([board] { board->Open(); });
@@ -89,7 +89,7 @@ void ReturnToCalendarAfterDailyWin(GameView& gameView, PopupManager& popups) {
     // Today's challenge may be the one just won: the play screen's daily badge looks again.
     for (CountDailyChallengeTask* badge : screen->GetComponentsInChildren<CountDailyChallengeTask>(true))
       badge->Refresh();
-    if (auto* calendar = manager->GetPopup<PopupDailyChallenge>()) calendar->Open();
+    manager->OpenPopup<PopupDailyChallenge>();
   });
 }
 

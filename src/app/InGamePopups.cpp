@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kHintsForSharing = 3;  // as the offer's label says (popups.shareForHints)
 
-template <class T>
-void OpenPopup(PopupManager& popups) {
-  if (auto* popup = popups.GetPopup<T>()) popup->Open();
-}
-
 }  // namespace
 
 void AddRepeatLineGuide(PopupContext& c) { BuildRepeatLineGuide(c.layer, c.kit, c.run.stores.colors); }
@@ -48,7 +43,7 @@ void AddAskByHint(PopupContext& c) {
   offer->isDoneClickShareGamePickHint = &v.isDoneClickShareGamePickHint;
   offer->btnShareTf = &made.shareButton->entity();
   PopupManager* manager = &c.manager;
-  made.shareButton->onClick.Subscribe([manager] { OpenPopup<PopupShareGamePickHint>(*manager); });
+  made.shareButton->onClick.Subscribe([manager] { manager->OpenPopup<PopupShareGamePickHint>(); });
 }
 
 void AddAlertMessage(PopupContext& c) { BuildAlertMessage(c.layer, c.kit, c.stores.alertMessage); }
@@ -107,15 +102,15 @@ PopupInGame* AddInGameOverlay(Entity& view, GameRun& run, PopupManager& popups) 
 void BindInGamePopups(const MainScene& main, GameRun& run) {
   if (!main.popups) return;
   PopupManager* popups = main.popups;
-  main.status->OpenDrawRepeatEvent.Subscribe([popups] { OpenPopup<PopupGuidleDrawRepeatLine>(*popups); });
-  main.status->OpenDrawFollowDirectionEvent.Subscribe([popups] { OpenPopup<PopupGuidleDrawDirection>(*popups); });
-  main.hintCaller->callWhenNotEnoughHintCount.Subscribe([popups] { OpenPopup<PopupAskByHint>(*popups); });
+  main.status->OpenDrawRepeatEvent.Subscribe([popups] { popups->OpenPopup<PopupGuidleDrawRepeatLine>(); });
+  main.status->OpenDrawFollowDirectionEvent.Subscribe([popups] { popups->OpenPopup<PopupGuidleDrawDirection>(); });
+  main.hintCaller->callWhenNotEnoughHintCount.Subscribe([popups] { popups->OpenPopup<PopupAskByHint>(); });
 
   Entity* holder = main.root->CreateChild("DailyHintGift");
   holder->SetActive(false);  // wakes once bound
   auto* gift = holder->AddComponent<AutoAddHintDaily>();
   gift->currentHintCount = &run.stores.values.hintCount;
-  gift->actionAddHintEvent.Subscribe([popups] { OpenPopup<PopupGiftHintDaily>(*popups); });
+  gift->actionAddHintEvent.Subscribe([popups] { popups->OpenPopup<PopupGiftHintDaily>(); });
   holder->SetActive(true);
 }
 

@@ -42,12 +42,12 @@ void AddPackList(PopupContext& c) {
   PopupManager* manager = &c.manager;
   ScreenStores* stores = &c.stores;
   packs->actionOpenPack.Subscribe([manager, stores](const PackPtr& pack) {
-    if (auto* select = manager->GetPopup<PopupSelectLevel>()) select->Open();
+    manager->OpenPopup<PopupSelectLevel>();
     stores->selectLevel.OpenPack(pack);
   });
   packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
-    if (auto* message = manager->GetPopup<PopupPackLocked>()) message->Open();
+    manager->OpenPopup<PopupPackLocked>();
   });
   AddMenuShortcuts(*packs, c);
 }
@@ -104,7 +104,7 @@ void AddDevPanel(PopupContext& c) {
     if (auto* packs = manager->GetPopup<PopupListPacks>()) packs->Close();
   });
   devTest->showTrackingPromptEvent.Subscribe([manager] {
-    if (auto* prompt = manager->GetPopup<PopupAskAppTracking>()) prompt->Open();
+    manager->OpenPopup<PopupAskAppTracking>();
   });
 }
 
@@ -174,7 +174,7 @@ PopupManager* BuildPopupLayer(Entity& canvas, GameRun& run) {
 }
 
 void OpenPackList(PopupManager& popups) {
-  if (auto* packs = popups.GetPopup<PopupListPacks>()) packs->Open();
+  popups.OpenPopup<PopupListPacks>();
 }
 
 void OpenLevelSelection(PopupManager& popups) {

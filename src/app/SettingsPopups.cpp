@@ -129,11 +129,11 @@ void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
 }
 
 void OpenThemePicker(PopupManager& popups) {
-  if (auto* picker = popups.GetPopup<PopupThemeDots>()) picker->Open();
+  popups.OpenPopup<PopupThemeDots>();
 }
 
 void OpenSettings(PopupManager& popups) {
-  if (auto* settings = popups.GetPopup<PopupSetting>()) settings->Open();
+  popups.OpenPopup<PopupSetting>();
 }
 
 }  // namespace onestroke

@@ -42,6 +42,13 @@ class PopupManager : public ComponentOf<PopupManager> {
     Log::Error("Cannot Find Popup" + KindNameOf(typeid(T)), this);
     return nullptr;
   }
+  // Opens the first registered popup of kind T (GetPopup logs a missing one) and returns it.
+  template <class T>
+  T* OpenPopup() {
+    T* popup = GetPopup<T>();
+    if (popup) popup->Open();
+    return popup;
+  }
   // The showing popups in registration order.
   std::vector<Popup*> GetShowingPopup() const;
   // The showing popups as drawn, bottom to top.
