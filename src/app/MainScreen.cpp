@@ -97,7 +97,7 @@ RoundButton MakeRoundButton(Entity& parent, const char* name, const char* icon, 
   rect->entity().AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
   b.button->disabledColor = Color::White().WithAlpha(0.5f);  // an unavailable button fades, never darkens
   b.icon = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f})->entity().AddComponent<ui::Image>();
-  b.icon->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
+  b.icon->sprite = IconSprite(icon);
   b.icon->preserveAspect = true;
   b.icon->raycastTarget = false;
   return b;

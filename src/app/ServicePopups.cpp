@@ -32,7 +32,7 @@ void AddVersionPrompt(PopupContext& c) {
   popup->arrowPos2 = AddRect(body, "ArrowEnd", {0.5f, 0}, {-290, 120}, {10, 10});
   popup->arrowTF = AddRect(body, "Arrow", {0.5f, 0}, {-400, 120}, {90, 90});
   popup->arrow = popup->arrowTF->entity().AddComponent<ui::Image>();
-  popup->arrow->sprite = Sprite::FromFile("art/icons/icon_next.png");
+  popup->arrow->sprite = IconSprite("icon_next");
   popup->arrow->preserveAspect = true;
   popup->arrow->raycastTarget = false;
   f.painter->Add(popup->arrow, UiColorRole::Text1);

@@ -118,7 +118,7 @@ void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
     }
     ui::RectTransform* iconRect = AddRect(button->entity(), "Icon", {0, 0.5f}, {70, 0}, {64, 64});
     auto* icon = iconRect->entity().AddComponent<ui::Image>();
-    icon->sprite = Sprite::FromFile(std::string("art/icons/") + s.icon + ".png");
+    icon->sprite = IconSprite(s.icon);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     painter->Add(icon, UiColorRole::Text1);

@@ -34,8 +34,6 @@ ui::Image* Picture(ui::RectTransform& rect, const Sprite& sprite, Color color) {
   return image;
 }
 
-Sprite Icon(const char* name) { return Sprite::FromFile(std::string("art/icons/") + name + ".png"); }
-
 // A round button with an icon, in the circle colour.
 ui::Button* AddIconButton(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position, float size,
                           const PopupKit& kit, UiColorPainter& painter) {
@@ -45,7 +43,7 @@ ui::Button* AddIconButton(Entity& parent, const char* name, const char* icon, Ve
   painter.Add(disc, UiColorRole::CircleBkg);
   ui::Button* button = AddKitButton(rect->entity(), kit);
   ui::Image* image = Picture(*AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f}),
-                             Icon(icon), Color::White());
+                             IconSprite(icon), Color::White());
   painter.Add(image, UiColorRole::Text1);
   return button;
 }
@@ -73,7 +71,7 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
   Picture(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.8f));
   ui::RectTransform* check = AddRect(passed->entity(), "Check", {1, 0}, {-14, 14}, {40, 40});
-  painter->Add(Picture(*check, Icon("icon_check"), Color::White()), UiColorRole::Text1);
+  painter->Add(Picture(*check, IconSprite("icon_check"), Color::White()), UiColorRole::Text1);
   cell->viewPassed = &passed->entity();
   ui::Text* number = AddLabel(e, "Number", {0.5f, 0.5f}, {0, 0}, {kLargestCell, 70}, 44, true, UiColorRole::Text1,
                               *painter);
@@ -125,9 +123,9 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   twinkles->entity().SetActive(false);
   active->starsDots = dots;
 
-  ui::Image* empty = Picture(*AddCoveringRect(e, "Empty", 0), Icon("icon_cup"), Color::White());
+  ui::Image* empty = Picture(*AddCoveringRect(e, "Empty", 0), IconSprite("icon_cup"), Color::White());
   painter.Add(empty, UiColorRole::Divider);
-  active->imgCup = Picture(*AddCoveringRect(e, "Filled", 0), Icon("icon_cup"), kGold);
+  active->imgCup = Picture(*AddCoveringRect(e, "Filled", 0), IconSprite("icon_cup"), kGold);
   active->imgCup->type = ui::ImageType::Filled;
   active->imgCup->fillMethod = ui::FillMethod::Vertical;
   active->imgCup->fillOrigin = ui::FillOrigin::Bottom;
@@ -140,7 +138,7 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   ui::RectTransform* starRect = AddRect(e, "StarTemplate", {0.5f, 0.5f}, {0, 0}, {40, 40});
   auto* star = starRect->entity().AddComponent<StarAnimGif>();
   star->rectTF = starRect;
-  star->img = Picture(*AddCoveringRect(starRect->entity(), "Picture", 0), Icon("icon_star"), kGold);
+  star->img = Picture(*AddCoveringRect(starRect->entity(), "Picture", 0), IconSprite("icon_star"), kGold);
   starRect->entity().SetActive(false);
   active->starTemplate = star;
   return cups;
@@ -179,7 +177,7 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   ui::RectTransform* calendarIcon = AddRect(months->entity(), "Icon", {1, 0.5f}, {-50, 0}, {48, 48});
   layout->monthsIcon = &calendarIcon->entity();
   layout->monthsTitle = ui::RectOf(popup->tvMonth->entity());
-  f.painter->Add(Picture(*calendarIcon, Icon("icon_calendar"), Color::White()), UiColorRole::Text2);
+  f.painter->Add(Picture(*calendarIcon, IconSprite("icon_calendar"), Color::White()), UiColorRole::Text2);
   ui::RectTransform* titleRect = ui::RectOf(popup->tvMonth->entity());
   titleRect->anchorMin = {0, 0};
   titleRect->anchorMax = {1, 1};
@@ -224,7 +222,7 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   popup->btnPlay->entity().GetComponent<ui::Image>()->color = kAccent;
   popup->btnPlay->entity().FindChild("Text")->GetComponent<ui::Text>()->color = Color::White();
   ui::RectTransform* playIcon = AddRect(popup->btnPlay->entity(), "Icon", {0, 0.5f}, {80, 0}, {60, 60});
-  Picture(*playIcon, Icon("icon_play"), Color::White());
+  Picture(*playIcon, IconSprite("icon_play"), Color::White());
   popup->btnPlay->onClick.Subscribe([popup] { popup->PlaySelectedDay(); });
   return popup;
 }

@@ -40,10 +40,7 @@ ui::Image* Disc(Entity& parent, const char* name, Vec2 position, float size) {
 }
 
 ui::Image* Icon(Entity& parent, const char* name, const char* icon, Vec2 position, float size) {
-  std::string file = "art/icons/";
-  file += icon;
-  file += ".png";
-  return Picture(parent, name, position, {size, size}, Sprite::FromFile(file));
+  return Picture(parent, name, position, {size, size}, IconSprite(icon));
 }
 
 // A sample line of the board across the top of the body, with a dot at each end; returns the line's centre.

@@ -21,7 +21,7 @@ constexpr Vec2 kMessagePanel{920, 700};
 
 ui::Image* AddIcon(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position, float size) {
   auto* image = AddRect(parent, name, anchor, position, {size, size})->entity().AddComponent<ui::Image>();
-  image->sprite = Sprite::FromFile(std::string("art/icons/") + icon + ".png");
+  image->sprite = IconSprite(icon);
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;

@@ -132,7 +132,7 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
   close->entity().AddComponent<PopupCloseButton>();
   ui::RectTransform* iconRect = AddRect(close->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {kCloseSize * 0.45f, kCloseSize * 0.45f});
   auto* icon = iconRect->entity().AddComponent<ui::Image>();
-  icon->sprite = Sprite::FromFile("art/icons/icon_close.png");
+  icon->sprite = IconSprite("icon_close");
   icon->preserveAspect = true;
   icon->raycastTarget = false;
   f.painter->Add(icon, UiColorRole::Text1);

@@ -31,7 +31,7 @@ ui::Image* AddPicture(Entity& parent, const char* name, const Sprite& sprite, Ve
 }
 
 ui::Image* AddIcon(Entity& parent, const char* icon, Vec2 anchor, Vec2 position, float size, UiColorPainter& painter) {
-  ui::Image* image = AddPicture(parent, "Icon", Sprite::FromFile(std::string("art/icons/") + icon + ".png"), anchor,
+  ui::Image* image = AddPicture(parent, "Icon", IconSprite(icon), anchor,
                                 position, {size, size});
   painter.Add(image, UiColorRole::Text1);
   return image;

@@ -20,6 +20,8 @@ ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 p
   return rect;
 }
 
+Sprite IconSprite(const std::string& name) { return Sprite::FromFile("art/icons/" + name + ".png"); }
+
 ui::RectTransform* AddCoveringRect(Entity& parent, const char* name, float inset) {
   ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});
   rect->anchorMin = {0, 0};

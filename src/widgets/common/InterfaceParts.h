@@ -2,6 +2,7 @@
 // in code (cards, pills, discs).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -22,6 +23,9 @@ ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 p
 
 // A new child element of `parent` that covers it, `inset` canvas units inside each of its edges.
 ui::RectTransform* AddCoveringRect(Entity& parent, const char* name, float inset = 0);
+
+// The interface icon named `name` (art/icons/<name>.png).
+Sprite IconSprite(const std::string& name);
 
 // A white anti-aliased rounded rectangle (a disc when `corner` is half the size), made once per size
 // and kept for the run.
