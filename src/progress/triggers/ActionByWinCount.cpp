@@ -2,7 +2,7 @@
 #include "progress/triggers/ActionByWinCount.h"
 
 #include "platform/core/Entity.h"
-#include "platform//core/Device.h"
+#include "platform/core/Device.h"
 #include "platform/core/Runtime.h"
 
 namespace onestroke {

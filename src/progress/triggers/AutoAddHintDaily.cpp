@@ -2,7 +2,7 @@
 #include "progress/triggers/AutoAddHintDaily.h"
 
 #include "platform/core/Entity.h"
-#include "platform//core/Runtime.h"
+#include "platform/core/Runtime.h"
 
 namespace onestroke {
 

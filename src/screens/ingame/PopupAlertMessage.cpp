@@ -2,7 +2,7 @@
 #include "screens/ingame/PopupAlertMessage.h"
 
 #include "platform/core/Check.h"
-#include "platform//ui/Text.h"
+#include "platform/ui/Text.h"
 #include "widgets/localization/TextLocalizeData.h"
 
 namespace onestroke {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Check.h"
-#include "platform//ui/Text.h"
+#include "platform/ui/Text.h"
 
 namespace onestroke {
 
