@@ -4,6 +4,7 @@
 // Update, routines, LateUpdate, the render hook, end-of-frame routines and hooks, queued destruction.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,6 +57,9 @@ class Engine {
   Entity& PersistentRoot() { return *_persistent; }
 
   void Frame(float dtSeconds);
+  // Game time that went by between two frames (the shell rested while nothing changed): routines
+  // waiting on time see it; no frame takes it as its deltaTime.
+  void PassTime(double seconds) { _time.time += std::max(0.0, seconds); }
   void SetRenderHook(std::function<void(Scene&)> hook) { _renderHook = std::move(hook); }
 
   // The application's pause notification (true) and its counterpart (false).
