@@ -154,15 +154,21 @@ TEST_F(EngineTest, RoutinesWaitOnTimeFramesConditionsAndNestedRoutines) {
   EXPECT_FALSE(f->IsRoutineRunning(h));
 }
 
-TEST_F(EngineTest, TimePassedBetweenFramesWakesRoutinesWithoutBeingAFramesDelta) {
+TEST_F(EngineTest, TimePassedBetweenFramesWakesRoutinesAndRunsFixedStepsWithoutBeingAFramesDelta) {
   Fader* f = nullptr;
-  LoadSceneWith([&](Entity& root) { f = root.CreateChild("f")->AddComponent<Fader>(); });
+  Recorder* r = nullptr;
+  LoadSceneWith([&](Entity& root) {
+    f = root.CreateChild("f")->AddComponent<Fader>();
+    r = root.CreateChild("r")->AddComponent<Recorder>();
+  });
   runner.Step();
   f->StartRoutine(f->Run());
+  const int stepsBefore = r->fixedSteps;
   runner.engine().PassTime(0.1);
   runner.Step();
   EXPECT_EQ(f->log.back(), "inner");
   EXPECT_FLOAT_EQ(runner.engine().time().deltaTime, 1.f / 60);
+  EXPECT_GE(r->fixedSteps - stepsBefore, 5);  // 0.1 s of 0.02 s steps, and the frame's own
 }
 
 TEST_F(EngineTest, DeactivationStopsRoutinesAndAStoppedRoutineNeverResumes) {

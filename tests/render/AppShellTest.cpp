@@ -39,8 +39,10 @@ class FrameLog : public ComponentOf<FrameLog> {
     bool landed;
   };
   std::vector<Seen> frames;
+  int fixedSteps = 0;
   std::optional<double> wokenAt;  // the game time the routine below resumed at
 
+  void FixedUpdate(float) override { ++fixedSteps; }
   void Update(float dt) override {
     const auto& touches = engine()->Touches().Touches();
     const bool landed = std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Down; });
@@ -155,8 +157,10 @@ TEST_F(RestFixture, RestsGrowToASecondAndGameTimeKeepsPaceWithTheClock) {
   expected.insert(expected.end(), {0.2, 0.4, 0.8, 1.0, 1.0});
   ASSERT_EQ(clock->rests.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(clock->rests[i], expected[i], 1e-9) << i;
-  EXPECT_NEAR(log->frames.back().dt, 1.0, 1e-6);  // the frame a rest waited for covers it
-  EXPECT_NEAR(engine.time().time, clock->now - 1.0, 1e-5);  // the clock has gone on into the next rest
+  EXPECT_FLOAT_EQ(log->frames.back().dt, Time::maximumDeltaTime);  // no frame is longer than a late one
+  // Game time and fixed steps kept pace with the clock, which has gone on into the next rest.
+  EXPECT_NEAR(engine.time().time, clock->now - 1.0, 1e-5);
+  EXPECT_NEAR(log->fixedSteps, engine.time().time / Time::fixedDeltaTime, 1.0);
 }
 
 TEST_F(RestFixture, ARoutineDueInAFewSecondsEndsTheRestOnTime) {

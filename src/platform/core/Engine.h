@@ -4,7 +4,6 @@
 // Update, routines, LateUpdate, the render hook, end-of-frame routines and hooks, queued destruction.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,9 +56,9 @@ class Engine {
   Entity& PersistentRoot() { return *_persistent; }
 
   void Frame(float dtSeconds);
-  // Game time that went by between two frames (the shell rested while nothing changed): routines
-  // waiting on time see it; no frame takes it as its deltaTime.
-  void PassTime(double seconds) { _time.time += std::max(0.0, seconds); }
+  // Time that went by between two frames while nothing changed (the shell rested): game time and
+  // fixed steps take it in full (the next frame runs the steps it is owed), no frame's deltaTime does.
+  void PassTime(double seconds);
   void SetRenderHook(std::function<void(Scene&)> hook) { _renderHook = std::move(hook); }
 
   // The application's pause notification (true) and its counterpart (false).

@@ -218,12 +218,14 @@ float SdlApp::FrameDelta(double now) {
   const double elapsed = std::max(0.0, now - _lastFrame);
   _lastFrame = now;
   if (_restSeconds == 0) return static_cast<float>(std::min<double>(elapsed, Time::maximumDeltaTime));
-  // The frame a rest waited for covers the whole rest, so anything that counts time keeps pace.
-  if (_stillFrames > 0) return static_cast<float>(std::min(elapsed, kLongestRestSeconds));
-  // An event ended the rest: its time goes by as game time, and the frame that answers the event is
-  // an ordinary one (what the event starts does not jump ahead by the rest).
-  const double frame = std::min(elapsed, 1.0 / std::max(1, _engine.settings().targetFrameRate));
-  _engine.PassTime(elapsed - frame);
+  // A frame after a rest is an ordinary one; what the rest took beyond it goes by as game time, so
+  // routines and fixed steps keep pace with the clock. When an event ended the rest, the frame that
+  // answers it is as short as any (what the event starts does not jump ahead by the rest). A rest
+  // that overran (the machine slept) counts no more than a late frame beyond its planned length.
+  const double rested = std::min(elapsed, _restSeconds + Time::maximumDeltaTime);
+  double frame = std::min<double>(rested, Time::maximumDeltaTime);
+  if (_stillFrames == 0) frame = std::min(frame, 1.0 / std::max(1, _engine.settings().targetFrameRate));
+  _engine.PassTime(rested - frame);
   return static_cast<float>(frame);
 }
 
