@@ -44,6 +44,11 @@ void PopupMrecLift::OnDisable() {
   adsController->HideMrec();  // the popup closed
 }
 
+void PopupMrecLift::LateUpdate(float /*dt*/) {
+  // The lift is measured on the screen: a window that changes its size places the panel again.
+  if (isMrecAdShowed) AdjustHeightPaddingMrec();
+}
+
 void PopupMrecLift::FixedUpdate(float /*dt*/) {
   if (isMrecAdShowed) return;  // once lifted, it stays lifted until the next open
   isMrecAdShowed = MrecShowable();

@@ -29,6 +29,7 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   void OnDestroy() override;
   void OnDisable() override;
   void FixedUpdate(float dt) override;
+  void LateUpdate(float dt) override;
   void AdjustHeightPaddingMrec();
 
  private:
