@@ -156,8 +156,16 @@ struct Control {
 // In a landscape window the top bar becomes a column on the left (pack, counter, previous and next, the
 // pack list and settings) and the bottom bar a column on the right (the daily challenge, themes, reload,
 // undo, hint), and the board takes the height between them.
-void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& top, RectTransform& bottom,
-                         RectTransform& boardArea, RectTransform& toast) {
+// The main screen's rectangles that change place with the window's shape, besides its buttons.
+struct PlayScreenRooms {
+  RectTransform& top;
+  RectTransform& bottom;
+  RectTransform& boardArea;
+  RectTransform& toast;
+  RectTransform& topStrip;  // the room of the strip above the safe area
+};
+
+void ArrangeForLandscape(Entity& canvas, MainScreenView& view, const PlayScreenRooms& rooms) {
   constexpr float kColumn = 380;  // canvas units
   constexpr float kArrowsAt = -300, kArrowsApart = 95, kMenuAt = -460, kMenuApart = 90, kButtonsApart = 190;
   constexpr Vec2 kMenuButton{130, 130};
@@ -170,10 +178,11 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, RectTransform& to
     return LandscapePlacement{rectOf(b), {middle, middle, middle, {0, -place * kButtonsApart}, rectOf(b)->sizeDelta}};
   };
   const std::vector<LandscapePlacement> elements = {
-      {&top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
-      {&bottom, {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kColumn, 0}}},
-      {&boardArea, {{0, 0}, {1, 1}, middle, {0, 0}, {-2 * kColumn, 0}}},
-      {&toast, {top1, top1, middle, {0, -110}, toast.sizeDelta}},
+      {&rooms.top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&rooms.topStrip, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&rooms.bottom, {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kColumn, 0}}},
+      {&rooms.boardArea, {{0, 0}, {1, 1}, middle, {0, 0}, {-2 * kColumn, 0}}},
+      {&rooms.toast, {top1, top1, middle, {0, -110}, rooms.toast.sizeDelta}},
       {packName, {top1, top1, middle, packName->anchoredPosition, {kColumn - 30, packName->sizeDelta.y}}},
       {counter, {top1, top1, middle, counter->anchoredPosition, {kColumn - 30, counter->sizeDelta.y}}},
       {levelList, {top1, top1, middle, levelList->anchoredPosition, {kColumn - 30, levelList->sizeDelta.y}}},
@@ -198,8 +207,11 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   scaler->referenceResolution = {1080, 1920};
   scaler->matchWidthOrHeight = 0.5f;
   canvasEntity->AddComponent<ResponsiveHandleCanvas>()->_canvasScaler = scaler;
-  // Above the safe area (a notch, a status bar) only a strip in the top bar's colour shows.
-  RectTransform* stripRect = Band(*canvasEntity, "TopStrip", true, 24);
+  // Above the safe area (a notch, a status bar) only a strip in the top bar's colour shows. It lies in a
+  // room over the whole window that a landscape window narrows to the left column, where the top bar
+  // goes: the strip's reach below the safe area's top stays on the bar, off the board.
+  RectTransform* stripRoom = AddCoveringRect(*canvasEntity, "TopStripRoom");
+  RectTransform* stripRect = Band(stripRoom->entity(), "TopStrip", true, 24);
   stripRect->pivot = {0.5f, 0.5f};  // placed by its middle, half its height below the top
   auto* strip = stripRect->entity().AddComponent<ui::Image>();
   auto* stripView = canvasEntity->AddComponent<ViewTopSafeArea>();
@@ -256,7 +268,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 
   // Toasts appear over the top bar, where they never hide a dot or a play button.
   RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
-  ArrangeForLandscape(canvas, *view, *bar, *bottom, *boardArea, *toastRect);
+  ArrangeForLandscape(canvas, *view, {*bar, *bottom, *boardArea, *toastRect, *stripRoom});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(1010, 170, 70);
   toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one

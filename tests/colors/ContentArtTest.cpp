@@ -47,6 +47,18 @@ TEST(ShippedPalettes, LoadOrderedAlikeAndReadableOnTheirBackground) {
   }
 }
 
+// The board of months puts its cards on the dialog panel and an empty cup on each card: in both modes
+// each stands out from what it sits on, at least as much as a raised card in dark mode does.
+TEST(ShippedPalettes, MonthCardsStandOutOnTheDialogAndTheirEmptyCupsOnTheCards) {
+  const auto palettes = LoadPalettes(test::ContentDir() / "palettes" / "palettes.json");
+  ASSERT_TRUE(palettes);
+  const UiModeColors& ui = palettes->interfaceColors;
+  for (size_t mode = 0; mode < 2; ++mode) {
+    EXPECT_GE(Contrast(ui.ColorsCardSquareBtn[mode], ui.ColorsBackgDialog[mode]), 1.05f) << "mode " << mode;
+    EXPECT_GE(Contrast(ui.ColorsDividers[mode], ui.ColorsCardSquareBtn[mode]), 1.1f) << "mode " << mode;
+  }
+}
+
 TEST(PaletteLoader, RejectsUnequalModesBadColoursAndHalfInterfacePairs) {
   const auto valid = nlohmann::json::parse(test::ReadText(test::ContentDir() / "palettes" / "palettes.json"));
   struct Case {

@@ -203,6 +203,10 @@ TEST_F(MainScreenTest, ALandscapeWindowPutsTheControlsBesideTheBoard) {
     EXPECT_NEAR(area.height, static_cast<float>(window.height), 0.5f);
     EXPECT_NEAR(area.x, left.x + left.width, 0.5f);
     EXPECT_NEAR(area.x + area.width, right.x, 0.5f);
+    // The strip in the top bar's colour over the safe area's top edge stays on the left column.
+    const Rect strip = rectOf("Canvas/TopStripRoom/TopStrip");
+    EXPECT_NEAR(strip.x + strip.width, area.x, 0.5f);
+    EXPECT_NEAR(strip.y + strip.height, static_cast<float>(window.height), 0.5f);
     for (const char* button : {"Canvas/SafeArea/BottomBar/Reload", "Canvas/SafeArea/BottomBar/Undo",
                                "Canvas/SafeArea/BottomBar/Hint"})
       EXPECT_TRUE(right.Contains(rectOf(button).Center())) << button;
@@ -231,6 +235,8 @@ TEST_F(MainScreenTest, ALandscapeWindowPutsTheControlsBesideTheBoard) {
     EXPECT_TRUE(main.gameView->IsWon());
   }
   Screen::Set(saved);
+  runner.Step();
+  EXPECT_NEAR(rectOf("Canvas/TopStripRoom/TopStrip").width, static_cast<float>(saved.width), 0.5f);  // across again
 }
 
 TEST_F(MainScreenTest, AToastHidesNeitherTheBoardNorTheBottomButtons) {

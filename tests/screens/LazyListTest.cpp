@@ -102,6 +102,20 @@ TEST_F(LazyListTest, ScrollingOneRowReleasesTheTopRowAndReusesItsViewsForTheNewR
   EXPECT_EQ(ViewsMade(), 6u);
 }
 
+// A refill (the level list after the window changed shape) hands the same views back to the same
+// items: each still lands on its own cell, not where a reused view's old position would put it.
+TEST_F(LazyListTest, AViewTakenBackForItsOldItemLandsOnItsCell) {
+  Fill(30);
+  for (const auto& [i, view] : list->ShowingItems()) view->Inactive();
+  Fill(30);
+  ASSERT_EQ(Shown(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  for (const auto& [i, view] : list->ShowingItems()) {
+    const Rect cell = ui::RectOf(view->entity())->WorldRect();
+    EXPECT_FLOAT_EQ(cell.x + cell.width / 2, 300.f + 200 * static_cast<float>(i % 3)) << "item " << i;
+    EXPECT_FLOAT_EQ(cell.y + cell.height / 2, 1150.f - 200 * static_cast<float>(i / 3)) << "item " << i;
+  }
+}
+
 TEST_F(LazyListTest, AJumpFarAwayEmptiesTheShownItemsAndFindsTheFirstVisibleOne) {
   Fill(30);
   ScrollTo(1200);

@@ -95,7 +95,11 @@ struct PackTileParts {
 TEST_F(TilesTest, APackTileShowsItsProgressCappedAtItsSizeOrItsLock) {
   auto make = [this] {
     Entity* e = root->CreateChild("Tile");
+    e->SetActive(false);  // as in the pool: woken by Setup, once bound
     auto* tile = e->AddComponent<PackItemUI>();
+    tile->tvPack = e->CreateChild("Name")->AddComponent<ui::Text>();
+    tile->bgItem = e->CreateChild("Background")->AddComponent<ui::Image>();
+    tile->imgHeaderItem = e->CreateChild("Header")->AddComponent<ui::Image>();
     tile->tvLevelPassed = e->CreateChild("Progress")->AddComponent<ui::Text>();
     tile->imgLock = e->CreateChild("Lock")->AddComponent<ui::Image>();
     tile->imgPassedPack = e->CreateChild("Done")->AddComponent<ui::Image>();
@@ -187,8 +191,10 @@ class LevelTileTest : public TilesTest {
   void SetUp() override {
     TilesTest::SetUp();
     Entity* e = root->CreateChild("Tile");
+    e->SetActive(false);  // as in the pool: woken by UpdateUI, once bound
     tile = e->AddComponent<LevelItemUI>();
     tile->tvLevel = e->CreateChild("Number")->AddComponent<ui::Text>();
+    tile->imgLvel = e->CreateChild("Thumbnail")->AddComponent<ui::Image>();
     tile->passedViews = e->CreateChild("Passed");
     tile->normalViews = e->CreateChild("Normal");
     Entity* marker = tile->normalViews->CreateChild("Marker");

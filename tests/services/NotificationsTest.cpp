@@ -92,6 +92,24 @@ TEST_F(ScheduleTest, FirstRunPausedAt10AfterFiveMinutes) {
   }
 }
 
+TEST_F(ScheduleTest, WithoutItsSwitchItLogsAndSchedulesNothing) {
+  LogCapture log;
+  fixture = std::make_unique<test::EngineFixture>();
+  Entity* e = fixture->runner.engine().CurrentScene()->Root().CreateChild("Schedule");
+  e->SetActive(false);
+  auto* s = e->AddComponent<NotificationDailySchedule>();
+  s->dataStore = storage;
+  s->notificationManager = &manager;
+  s->notificationSetting = setting;
+  s->instanceObject = &instance;
+  e->SetActive(true);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'enableNotification' is not set"));
+  EXPECT_EQ(instance.Instance, nullptr) << "asleep: nothing may reach it";
+  fixture->runner.Pause();
+  s->ScheduleNotice();
+  EXPECT_TRUE(service.Pending().empty());
+}
+
 TEST_F(ScheduleTest, EveryPauseOfARunReplacesItsOneEntry) {
   Run();
   for (int minutes : {5, 20}) {

@@ -215,5 +215,23 @@ TEST(PopupAskToNewVersion, CloseButtonArrowAndLink) {
   EXPECT_FALSE(popup->Showing());
 }
 
+TEST(PopupAskToNewVersion, WithoutItsPartsAForcedPromptStillStays) {
+  test::TestRuntime runtime;
+  test::EngineFixture fx;
+  LogCapture log;
+  Entity* view = fx.runner.engine().CurrentScene()->Root().CreateChild("Prompt");
+  view->SetActive(false);
+  auto* popup = view->AddComponent<PopupAskToNewVersion>();
+  view->SetActive(true);
+  MoveNewVersion forced;
+  forced.is_force_update = true;
+  popup->Setup(forced);
+  popup->Open();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'btnClose' is not set"));
+  popup->ClosePopup();
+  EXPECT_TRUE(popup->Showing()) << "the answer is kept though the prompt cannot draw its parts";
+  fx.runner.Step();
+}
+
 }  // namespace
 }  // namespace onestroke

@@ -367,22 +367,32 @@ std::optional<std::string> Scenario::Screenshot(const Words& w) {
 }
 
 std::optional<std::string> Scenario::SaveScreen(const std::filesystem::path& file, PictureSize size) {
-  if (!_screen || _screenSize.width != size.width || _screenSize.height != size.height) {
-    _screen = sdl::SdlRenderBackend::Offscreen(size.width, size.height);
-    _screenSize = size;
-  }
-  if (!_screen) return "no offscreen renderer";
-  // The interface lays itself out for this screen, all of it safe to use.
-  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-  Screen::Set({size.width, size.height, Screen::Facts().dpi, 1, whole});
-  SceneRenderer renderer;
-  renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
+  // The picture's screen is lent for the capture only: the commands after it see the window they saw before.
+  const ScreenFacts kept = Screen::Facts();
+  if (!DrawScreen(size)) return "no offscreen renderer";
   // The first picture sets the camera's size; draw again so the board is framed for it.
   Frame();
-  renderer.RenderFrame(*_runner->engine().CurrentScene(), *_screen);
-  const std::string error = sdl::SavePng(_screen->ReadPixels(), file);
+  DrawScreen(size);
+  const Image picture = _screen->ReadPixels();
+  DrawScreen({kept.width, kept.height});
+  Screen::Set(kept);
+  Frame();
+  const std::string error = sdl::SavePng(picture, file);
   if (!error.empty()) return "cannot write " + file.string() + ": " + error;
   return std::nullopt;
+}
+
+bool Scenario::DrawScreen(PictureSize size) {
+  if (!_screen)
+    _screen = sdl::SdlRenderBackend::Offscreen(size.width, size.height);
+  else
+    _screen->ResizeOffscreen(size.width, size.height);
+  if (!_screen) return false;
+  // The interface lays itself out for this screen, all of it safe to use.
+  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  Screen::Set({size.width, size.height, Screen::Facts().dpi, Screen::Facts().pixelsPerPoint, whole});
+  SceneRenderer().RenderFrame(*_runner->engine().CurrentScene(), *_screen);
+  return true;
 }
 
 std::optional<std::string> Scenario::Key(const Words& w) {

@@ -19,7 +19,7 @@
 #include "app/MainSceneBuilder.h"
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "Tool.h"
 
 namespace onestroke::tool {
@@ -66,6 +66,9 @@ class Scenario {
   std::optional<std::string> SetTheme(const Words& w);
   std::optional<std::string> SetLanguage(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
+  // Lays the interface out for a screen of `size`, safe area whole, and draws the frame into `_screen`;
+  // false without an offscreen renderer.
+  bool DrawScreen(PictureSize size);
   std::optional<std::string> Key(const Words& w);
 
   // The ads (ScenarioAds.cpp): `ads ...`; the ad layer starts with the first `ads` command.
@@ -127,8 +130,7 @@ class Scenario {
   PackPtr _tutorialPack;     // the level pack the next `tutorial` puts up
   TutorialScene _tutorial;   // the tutorial scene while it is up
   bool _inTutorial = false;  // the tutorial scene is the current one
-  std::unique_ptr<IRenderBackend> _screen;  // made by the first screenshot of its size
-  PictureSize _screenSize;
+  std::unique_ptr<sdl::SdlRenderBackend> _screen;  // made by the first screenshot, resized for each
 };
 
 }  // namespace onestroke::tool

@@ -96,12 +96,14 @@ class Component : public ILogContext {
 
  protected:
   Engine* engine() const;
+  // True when every required binding is set; logs each missing one. For public operations that may be
+  // called on a component that never woke.
+  bool HasRequiredBindings() const;
 
  private:
   friend class Entity;
   friend class Engine;
   void RefreshState();  // applies activation changes of the entity or the enabled flag
-  bool HasRequiredBindings() const;
   void TearDown();      // OnDisable / OnDestroy at destruction
 
   Entity* _entity = nullptr;

@@ -1,6 +1,7 @@
 // Day cells and weekday headings.
 #include "screens/daily/BtnDailyMonth.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -8,13 +9,15 @@
 
 namespace onestroke {
 
-namespace {
-
-void Show(Entity* view, bool shown) {
-  if (view) view->SetActive(shown);
+void BtnDailyMonth::RequiredBindings(BindingCheck& check) const {
+  check(viewUnSelect, "viewUnSelect");
+  check(viewSelected, "viewSelected");
+  check(viewPassed, "viewPassed");
+  check(viewInFutureDay, "viewInFutureDay");
+  check(dayLabel, "dayLabel");
+  check(button, "button");
+  check(currentDaySelect, "currentDaySelect");
 }
-
-}  // namespace
 
 void BtnDailyMonth::Setup(const DateTime& cellDay, bool dayExists, bool passed, bool levelExists) {
   day = cellDay;
@@ -35,33 +38,35 @@ bool BtnDailyMonth::IsSelected() const {
 }
 
 void BtnDailyMonth::RefreshView() {
+  if (!HasRequiredBindings()) return;
   const std::string number = std::to_string(day.Day());
   for (ui::Text* text : dayTexts) text->text = number;
   triggerDayTextEvent.Raise(number);
-  if (button) button->interactable = IsSelectable();
+  button->interactable = IsSelectable();
   if (!isDayExisted) {
-    for (Entity* view : {viewUnSelect, viewSelected, viewPassed, viewInFutureDay, dayLabel}) Show(view, false);
+    for (Entity* view : {viewUnSelect, viewSelected, viewPassed, viewInFutureDay, dayLabel}) view->SetActive(false);
     return;
   }
   const bool lookOfFuture = IsFuture() || !hasLevel;
-  Show(viewInFutureDay, lookOfFuture);
-  Show(dayLabel, !lookOfFuture);
+  viewInFutureDay->SetActive(lookOfFuture);
+  dayLabel->SetActive(!lookOfFuture);
   if (lookOfFuture) {
-    for (Entity* view : {viewUnSelect, viewSelected, viewPassed}) Show(view, false);
+    for (Entity* view : {viewUnSelect, viewSelected, viewPassed}) view->SetActive(false);
     return;
   }
-  Show(viewPassed, isPassed);
-  Show(viewSelected, IsSelected());
-  Show(viewUnSelect, !IsSelected());
+  viewPassed->SetActive(isPassed);
+  viewSelected->SetActive(IsSelected());
+  viewUnSelect->SetActive(!IsSelected());
 }
 
 void BtnDailyMonth::DayButtonClick() {
-  if (!enabled() || !IsSelectable() || !currentDaySelect) return;
+  if (!enabled() || !IsSelectable()) return;
+  ONESTROKE_CHECK(currentDaySelect);
   currentDaySelect->SetValue(day);
 }
 
 void BtnDailyMonth::OnEnable() {
-  if (button) _clicked = button->onClick.Connect([this] { DayButtonClick(); });
+  _clicked = button->onClick.Connect([this] { DayButtonClick(); });
 }
 
 void BtnDailyMonth::OnDisable() { _clicked.Reset(); }

@@ -43,6 +43,7 @@ class BtnDailyMonth : public ComponentOf<BtnDailyMonth, ObjPooler> {
   bool IsFuture() const;
   bool IsSelected() const;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;

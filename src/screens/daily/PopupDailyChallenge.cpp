@@ -28,10 +28,18 @@ void PopupDailyChallengeInstance::OpenFromListLevel() {
 }
 
 void PopupDailyChallenge::RequiredBindings(BindingCheck& check) const {
+  check(popupDailyChallengeInstance, "popupDailyChallengeInstance");
   check(gameViewInstance, "gameViewInstance");
   check(levelScoreStore, "levelScoreStore");
   check(currentMonth, "currentMonth");
   check(currentDay, "currentDay");
+  check(tvMonth, "tvMonth");
+  check(btnPrevMonth, "btnPrevMonth");
+  check(btnNextMonth, "btnNextMonth");
+  check(cupViews, "cupViews");
+  check(grid, "grid");
+  check(tvDaysWon, "tvDaysWon");
+  check(btnPlay, "btnPlay");
 }
 
 void PopupDailyChallenge::Open() {
@@ -58,17 +66,15 @@ void PopupDailyChallenge::KeepDatesInRange() {
 }
 
 void PopupDailyChallenge::RefreshView() {
-  ONESTROKE_CHECK(currentMonth);
+  if (!HasRequiredBindings()) return;
   const DateTime month = currentMonth->Value();
-  if (tvMonth) tvMonth->text = MonthTitle(month);
-  if (btnPrevMonth) btnPrevMonth->SetActive(isCanPrevMonthFeature());
-  if (btnNextMonth) btnNextMonth->SetActive(isCanNextMonth());
-  const float share = levelScoreStore ? levelScoreStore->percentMonthlyPassed(month) : 0.f;
-  if (cupViews) cupViews->setActiveCup(share);
-  if (tvDaysWon) {
-    const int days = DateTime::DaysInMonth(month.Year(), month.Month());
-    tvDaysWon->text = std::to_string(std::lround(share * static_cast<float>(days))) + "/" + std::to_string(days);
-  }
+  tvMonth->text = MonthTitle(month);
+  btnPrevMonth->SetActive(isCanPrevMonthFeature());
+  btnNextMonth->SetActive(isCanNextMonth());
+  const float share = levelScoreStore->percentMonthlyPassed(month);
+  cupViews->setActiveCup(share);
+  const int days = DateTime::DaysInMonth(month.Year(), month.Month());
+  tvDaysWon->text = std::to_string(std::lround(share * static_cast<float>(days))) + "/" + std::to_string(days);
   RefreshPlayButton();
 }
 
@@ -94,7 +100,9 @@ void PopupDailyChallenge::NextMonth() {
 void PopupDailyChallenge::StepMonth(int months) {
   ONESTROKE_CHECK(currentMonth);
   currentMonth->SetValue(TimeUtil::FirstDayOfMonth(currentMonth->Value()).AddMonths(months));
-  if (gameViewInstance && currentDay) currentDay->SetValue(gameViewInstance->findLastDayNotYetWinOfCurrentMonth());
+  ONESTROKE_CHECK(gameViewInstance);
+  ONESTROKE_CHECK(currentDay);
+  currentDay->SetValue(gameViewInstance->findLastDayNotYetWinOfCurrentMonth());
   RefreshView();
 }
 
@@ -122,14 +130,15 @@ void PopupDailyChallenge::PlaySelectedDay() {
 }
 
 void PopupDailyChallenge::RefreshPlayButton() {
-  if (btnPlay) btnPlay->interactable = CanPlaySelectedDay();
+  ONESTROKE_CHECK(btnPlay);
+  btnPlay->interactable = CanPlaySelectedDay();
 }
 
 void PopupDailyChallenge::OnEnable() {
-  if (popupDailyChallengeInstance) popupDailyChallengeInstance->Record(this);
+  popupDailyChallengeInstance->Record(this);
   // The grid refills on a new month by itself; a new selected day only moves the highlight.
   _dayChanged = currentDay->OnDataChanged().Connect([this](const DateTime&) {
-    if (grid) grid->RefreshCells();
+    grid->RefreshCells();
     RefreshPlayButton();
   });
   _languageChanged = CurrentLanguage::OnChangedLanguage().Connect([this](Language) { RefreshView(); });
@@ -141,7 +150,7 @@ void PopupDailyChallenge::OnDisable() {
 }
 
 void PopupDailyChallenge::OnDestroy() {
-  if (popupDailyChallengeInstance) popupDailyChallengeInstance->Forget(this);
+  popupDailyChallengeInstance->Forget(this);
 }
 
 void PopupDailyChallenge::OnCloned(const CloneMap& map) {

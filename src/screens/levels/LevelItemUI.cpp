@@ -21,6 +21,14 @@ Color LevelItemUI::InactiveColor() const {
   return isDarkMode && isDarkMode->Value() ? inActiveColorDark : inActiveColor;
 }
 
+void LevelItemUI::RequiredBindings(BindingCheck& check) const {
+  check(imgLvel, "imgLvel");
+  check(tvLevel, "tvLevel");
+  check(passedViews, "passedViews");
+  check(normalViews, "normalViews");
+  check(pausePlayLevelItem, "pausePlayLevelItem");
+}
+
 void LevelItemUI::UpdateUI(PackPtr tilePack, LevelInfo tileLevel, ILevelScores* scores) {
   pack = std::move(tilePack);
   level = std::move(tileLevel);
@@ -36,22 +44,21 @@ bool LevelItemUI::IsPassed() const {
 bool LevelItemUI::IsPlayingMarked() const { return _playing; }
 
 void LevelItemUI::RefreshUI() {
-  if (!pack) return;
+  if (!pack || !HasRequiredBindings()) return;
   _darkShown = isDarkMode && isDarkMode->Value();
   const int number = pack->indexLevel(level.id) + 1;
-  if (tvLevel)
-    tvLevel->text = fmt::format("{0} {1}", TextLocalizeStore::Shared().GetText(txtLevelPrefix), number);
+  tvLevel->text = fmt::format("{0} {1}", TextLocalizeStore::Shared().GetText(txtLevelPrefix), number);
   const bool passed = IsPassed();
   const std::string playing =
       ONESTROKE_BOUND(levelScoreStore) ? levelScoreStore->LevelIsPlaying(pack->GetId()) : std::string();
   _playing = !passed && level.id == playing;
-  if (passedViews) passedViews->SetActive(passed);
-  if (normalViews) normalViews->SetActive(!passed);
-  if (passed && imgLvel) {
+  passedViews->SetActive(passed);
+  normalViews->SetActive(!passed);
+  if (passed) {
     const LevelPtr data = pack->GetLevelById(level.id);
     imgLvel->sprite = thumbnails ? thumbnails->Thumbnail(data) : Sprite();
   }
-  if (pausePlayLevelItem) pausePlayLevelItem->setRunningAnimation(_playing, ActiveColor(), InactiveColor());
+  pausePlayLevelItem->setRunningAnimation(_playing, ActiveColor(), InactiveColor());
 }
 
 void LevelItemUI::LateUpdate(float /*dt*/) {

@@ -54,6 +54,7 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
   bool IsPassed() const;
   bool IsPlayingMarked() const;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;  // the tile's button opens the level
   void LateUpdate(float dt) override;  // a light/dark switch while the grid shows recolours the tile
   void OnDisable() override;

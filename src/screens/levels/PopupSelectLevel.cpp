@@ -26,16 +26,24 @@ const PackPtr& PopupSelectLevel::pack() const {
   return gameViewInstance ? gameViewInstance->CurrentPack() : none;
 }
 
+void PopupSelectLevel::RequiredBindings(BindingCheck& check) const {
+  check(popupSelectLevelInstance, "popupSelectLevelInstance");
+  check(gameViewInstance, "gameViewInstance");
+  check(txtTitle, "txtTitle");
+  check(_levelScoreStore, "_levelScoreStore");
+  check(_levelItem, "_levelItem");
+  check(scrollRect, "scrollRect");
+  check(lazyLoadView, "lazyLoadView");
+}
+
 void PopupSelectLevel::Open() {
   Popup::Open();
-  if (_levelItem) _levelItem->entity().SetActive(false);
+  ONESTROKE_CHECK(_levelItem);
+  _levelItem->entity().SetActive(false);
 }
 
 void PopupSelectLevel::OpenCurrentPack() {
-  if (!gameViewInstance) {
-    Log::Warning("PopupSelectLevel has no game session", this);
-    return;
-  }
+  ONESTROKE_CHECK(gameViewInstance);
   if (gameViewInstance->isUserPlayingDailyChallengeMode()) gameViewInstance->ResetCurrentPackUserPlayingMode();
   PackPtr current = gameViewInstance->CurrentPack();
   if (!current && !gameViewInstance->listPacks().Packs().empty()) current = gameViewInstance->listPacks().Packs().front();
@@ -43,10 +51,9 @@ void PopupSelectLevel::OpenCurrentPack() {
 }
 
 void PopupSelectLevel::OpenPack(const PackPtr& openPack) {
-  ONESTROKE_CHECK(gameViewInstance);
-  if (!openPack) return;
+  if (!openPack || !HasRequiredBindings()) return;
   if (gameViewInstance->CurrentPack() != openPack) gameViewInstance->setCurrentPack(openPack);
-  if (txtTitle) txtTitle->text = openPack->GetPackName();
+  txtTitle->text = openPack->GetPackName();
   ShowListLevel();
 }
 
@@ -57,8 +64,8 @@ float PopupSelectLevel::ScrollPositionFor(int index, int count) {
 }
 
 void PopupSelectLevel::FitGridToWindow() {
-  ui::RectTransform* window = lazyLoadView ? lazyLoadView->viewPort : nullptr;
-  if (!window || !_levelItem) return;
+  ui::RectTransform* window = lazyLoadView->viewPort;
+  if (!window) return;
   window->SyncWithAncestors();
   _fittedWindow = window->size();
   constexpr float kSide = 30, kTop = 24;
@@ -74,14 +81,15 @@ void PopupSelectLevel::FitGridToWindow() {
 }
 
 void PopupSelectLevel::ShowListLevel() {
+  if (!HasRequiredBindings()) return;
   const PackPtr& current = pack();
-  if (!current || !lazyLoadView || !_levelItem) {
-    Log::Warning("PopupSelectLevel has no pack to show, or no grid", this);
+  if (!current) {
+    Log::Warning("PopupSelectLevel has no pack to show", this);
     return;
   }
   const std::vector<LevelInfo>& levels = current->AllLevelsInfo();
   const int count = static_cast<int>(levels.size());
-  const std::string playing = _levelScoreStore ? _levelScoreStore->LevelIsPlaying(current->GetId()) : std::string();
+  const std::string playing = _levelScoreStore->LevelIsPlaying(current->GetId());
   float x = 1;
   for (int i = 0; i < count; ++i)
     if (levels[static_cast<size_t>(i)].id == playing) x = ScrollPositionFor(i, count);
@@ -99,30 +107,24 @@ void PopupSelectLevel::ShowListLevel() {
     tile.UpdateUI(shownPack, level, _levelScoreStore);
     tile.SetActionLevelCallBack(&actionOpenLevel);
   });
-  if (scrollRect) {
-    scrollRect->StopMovement();
-    scrollRect->SetVerticalNormalizedPosition(x);
-  }
+  scrollRect->StopMovement();
+  scrollRect->SetVerticalNormalizedPosition(x);
 }
 
-void PopupSelectLevel::OnEnable() {
-  if (ONESTROKE_BOUND(popupSelectLevelInstance)) popupSelectLevelInstance->Record(this);
-}
+void PopupSelectLevel::OnEnable() { popupSelectLevelInstance->Record(this); }
 
 void PopupSelectLevel::LateUpdate(float /*dt*/) {
-  ui::RectTransform* window = lazyLoadView ? lazyLoadView->viewPort : nullptr;
+  ui::RectTransform* window = lazyLoadView->viewPort;
   if (!window || !pack() || lazyLoadView->ItemCount() == 0) return;
   window->SyncWithAncestors();
   const Vec2 size = window->size();
   if (Vec2::Distance(size, _fittedWindow) < 0.5f) return;
-  const float position = scrollRect ? scrollRect->verticalNormalizedPosition() : 1.f;
+  const float position = scrollRect->verticalNormalizedPosition();
   ShowListLevel();
-  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(position);
+  scrollRect->SetVerticalNormalizedPosition(position);
 }
 
-void PopupSelectLevel::OnDestroy() {
-  if (popupSelectLevelInstance) popupSelectLevelInstance->Forget(this);
-}
+void PopupSelectLevel::OnDestroy() { popupSelectLevelInstance->Forget(this); }
 
 void PopupSelectLevel::OnCloned(const CloneMap& map) {
   Popup::OnCloned(map);

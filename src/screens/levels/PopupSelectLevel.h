@@ -44,6 +44,7 @@ class PopupSelectLevel : public ComponentOf<PopupSelectLevel, Popup> {
   // The scroll position for the level being played at `index` of `count` (1 top, 0 bottom).
   static float ScrollPositionFor(int index, int count);
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   // A window that changed shape (a turned phone, a resized window) gets its grid fitted again.
   void LateUpdate(float dt) override;

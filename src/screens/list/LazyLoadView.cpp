@@ -138,7 +138,6 @@ void LazyLoadView::ShowItem(int index) {
   if (!view) return;
   if (_actionSetupItem) _actionSetupItem(index, *view);
   _showingItemDictionary[index] = view;
-  view->entity().transform.localPosition = {};
   auto* rect = ui::RectOf(view->entity());
   const auto* templateRect = ui::RectOf(itemTemplate->entity());
   if (!rect) return;

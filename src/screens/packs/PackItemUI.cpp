@@ -22,6 +22,15 @@ bool IsPackOpen(const LevelDataObject& pack, const LevelDataObject* previousPack
   return scores.GetLevelCountPassedOfPack(previousPack->GetId()) >= previousPack->CountLevels() - kUnlockSlack;
 }
 
+void PackItemUI::RequiredBindings(BindingCheck& check) const {
+  check(tvPack, "tvPack");
+  check(tvLevelPassed, "tvLevelPassed");
+  check(imgLock, "imgLock");
+  check(bgItem, "bgItem");
+  check(imgHeaderItem, "imgHeaderItem");
+  check(imgPassedPack, "imgPassedPack");
+}
+
 void PackItemUI::Setup(int tileIndex, PackPtr pack, PackPtr previous) {
   index = tileIndex;
   currPack = std::move(pack);
@@ -57,19 +66,17 @@ int PackItemUI::ProgressShown() const { return currPack ? std::min(Passed(), cur
 bool PackItemUI::IsCompleted() const { return currPack && Passed() >= currPack->CountLevels(); }
 
 void PackItemUI::RefreshUI() {
-  if (!currPack) return;
+  if (!currPack || !HasRequiredBindings()) return;
   colorHeader = _packsColorStore ? _packsColorStore->TakeColor(index) : Color::White();
   colorBg = colorHeader.WithAlpha(0.25f);
-  if (tvPack) tvPack->text = currPack->GetPackName();
-  if (bgItem) bgItem->color = colorBg;
-  if (imgHeaderItem) imgHeaderItem->color = colorHeader;
+  tvPack->text = currPack->GetPackName();
+  bgItem->color = colorBg;
+  imgHeaderItem->color = colorHeader;
   isPackOpen = !ONESTROKE_BOUND(levelScoreStore) || IsPackOpen(*currPack, previousPack.get(), *levelScoreStore);
-  if (imgLock) imgLock->entity().SetActive(!isPackOpen);
-  if (tvLevelPassed) {
-    tvLevelPassed->entity().SetActive(isPackOpen);
-    tvLevelPassed->text = fmt::format("{0}/{1}", ProgressShown(), currPack->CountLevels());
-  }
-  if (imgPassedPack) imgPassedPack->entity().SetActive(IsCompleted());
+  imgLock->entity().SetActive(!isPackOpen);
+  tvLevelPassed->entity().SetActive(isPackOpen);
+  tvLevelPassed->text = fmt::format("{0}/{1}", ProgressShown(), currPack->CountLevels());
+  imgPassedPack->entity().SetActive(IsCompleted());
 }
 
 void PackItemUI::OnEnable() {

@@ -54,6 +54,7 @@ class PackItemUI : public ComponentOf<PackItemUI, ObjPooler> {
   int ProgressShown() const;
   bool IsCompleted() const;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;   // the tile's button opens the pack
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Image.h"
 #include "screens/popups/PopupEvent.h"
@@ -36,7 +37,8 @@ void PopupManager::Init() {
   _exitLeft = 0;  // start-up closes without a fade
   if (closingBackdrop) closingBackdrop->entity().SetActive(false);
   if (defaultPopup) defaultPopup->Open();
-  if (popupEvent) {
+  // Without the relay the layer still opens what is asked of it directly.
+  if (ONESTROKE_BOUND(popupEvent)) {
     popupEvent->popupManager = this;
     _showRequested = popupEvent->OnCallShowPopup.Connect([this](const Entity& templateView) {
       if (Popup* popup = GetPopup(templateView)) popup->Open();

@@ -9,17 +9,24 @@
 
 namespace onestroke {
 
+void ThemeDotItemUI::RequiredBindings(BindingCheck& check) const {
+  check(BgSpr, "BgSpr");
+  check(viewActive, "viewActive");
+  check(viewInActive, "viewInActive");
+  check(button, "button");
+}
+
 void ThemeDotItemUI::Setup(const ThemeDotDataObject& theme_, Color colorBg, Color /*colorDot*/, bool isActive,
                            ClickCallback clickItemEvent_) {
   theme = &theme_;
   clickItemEvent = std::move(clickItemEvent_);
-  if (BgSpr) {
+  if (HasRequiredBindings()) {
     const Picture thumbnail = theme_.Thumbnail();
     BgSpr->sprite = thumbnail.Empty() ? Sprite() : Sprite::FromFile(thumbnail.file);
     BgSpr->color = colorBg;
+    viewActive->SetActive(isActive);
+    viewInActive->SetActive(!isActive);
   }
-  if (viewActive) viewActive->SetActive(isActive);
-  if (viewInActive) viewInActive->SetActive(!isActive);
   Active();
 }
 
@@ -30,7 +37,7 @@ void ThemeDotItemUI::buttonCLick() {
 bool ThemeDotItemUI::IsActiveMarked() const { return viewActive && viewActive->activeSelf(); }
 
 void ThemeDotItemUI::OnEnable() {
-  if (button) _clicked = button->onClick.Connect([this] { buttonCLick(); });
+  _clicked = button->onClick.Connect([this] { buttonCLick(); });
 }
 
 void ThemeDotItemUI::OnDisable() { _clicked.Reset(); }

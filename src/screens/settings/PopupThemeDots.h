@@ -36,6 +36,7 @@ class ThemeDotItemUI : public ComponentOf<ThemeDotItemUI, ObjPooler> {
   void buttonCLick();
   bool IsActiveMarked() const;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;

@@ -1,6 +1,8 @@
 // Lifting a popup's panel over the MREC, and the MREC under the open popup.
 #include "services/ads/PopupMrecLift.h"
 
+#include <optional>
+
 #include "platform/core/Entity.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -37,11 +39,19 @@ bool PopupMrecLift::MrecShowable() const {
 void PopupMrecLift::OnPopupOpened() {
   isMrecAdShowed = MrecShowable();
   AdjustHeightPaddingMrec();
-  adsController->ShowMrec();
+  _mrecUnder = false;
+  ShowMrecWhereItFits();
 }
 
 void PopupMrecLift::OnDisable() {
   adsController->HideMrec();  // the popup closed
+  _mrecUnder = false;
+}
+
+void PopupMrecLift::LateUpdate(float /*dt*/) {
+  // The lift is measured on the screen: a window that changes its size places the panel again.
+  if (isMrecAdShowed) AdjustHeightPaddingMrec();
+  ShowMrecWhereItFits();
 }
 
 void PopupMrecLift::FixedUpdate(float /*dt*/) {
@@ -50,18 +60,33 @@ void PopupMrecLift::FixedUpdate(float /*dt*/) {
   AdjustHeightPaddingMrec();
 }
 
-void PopupMrecLift::AdjustHeightPaddingMrec() {
-  if (!isMrecAdShowed) {
-    bgPopupTF->anchoredPosition.y = 0;
-    return;
-  }
+std::optional<float> PopupMrecLift::LiftedPosition() const {
   // The formula works in screen pixels; the panel sits in canvas units (the same on a 1080-wide
   // reference screen), so the pixel terms are converted and the extra offset stays in canvas units.
   const ui::Canvas* canvas = ui::CanvasOf(entity());
   const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.f;
-  const float H = bgPopupTF->rect().height * pixelsPerUnit;
-  const float lifted = MrecLiftPosition(H, static_cast<float>(Screen::width()), Screen::safeArea().height, marginDp, 0);
-  bgPopupTF->anchoredPosition.y = lifted / pixelsPerUnit + extraOffset;
+  const float height = bgPopupTF->rect().height;
+  const float lifted = MrecLiftPosition(height * pixelsPerUnit, static_cast<float>(Screen::width()),
+                                        Screen::safeArea().height, marginDp, 0) / pixelsPerUnit + extraOffset;
+  // A window too low for the panel above the ad (a wide desktop window) keeps the panel whole instead.
+  const ui::RectTransform* room = bgPopupTF->entity().Parent() ? ui::RectOf(*bgPopupTF->entity().Parent()) : nullptr;
+  if (room && lifted + height / 2 > room->rect().height / 2) return std::nullopt;
+  return lifted;
+}
+
+void PopupMrecLift::AdjustHeightPaddingMrec() {
+  const std::optional<float> lifted = isMrecAdShowed ? LiftedPosition() : std::nullopt;
+  bgPopupTF->anchoredPosition.y = lifted.value_or(0);
+}
+
+void PopupMrecLift::ShowMrecWhereItFits() {
+  const bool fits = LiftedPosition().has_value();
+  if (fits == _mrecUnder) return;
+  _mrecUnder = fits;
+  if (fits)
+    adsController->ShowMrec();
+  else
+    adsController->HideMrec();
 }
 
 }  // namespace onestroke

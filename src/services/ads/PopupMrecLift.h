@@ -1,7 +1,10 @@
 // The lift of a popup's panel above the banner band and the medium-rectangle ad: while an MREC is ready
 // (and the network reachable) the panel moves up so that the 250 dp ad and the banner fit below it,
-// and the MREC shows under the popup while it is open. Put on the popup's view, beside the Popup.
+// and the MREC shows under the popup while it is open. In a window too low for both (a wide desktop
+// window) the panel stays whole in the middle and no MREC shows under it. Put on the popup's view, beside the Popup.
 #pragma once
+
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -29,12 +32,18 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   void OnDestroy() override;
   void OnDisable() override;
   void FixedUpdate(float dt) override;
+  void LateUpdate(float dt) override;
   void AdjustHeightPaddingMrec();
 
  private:
   Subscription _popupOpened;
+  bool _mrecUnder = false;  // the MREC was asked to show under this popup
   bool MrecShowable() const;
   void OnPopupOpened();
+  // The panel's lifted position in canvas units; none where the lifted panel would leave the screen.
+  std::optional<float> LiftedPosition() const;
+  // Shows the MREC under the open popup where the lifted panel fits over it, and hides it elsewhere.
+  void ShowMrecWhereItFits();
 };
 
 }  // namespace onestroke

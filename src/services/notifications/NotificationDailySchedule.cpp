@@ -54,21 +54,29 @@ std::shared_ptr<SessionList> NotificationDailySchedule::Sessions() const {
   }
 }
 
+void NotificationDailySchedule::RequiredBindings(BindingCheck& check) const {
+  check(dataStore.Value(), "dataStore");
+  check(notificationManager, "notificationManager");
+  check(notificationSetting, "notificationSetting");
+  check(instanceObject, "instanceObject");
+  check(enableNotification, "enableNotification");
+}
+
 void NotificationDailySchedule::Awake() {
-  if (instanceObject) instanceObject->Instance = this;
+  instanceObject->Instance = this;
   _currentData = SessionData{Runtime::Now(), 0};
   auto sessions = Sessions();
   if (sessions && sessions->empty()) AddDefaultSessionData();
 }
 
 void NotificationDailySchedule::OnDestroy() {
-  if (instanceObject && instanceObject->Instance == this) instanceObject->Instance = nullptr;
+  if (instanceObject->Instance == this) instanceObject->Instance = nullptr;
 }
 
 void NotificationDailySchedule::OnApplicationPause(bool pauseStatus) {
   if (!pauseStatus) return;
   AddSessionData();
-  if (enableNotification && enableNotification->Value()) ScheduleNotice();
+  if (enableNotification->Value()) ScheduleNotice();
 }
 
 void NotificationDailySchedule::AddDefaultSessionData() {
@@ -133,6 +141,7 @@ std::vector<std::pair<double, double>> NotificationDailySchedule::GetTopTimeOfDa
 }
 
 void NotificationDailySchedule::ScheduleNotice() {
+  if (!HasRequiredBindings()) return;
   auto sessions = Sessions();
   if (!sessions || sessions->empty()) return;
   for (const auto& s : *sessions)
@@ -150,10 +159,6 @@ void NotificationDailySchedule::ScheduleNotice() {
     if (!tooClose) selected.push_back(timeOfDay);
   }
 
-  if (!notificationManager || !notificationSetting) {
-    Log::Error("NotificationDailySchedule has no notification manager or setting", this);
-    return;
-  }
   // One identifier per reminder time, so a service that replaces by identifier keeps them all; the
   // ones of an earlier, longer choice go first.
   for (int i = 0; i < noticePerDay; ++i) notificationManager->CancelNotification(notificationSetting->PushId() + i);

@@ -56,6 +56,7 @@ class NotificationDailySchedule final : public ComponentOf<NotificationDailySche
   static SessionList SimplerData(const SessionList& source, int combineMinutes);
   static double TimeOfDaySeconds(const DateTime& t);
 
+  void RequiredBindings(BindingCheck& check) const override;
   void Awake() override;
   void OnApplicationPause(bool pauseStatus) override;
   void OnDestroy() override;

@@ -1,6 +1,7 @@
 // Store page, in-app review, configured links and the privacy button.
 #include "services/sharing/RateConfig.h"
 
+#include "platform/core/Check.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -32,16 +33,15 @@ void RateConfig::OpenRateLink() {
 
 void RateConfig::OpenGameInAppStoreApp() { Open(GetLink()); }
 
-void InAppRating::OnEnable() {
-  if (_rateConfig) _rateConfig->Instance = this;
-}
+void InAppRating::OnEnable() { _rateConfig->Instance = this; }
 
 void InAppRating::OnDisable() {
-  if (_rateConfig && _rateConfig->Instance == this) _rateConfig->Instance = nullptr;
+  if (_rateConfig->Instance == this) _rateConfig->Instance = nullptr;
 }
 
 void InAppRating::DirectlyOpen() {
-  if (_rateConfig) Open(_rateConfig->GetLink());
+  ONESTROKE_CHECK(_rateConfig);
+  Open(_rateConfig->GetLink());
 }
 
 void InAppRating::Fail(bool isDirectOpenIfFalse) {

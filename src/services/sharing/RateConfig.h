@@ -36,7 +36,7 @@ class InAppRating final : public ComponentOf<InAppRating> {
  public:
   IValueRef<bool>* isAlreadyCallRateAndReview = nullptr;  // may be unset
   RateConfig* _rateConfig = nullptr;
-  IInAppReview* review = nullptr;
+  IInAppReview* review = nullptr;  // may be unset: every request then falls back
   Event<> rateInAppSuccessEvent;
 
   void RateAndReview() { RequestRateAndReview(false); }
@@ -44,6 +44,7 @@ class InAppRating final : public ComponentOf<InAppRating> {
   void RequestRateAndReview(bool isDirectOpenIfFalse);
   void DirectlyOpen();
 
+  void RequiredBindings(BindingCheck& check) const override { check(_rateConfig, "_rateConfig"); }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { _alive.reset(); }

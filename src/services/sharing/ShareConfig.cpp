@@ -44,11 +44,19 @@ void ShareConfigHelper::OnDestroy() {
   if (owner && owner->_shareConfigHelper == this) owner->_shareConfigHelper = nullptr;
 }
 
+void ShareGamePickGif::RequiredBindings(BindingCheck& check) const {
+  check(winCount, "winCount");
+  check(indexStepAskShareGamePickHint, "indexStepAskShareGamePickHint");
+  check(IsNeedShowShareGamePickHint, "IsNeedShowShareGamePickHint");
+  check(isDoneClickShareGamePickHint, "isDoneClickShareGamePickHint");
+  check(btnShareTf, "btnShareTf");
+}
+
 void ShareGamePickGif::OnEnable() {
   auto refresh = [this](auto) { refreshView(); };
-  if (winCount) _wins = winCount->OnDataChanged().Connect(refresh);
-  if (indexStepAskShareGamePickHint) _step = indexStepAskShareGamePickHint->OnDataChanged().Connect(refresh);
-  if (isDoneClickShareGamePickHint) _done = isDoneClickShareGamePickHint->OnDataChanged().Connect(refresh);
+  _wins = winCount->OnDataChanged().Connect(refresh);
+  _step = indexStepAskShareGamePickHint->OnDataChanged().Connect(refresh);
+  _done = isDoneClickShareGamePickHint->OnDataChanged().Connect(refresh);
   refreshView();
 }
 
@@ -59,11 +67,10 @@ void ShareGamePickGif::OnDisable() {
 }
 
 void ShareGamePickGif::refreshView() {
-  if (!IsNeedShowShareGamePickHint || !winCount || !indexStepAskShareGamePickHint) return;
-  const bool done = isDoneClickShareGamePickHint && isDoneClickShareGamePickHint->Value();
-  IsNeedShowShareGamePickHint->SetValue(
-      !done && winCount->Value() >= kWinsPerStep * indexStepAskShareGamePickHint->Value());
-  if (btnShareTf) btnShareTf->SetActive(IsNeedShowShareGamePickHint->Value());
+  if (!HasRequiredBindings()) return;
+  IsNeedShowShareGamePickHint->SetValue(!isDoneClickShareGamePickHint->Value() &&
+                                        winCount->Value() >= kWinsPerStep * indexStepAskShareGamePickHint->Value());
+  btnShareTf->SetActive(IsNeedShowShareGamePickHint->Value());
 }
 
 }  // namespace onestroke

@@ -57,6 +57,7 @@ class ShareGamePickGif final : public ComponentOf<ShareGamePickGif> {
   IValueRef<bool>* isDoneClickShareGamePickHint = nullptr;
   Entity* btnShareTf = nullptr;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   void OnDisable() override;
   void refreshView();

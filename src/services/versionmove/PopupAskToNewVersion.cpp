@@ -17,13 +17,20 @@ constexpr float kArrivedDistance = 2;  // canvas units
 
 }  // namespace
 
+void PopupAskToNewVersion::RequiredBindings(BindingCheck& check) const {
+  check(btnClose, "btnClose");
+  check(arrow, "arrow");
+  check(arrowTF, "arrowTF");
+  check(arrowPos1, "arrowPos1");
+  check(arrowPos2, "arrowPos2");
+}
+
 void PopupAskToNewVersion::Setup(const MoveNewVersion& version) {
-  newVersion = version;
-  if (arrowTF && arrowPos1 && arrowPos2) {
-    arrowTF->anchoredPosition = arrowPos1->anchoredPosition;
-    distanceBetwen2Pos = (arrowPos2->anchoredPosition - arrowPos1->anchoredPosition).Length();
-  }
-  if (btnClose) btnClose->entity().SetActive(version.is_cancelable);
+  newVersion = version;  // kept first: it decides whether the prompt may close
+  if (!HasRequiredBindings()) return;
+  arrowTF->anchoredPosition = arrowPos1->anchoredPosition;
+  distanceBetwen2Pos = (arrowPos2->anchoredPosition - arrowPos1->anchoredPosition).Length();
+  btnClose->entity().SetActive(version.is_cancelable);
 }
 
 void PopupAskToNewVersion::OpenNewVersion() {
@@ -37,7 +44,6 @@ void PopupAskToNewVersion::Close() {
 }
 
 void PopupAskToNewVersion::Update(float dt) {
-  if (!arrowTF || !arrowPos1 || !arrowPos2) return;
   const Vec2 target = arrowPos2->anchoredPosition;
   const Vec2 toTarget = target - arrowTF->anchoredPosition;
   const float d = toTarget.Length();
@@ -47,7 +53,7 @@ void PopupAskToNewVersion::Update(float dt) {
   }
   const float step = std::min(d, arrowSpeed * dt);
   arrowTF->anchoredPosition = arrowTF->anchoredPosition + toTarget * (step / d);
-  if (arrow && distanceBetwen2Pos > 0) {
+  if (distanceBetwen2Pos > 0) {
     arrow->color.a = 0.33f + 0.67f * std::clamp(d / distanceBetwen2Pos, 0.f, 1.f);
   }
 }

@@ -32,6 +32,7 @@ class PopupAskToNewVersion : public ComponentOf<PopupAskToNewVersion, Popup> {
   // A forced prompt without its close button stays (the back key and the level list close popups too).
   void Close() override;
 
+  void RequiredBindings(BindingCheck& check) const override;
   void Update(float dt) override;
   void OnCloned(const CloneMap& map) override;
 };
