@@ -79,9 +79,11 @@ void SandboxAdScreen::Awake() {
 }
 
 void SandboxAdScreen::Update(float dt) {
-  if (!network) return;
-  network->Update(dt);
-  Layout();
+  if (network) network->Update(dt);
+}
+
+void SandboxAdScreen::LateUpdate(float /*dt*/) {
+  if (network) Layout();  // after the frame's updates, which may show, hide or move an ad
 }
 
 void SandboxAdScreen::Layout() {
