@@ -298,7 +298,7 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   marker->Setup(boardView.camera);
 }
 
-void LiftOverMrec(Popup& popup, MrecLift lift) {
+void LiftOverMrec(Popup& popup, MrecLift lift, ui::RectTransform* keptClear) {
   Entity& view = popup.entity();
   const bool wasActive = view.activeSelf();
   view.SetActive(false);  // its components wake once bound
@@ -308,6 +308,7 @@ void LiftOverMrec(Popup& popup, MrecLift lift) {
   lifter->adsController = &view.engine()->Shared<GameAds>().controller;
   lifter->marginDp = lift.marginDp;
   lifter->extraOffset = lift.extraOffset;
+  lifter->keptClearTF = keptClear;
   view.SetActive(wasActive);
 }
 

@@ -136,7 +136,7 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
       SCOPED_TRACE(std::string(name) + " " + std::to_string(w.width) + "x" + std::to_string(w.height));
       Popup* popup = open();
       ASSERT_NE(popup, nullptr);
-      Frames(3);
+      Frames(20);  // the card has grown in
       ui::UpdateLayout(testAds);
       Entity& mrec = *testAds.FindChild("TestMrec");
       ASSERT_NE(popup->panel, nullptr);
@@ -152,9 +152,15 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
         EXPECT_NEAR(drawn.height, 250 * dp, 0.5f);
         EXPECT_NEAR(drawn.Center().x, w.width / 2.f, 0.5f);
         EXPECT_NEAR(drawn.y, w.safeArea.y + band, 0.5f);
-        // Settings lowers its lifted panel by 200 units over the ad's top; the others clear it.
-        const float overlap = name == std::string("PopupSetting") ? 200 * ui::CanvasOf(popup->entity())->scaleFactor() : 0;
-        EXPECT_GE(panel.y + overlap, drawn.y + drawn.height - 1);
+        // Settings lowers its lifted panel by 200 units over the ad's top, and keeps its rows above the
+        // ad; the others clear it.
+        const float adTop = drawn.y + drawn.height;
+        if (auto* settings = dynamic_cast<PopupSetting*>(popup)) {
+          EXPECT_NEAR(panel.y, adTop - 200 * ui::CanvasOf(popup->entity())->scaleFactor(), 1);
+          EXPECT_GE(ui::RectOf(*settings->scrollViewTF)->WorldRect().y, adTop - 1);
+        } else {
+          EXPECT_GE(panel.y, adTop - 1);
+        }
       }
       popup->Close();
       Frames(20);  // the closing fade

@@ -1,6 +1,7 @@
 // Lifting a popup's panel over the MREC, and the MREC under the open popup.
 #include "services/ads/PopupMrecLift.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/Entity.h"
@@ -13,6 +14,7 @@ namespace onestroke {
 namespace {
 constexpr float kBannerDpPer320Dp = 50;  // a standard banner: 50 dp high per 320 dp of width
 constexpr float kMrecHeightDp = 250;
+constexpr float kMrecBandOverBannerDp = 15;  // the MREC's bottom edge over the banner's height
 }  // namespace
 
 float MrecLiftPosition(float H, float W, float S, float M, float E) {
@@ -27,6 +29,10 @@ void PopupMrecLift::RequiredBindings(BindingCheck& check) const {
 }
 
 void PopupMrecLift::Awake() {
+  if (keptClearTF) {
+    _keptClearPosition = keptClearTF->anchoredPosition;
+    _keptClearSize = keptClearTF->sizeDelta;
+  }
   _popupOpened = popup->EventOnOpen.Connect([this] { OnPopupOpened(); });
 }
 
@@ -48,8 +54,9 @@ void PopupMrecLift::OnDisable() {
   _mrecUnder = false;
 }
 
-void PopupMrecLift::LateUpdate(float /*dt*/) {
-  // The lift is measured on the screen: a window that changes its size places the panel again.
+void PopupMrecLift::Update(float /*dt*/) {
+  // The lift is measured on the screen: a window that changes its size places the panel again (before
+  // the ad network lays its ads out, late in the frame).
   if (isMrecAdShowed) AdjustHeightPaddingMrec();
   ShowMrecWhereItFits();
 }
@@ -77,6 +84,18 @@ std::optional<float> PopupMrecLift::LiftedPosition() const {
 void PopupMrecLift::AdjustHeightPaddingMrec() {
   const std::optional<float> lifted = isMrecAdShowed ? LiftedPosition() : std::nullopt;
   bgPopupTF->anchoredPosition.y = lifted.value_or(0);
+  if (!keptClearTF) return;
+  // The ad's top edge stands 15 dp over the margin the formula gives the panel (the MREC's own band),
+  // so a margin M below 15 dp or a negative extra offset leaves the panel's bottom over the ad.
+  const ui::Canvas* canvas = ui::CanvasOf(entity());
+  const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.f;
+  const float covered = MyUtil::dpToPixel(kMrecBandOverBannerDp - marginDp) / pixelsPerUnit - extraOffset;
+  KeepClearOfTheAd(lifted ? std::max(0.f, covered) : 0.f);
+}
+
+void PopupMrecLift::KeepClearOfTheAd(float covered) {
+  keptClearTF->anchoredPosition = _keptClearPosition + Vec2{0, covered / 2};
+  keptClearTF->sizeDelta = _keptClearSize - Vec2{0, covered};
 }
 
 void PopupMrecLift::ShowMrecWhereItFits() {
