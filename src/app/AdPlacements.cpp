@@ -8,6 +8,7 @@
 #include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/BoardViews.h"
+#include "app/ButtonAssets.h"
 #include "app/HintReward.h"
 #include "app/RunEventBinding.h"
 #include "app/PlayScreenLayout.h"
@@ -18,7 +19,9 @@
 #include "platform/ui/Text.h"
 #include "puzzle/camera/FingerTrigger.h"
 #include "puzzle/play/HintCaller.h"
+#include "screens/popups/PopupManager.h"
 #include "services/ads/PopupMrecLift.h"
+#include "services/ads/PopupPlayAdForTakeHintFree.h"
 #include "services/ads/AdSceneComponents.h"
 #include "services/ads/BannerSizeView.h"
 #include "widgets/common/ColorContrast.h"
@@ -159,6 +162,72 @@ ViewAutoShowAds* BuildCountdown(Entity& canvas, GameAds& ads) {
   return view;
 }
 
+// The free-hint video button hanging under the hint button: there once the ads have started (never
+// without ads), lit while a rewarded video is ready and dimmed while one loads (the reward button's
+// loading state); a tap opens the free-hint offer. Its look is checked again when the game comes back
+// from a video, which used the ad up.
+class FreeHintEntry : public ComponentOf<FreeHintEntry> {
+ public:
+  static constexpr Color kLit{1.f, 0.55f, 0.16f, 1.f};  // a warm video colour, apart from the level's colours
+
+  const GameAds* ads = nullptr;
+  const PersistedValues* values = nullptr;
+  ButtonReward* reward = nullptr;  // on the button's entity: raises whether a video is ready
+  ui::Button* button = nullptr;
+  ui::Image* back = nullptr;
+  ui::Image* icon = nullptr;
+  ui::Text* label = nullptr;
+
+  void Awake() override {
+    reward->onRewardReady.Subscribe([this] { _ready = true; });
+    reward->onRewardNotReady.Subscribe([this] { _ready = false; });
+  }
+  void OnApplicationPause(bool pauseStatus) override {
+    if (!pauseStatus && button->entity().activeSelf()) reward->CheckAndProcessRewardLoaded();
+  }
+  void LateUpdate(float /*dt*/) override {
+    Entity& entry = button->entity();
+    if (entry.activeSelf() != ads->started()) entry.SetActive(ads->started());
+    if (!ads->started()) return;
+    button->interactable = _ready;
+    back->color = _ready ? kLit : values->colorCircleBkg.Value();
+    const Color ink = _ready ? ReadableOn(kLit) : values->colorText1.Value().WithAlpha(0.35f);
+    icon->color = ink;
+    label->color = ink;
+  }
+
+ private:
+  bool _ready = false;
+};
+
+void AddFreeHintEntry(Entity& placements, GameRun& run, GameAds& ads, PopupManager& popups, Entity& hintButton) {
+  constexpr Vec2 kSize{150, 60};
+  RectTransform* rect = AddRect(hintButton, "FreeHint", {0.5f, 0}, {0, 0}, kSize);  // on the disc's lower edge
+  Entity& entity = rect->entity();
+  entity.SetActive(false);  // until the ads have started
+  auto* entry = placements.AddComponent<FreeHintEntry>();
+  entry->ads = &ads;
+  entry->values = &run.stores.values;
+  entry->back = entity.AddComponent<ui::Image>();
+  entry->back->sprite = RoundedPicture(static_cast<int>(kSize.x), static_cast<int>(kSize.y), kSize.y / 2);  // a pill
+  entry->button = entity.AddComponent<ui::Button>();
+  entry->button->disabledColor = Color::White();  // the loading look is drawn by the entry itself
+  entity.AddComponent<ButtonTemplateHelper>()->elements = Engine::Current()->Shared<ButtonAssets>().Elements();
+  entry->icon = AddRect(entity, "Icon", {0.5f, 0.5f}, {-30, 0}, {44, 44})->entity().AddComponent<ui::Image>();
+  entry->icon->sprite = IconSprite("icon_video");
+  entry->icon->preserveAspect = true;
+  entry->icon->raycastTarget = false;
+  entry->label = AddRect(entity, "Text", {0.5f, 0.5f}, {28, 0}, {70, 56})->entity().AddComponent<ui::Text>();
+  entry->label->text = "+1";
+  entry->label->fontSize = 36;
+  entry->label->bold = true;
+  entry->label->alignment = ui::Alignment::MiddleCenter;
+  entry->reward = entity.AddComponent<ButtonReward>();
+  entry->reward->_adsController = &ads.controller;
+  PopupManager* manager = &popups;
+  entry->button->onClick.Subscribe([manager] { manager->OpenPopup<PopupPlayAdForTakeHintFree>(); });
+}
+
 }  // namespace
 
 void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, BoardCameraView& boardView) {
@@ -169,6 +238,8 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   afterStroke->fingers = main.fingers;
   placements->AddComponent<BannerWhileActive>()->ads = policy;
   AddHintRewardButton(*placements->CreateChild("HintReward"), run, ads);  // the out-of-hints offers' reward
+  if (Entity* hint = root.FindChild("Canvas/SafeArea/BottomBar/Hint"); hint && main.popups)
+    AddFreeHintEntry(*placements, run, ads, *main.popups, *hint);
 
   auto* timer = placements->AddComponent<AutoShowIntersitialAds>();
   timer->deltaTimeShowFullAdsAuto = &ads.values.deltaTimeShowFullAdsAuto;
@@ -227,7 +298,7 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   marker->Setup(boardView.camera);
 }
 
-void LiftOverMrec(Popup& popup, MrecLift lift) {
+void LiftOverMrec(Popup& popup, MrecLift lift, ui::RectTransform* keptClear) {
   Entity& view = popup.entity();
   const bool wasActive = view.activeSelf();
   view.SetActive(false);  // its components wake once bound
@@ -237,6 +308,7 @@ void LiftOverMrec(Popup& popup, MrecLift lift) {
   lifter->adsController = &view.engine()->Shared<GameAds>().controller;
   lifter->marginDp = lift.marginDp;
   lifter->extraOffset = lift.extraOffset;
+  lifter->keptClearTF = keptClear;
   view.SetActive(wasActive);
 }
 

@@ -27,7 +27,9 @@ inline constexpr MrecLift kMrecLiftThemeDots{25, 0};
 inline constexpr MrecLift kMrecLiftSetting{15, -200};
 inline constexpr MrecLift kMrecLiftPackLocked{25, 0};
 inline constexpr MrecLift kMrecLiftAskByHint{25, 0};
-// Lifts `popup`'s panel over the MREC while one is ready, and shows the MREC under it while it is open.
-void LiftOverMrec(Popup& popup, MrecLift lift);
+// Lifts `popup`'s panel over the MREC while one is ready, and shows the MREC under it while it is open;
+// `keptClear` (optional) is the panel's content that stays off a part of the panel the lift leaves
+// over the ad.
+void LiftOverMrec(Popup& popup, MrecLift lift, ui::RectTransform* keptClear = nullptr);
 
 }  // namespace onestroke

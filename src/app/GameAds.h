@@ -43,6 +43,7 @@ class GameAds {
 
   // The host and the test-ad screen on the persistent root, then the policy's Init; once per run.
   void Start();
+  bool started() const { return _started; }  // Start has set the ads up (never without ads)
 
   AdAccount account;
   SandboxAdNetwork network;

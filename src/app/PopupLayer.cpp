@@ -57,10 +57,13 @@ void AddPackLocked(PopupContext& c) {
   LiftOverMrec(*popup, kMrecLiftPackLocked);
 }
 
-// The free-hint offer: its button plays a rewarded video that gives a hint.
+// The free-hint offer: its button plays a rewarded video; the offer stays up under it and closes once
+// the hint is given (a skipped or failed video leaves it open, to try again or close).
 void AddFreeHint(PopupContext& c) {
   const FreeHintPopup made = BuildFreeHintPopup(c.layer, c.kit);
-  AddHintRewardButton(made.watchButton->entity(), c.run, Engine::Current()->Shared<GameAds>());
+  ButtonReward* reward = AddHintRewardButton(made.watchButton->entity(), c.run, Engine::Current()->Shared<GameAds>());
+  PopupPlayAdForTakeHintFree* popup = made.popup;
+  reward->onRewardSuccess.Subscribe([popup] { popup->Close(); });
 }
 
 void AddPackComplete(PopupContext& c) { BuildPackComplete(c.layer, c.kit, c.run.session); }

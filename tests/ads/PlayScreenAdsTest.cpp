@@ -2,6 +2,8 @@
 // above it, in either window shape.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/GameAds.h"
 #include "app/GameRun.h"
 #include "app/MainScreen.h"
@@ -15,6 +17,11 @@
 #include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
+#include "screens/ingame/PopupAskByHint.h"
+#include "screens/packs/PopupPackLocked.h"
+#include "screens/settings/PopupSetting.h"
+#include "screens/settings/PopupThemeDots.h"
+#include "screens/popups/PopupManager.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
@@ -90,6 +97,76 @@ TEST_F(PlayScreenAds, TheBoardAndTheButtonsStayAboveTheBanner) {
   Frames(2);
   EXPECT_EQ(BannerTop(), 0);
   EXPECT_NEAR(WorldRect("Canvas/SafeArea/BoardArea").y, portraitBottom - banner, 0.5f);  // the room comes back
+}
+
+// The sandbox MREC is drawn where the manager placed it (dp from the safe area's top-left): centred, its
+// bottom edge on the banner's band, under the panel each of the four popups lifts over it; in a window
+// too low for the lift the panel stays whole and no MREC shows.
+TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
+  runner.RunFor(3);  // the MREC is set up after the banner and the interstitials
+  ASSERT_TRUE(runner.engine().Shared<GameAds>().manager.MrecReady());
+  Entity& testAds = *runner.engine().PersistentRoot().FindChild("Ads/TestAds");
+  struct Window {
+    int width, height;
+    float dpi;
+    Rect safeArea;
+    bool fits;
+  };
+  const Window windows[] = {
+      {1080, 1920, 160, {0, 0, 1080, 1920}, true},
+      {1080, 2340, 420, {0, 70, 1080, 2200}, true},  // a phone with a notch and a gesture bar
+      {1920, 1080, 160, {0, 0, 1920, 1080}, false},
+  };
+  PopupManager& popups = *main.popups;
+  const std::pair<const char*, std::function<Popup*()>> lifted[] = {
+      {"PopupThemeDots", [&] { return popups.OpenPopup<PopupThemeDots>(); }},
+      {"PopupSetting", [&] { return popups.OpenPopup<PopupSetting>(); }},
+      {"PopupPackLocked", [&] { return popups.OpenPopup<PopupPackLocked>(); }},
+      {"PopupAskByHint", [&] { return popups.OpenPopup<PopupAskByHint>(); }},
+  };
+  for (const Window& w : windows) {
+    ScreenFacts facts;
+    facts.width = w.width;
+    facts.height = w.height;
+    facts.dpi = w.dpi;
+    facts.safeArea = w.safeArea;
+    Screen::Set(facts);
+    const float dp = w.dpi / 160;
+    for (const auto& [name, open] : lifted) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(w.width) + "x" + std::to_string(w.height));
+      Popup* popup = open();
+      ASSERT_NE(popup, nullptr);
+      Frames(20);  // the card has grown in
+      ui::UpdateLayout(testAds);
+      Entity& mrec = *testAds.FindChild("TestMrec");
+      ASSERT_NE(popup->panel, nullptr);
+      const Rect panel = popup->panel->WorldRect();
+      if (!w.fits) {
+        EXPECT_FALSE(mrec.activeSelf());
+        EXPECT_NEAR(panel.Center().y, w.height / 2.f, 1);
+      } else {
+        ASSERT_TRUE(mrec.activeSelf());
+        const Rect drawn = ui::RectOf(mrec)->WorldRect();
+        const float band = (w.width / (320 * dp) * 50 + 15) * dp;
+        EXPECT_NEAR(drawn.width, 300 * dp, 0.5f);
+        EXPECT_NEAR(drawn.height, 250 * dp, 0.5f);
+        EXPECT_NEAR(drawn.Center().x, w.width / 2.f, 0.5f);
+        EXPECT_NEAR(drawn.y, w.safeArea.y + band, 0.5f);
+        // Settings lowers its lifted panel by 200 units over the ad's top, and keeps its rows above the
+        // ad; the others clear it.
+        const float adTop = drawn.y + drawn.height;
+        if (auto* settings = dynamic_cast<PopupSetting*>(popup)) {
+          EXPECT_NEAR(panel.y, adTop - 200 * ui::CanvasOf(popup->entity())->scaleFactor(), 1);
+          EXPECT_GE(ui::RectOf(*settings->scrollViewTF)->WorldRect().y, adTop - 1);
+        } else {
+          EXPECT_GE(panel.y, adTop - 1);
+        }
+      }
+      popup->Close();
+      Frames(20);  // the closing fade
+      EXPECT_FALSE(mrec.activeSelf());
+    }
+  }
 }
 
 TEST(AdsOptions, TheDebuggerOptionOpensTheMediationDebuggerOnceTheNetworkIsReady) {

@@ -43,7 +43,9 @@ class LiftTest : public ::testing::Test {
     scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ConstantPixelSize;  // one unit a pixel
     Entity* view = canvas->CreateChild("PopupSetting");
     view->SetActive(false);
-    view->AddComponent<ui::RectTransform>();
+    auto* viewRect = view->AddComponent<ui::RectTransform>();  // over the whole screen, as a popup's view
+    viewRect->anchorMin = {0, 0};
+    viewRect->anchorMax = {1, 1};
     panel = view->CreateChild("Panel")->AddComponent<ui::RectTransform>();
     panel->sizeDelta = {900, 1200};
     popup = view->AddComponent<Popup>();
@@ -85,6 +87,27 @@ TEST_F(LiftTest, LiftsAtTheFirstStepThatFindsTheAdAndTheNetworkThenStays) {
   EXPECT_EQ(ads.mrecHidden, 1);
   popup->Open();  // a new open looks again
   EXPECT_EQ(panel->anchoredPosition.y, 0);
+}
+
+TEST_F(LiftTest, AWindowTooLowForTheLiftKeepsThePanelWholeWithoutTheAdUntilItGrows) {
+  ads.mrecReady = true;
+  ScreenFacts wide = Phone();  // the phone turned: the lifted panel would leave the screen at the top
+  std::swap(wide.width, wide.height);
+  wide.safeArea = {0, 0, 2340, 1080};
+  Screen::Set(wide);
+  popup->Open();
+  runner.RunFor(0.1);
+  EXPECT_EQ(panel->anchoredPosition.y, 0);
+  EXPECT_EQ(ads.mrecShown, 0);
+
+  Screen::Set(Phone());  // tall again: the next frame lifts the panel and shows the ad under it
+  runner.Step();
+  EXPECT_NEAR(panel->anchoredPosition.y, 164.375, 1e-3);
+  EXPECT_EQ(ads.mrecShown, 1);
+  Screen::Set(wide);
+  runner.Step();
+  EXPECT_EQ(panel->anchoredPosition.y, 0);
+  EXPECT_EQ(ads.mrecHidden, 1);
 }
 
 TEST_F(LiftTest, WithoutItsAdControllerTheLiftLogsAndThePopupStillOpens) {

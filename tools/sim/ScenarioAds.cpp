@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameAds.h"
+#include "platform/ui/Button.h"
 #include "services/ads/AdSceneComponents.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioWords.h"
@@ -169,6 +170,11 @@ nlohmann::ordered_json Scenario::AdsState() const {
       {"queue", m.QueuedCalls()},
       {"backoff", backoff},
   };
+  // The play screen's free-hint button: "ready" (a video is ready), "loading", or null where it is not.
+  Scene* scene = _runner->engine().CurrentScene();
+  const Entity* freeHint = scene ? scene->Root().FindChild("Canvas/SafeArea/BottomBar/Hint/FreeHint") : nullptr;
+  const ui::Button* freeHintButton = freeHint && freeHint->activeInHierarchy() ? freeHint->GetComponent<ui::Button>() : nullptr;
+  state["freeHint"] = !freeHintButton ? json(nullptr) : json(freeHintButton->interactable ? "ready" : "loading");
   if (ads.network.IsInConsentRegion() || ads.network.consent()) {
     const std::optional<bool> answer = ads.network.consent();
     state["consent"] = {{"region", ads.network.IsInConsentRegion()},

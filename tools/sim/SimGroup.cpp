@@ -68,6 +68,8 @@ constexpr const char* kSimUsage =
     "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, showAdsClick, ...)\n"
     "                       The ads start with the script's first ads command; ad calls and callbacks are\n"
     "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
+    "                       (with \"freeHint\": the play screen's free-hint button, \"ready\" or \"loading\";\n"
+    "                       press FreeHint opens the free-hint offer, press WatchButton plays its video)\n"
     "Every event is printed as a JSON line {\"event\": NAME}, every analytics event as\n"
     "{\"analytics\": NAME, \"params\": {...}}. A bad line stops with exit code 2.\n"
     "--now YYYY-MM-DDTHH:MM  the local date and time the run starts at (instead of --today's noon)\n"

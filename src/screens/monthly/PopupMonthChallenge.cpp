@@ -27,6 +27,16 @@ void ResetPlacement(Entity& e) {
 
 }  // namespace
 
+void BtnMonth::RequiredBindings(BindingCheck& check) const {
+  check(_levelScoreStore, "_levelScoreStore");
+  check(ContainerBG, "ContainerBG");
+  check(bottomBG, "bottomBG");
+  check(cupViews, "cupViews");
+  check(txtMonth, "txtMonth");
+  check(button, "button");
+  check(painter, "painter");
+}
+
 void BtnMonth::Setup(const DateTime& firstDay, Color color, bool future, MonthClick click) {
   month = firstDay;
   colorBg = color;
@@ -37,18 +47,17 @@ void BtnMonth::Setup(const DateTime& firstDay, Color color, bool future, MonthCl
 }
 
 void BtnMonth::RefreshView() {
-  if (bottomBG) bottomBG->color = colorBg;
-  if (txtMonth) txtMonth->text = MonthShortName(month.Month());
-  if (cupViews && _levelScoreStore) cupViews->setActiveCup(_levelScoreStore->percentMonthlyPassed(month));
+  if (!HasRequiredBindings()) return;
+  txtMonth->text = MonthShortName(month.Month());
+  cupViews->setActiveCup(_levelScoreStore->percentMonthlyPassed(month));
   const float alpha = isFutureMonth ? 0.f : 1.f;
-  if (bottomBG) bottomBG->color = bottomBG->color.WithAlpha(alpha);
-  if (ContainerBG) ContainerBG->color = ContainerBG->color.WithAlpha(alpha);
-  if (painter)
-    for (UiColorPainter::Paint& paint : painter->paints)
-      if (paint.graphic == ContainerBG) paint.alpha = alpha;
-  if (txtMonth) txtMonth->entity().SetActive(!isFutureMonth);
-  if (cupViews) cupViews->entity().SetActive(!isFutureMonth);
-  if (button) button->interactable = !isFutureMonth;
+  bottomBG->color = colorBg.WithAlpha(alpha);
+  ContainerBG->color = ContainerBG->color.WithAlpha(alpha);
+  for (UiColorPainter::Paint& paint : painter->paints)
+    if (paint.graphic == ContainerBG) paint.alpha = alpha;
+  txtMonth->entity().SetActive(!isFutureMonth);
+  cupViews->entity().SetActive(!isFutureMonth);
+  button->interactable = !isFutureMonth;
 }
 
 void BtnMonth::ClickMonth() {
@@ -57,7 +66,7 @@ void BtnMonth::ClickMonth() {
 }
 
 void BtnMonth::OnEnable() {
-  if (button) _clicked = button->onClick.Connect([this] { ClickMonth(); });
+  _clicked = button->onClick.Connect([this] { ClickMonth(); });
 }
 
 void BtnMonth::OnDisable() { _clicked.Reset(); }
@@ -71,6 +80,13 @@ void BtnMonth::OnCloned(const CloneMap& map) {
   painter = map.Remap(painter);
 }
 
+void YearBoard::RequiredBindings(BindingCheck& check) const {
+  check(txtYear, "txtYear");
+  check(containerTF, "containerTF");
+  check(_packsColorStore, "_packsColorStore");
+  check(monthTemplate, "monthTemplate");
+}
+
 void YearBoard::Setup(const DateTime& dateInYear, MonthClick click) {
   year = dateInYear;
   monthClickEvent = std::move(click);
@@ -81,9 +97,9 @@ void YearBoard::Setup(const DateTime& dateInYear, MonthClick click) {
 float YearBoard::heightForRows(int rows) const { return headerHeight + static_cast<float>(rows) * rowHeight; }
 
 void YearBoard::RefreshView() {
-  if (txtYear) txtYear->text = std::to_string(year.Year());
   _pooler.InActiveAll();
-  if (!monthTemplate) return;
+  if (!HasRequiredBindings()) return;
+  txtYear->text = std::to_string(year.Year());
   monthTemplate->entity().SetActive(false);
   const DateTime now = Runtime::Now();
   int shown = 0;
@@ -94,8 +110,7 @@ void YearBoard::RefreshView() {
     BtnMonth* button = _pooler.GetObj(monthTemplate, containerTF);
     button->entity().name = "Month:" + first.Format("yyyy-MM");
     ResetPlacement(button->entity());
-    button->Setup(first, _packsColorStore ? _packsColorStore->TakeColor(index) : Color::White(), future,
-                  monthClickEvent);
+    button->Setup(first, _packsColorStore->TakeColor(index), future, monthClickEvent);
     ++shown;
   }
   if (auto* rect = ui::RectOf(entity()))

@@ -50,6 +50,7 @@ class BtnMonth : public ComponentOf<BtnMonth, ObjPooler> {
   void RefreshView();
   void ClickMonth();
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;
   void OnDisable() override;
   void OnCloned(const CloneMap& map) override;
@@ -78,6 +79,7 @@ class YearBoard : public ComponentOf<YearBoard, ObjPooler> {
   float headerHeight = 110;  // canvas units
   float rowHeight = 330;     // a month button and the gap under it
 
+  void RequiredBindings(BindingCheck& check) const override;
   void OnCloned(const CloneMap& map) override;
 
  private:

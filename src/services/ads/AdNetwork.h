@@ -75,8 +75,10 @@ class IAdNetwork {
   // The banner's rectangle on screen in pixels (origin at the bottom-left); empty while it is not on screen.
   virtual Rect GetBannerLayout(const std::string& adUnitId) const = 0;
 
-  // The medium rectangle (300 x 250 dp): made at a position in dp from the top-left, it loads by itself.
+  // The medium rectangle (300 x 250 dp): made at a position in dp from the top-left of the safe area, it
+  // loads by itself; it can be moved (the screen changed its size).
   virtual void CreateMrec(const std::string& adUnitId, Vec2 positionDp) = 0;
+  virtual void UpdateMrecPosition(const std::string& adUnitId, Vec2 positionDp) = 0;
   virtual void ShowMrec(const std::string& adUnitId) = 0;
   virtual void HideMrec(const std::string& adUnitId) = 0;
 

@@ -112,6 +112,9 @@ void MediationAdsManager::InitializeInterstitialAds() {
 
 void MediationAdsManager::InitializeMRecAds() {
   LoadMrecAd();
+  // A window that changes its size (or a phone turned) moves the MREC to its place on the new screen.
+  _screenChanged = Screen::onChanged().Connect(
+      [this] { _network.UpdateMrecPosition(_account.MrecAdUnitId, MrecPositionDp()); });
   AdCallbacks& c = _network.Callbacks(AdFormat::Mrec);
   Listen(c.onLoaded, [this](const std::string&, const AdInfo&) { _isMrecReady = true; });
   Listen(c.onLoadFailed, [this](const std::string&, const AdError&) {

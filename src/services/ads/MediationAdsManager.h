@@ -137,6 +137,7 @@ class MediationAdsManager final : public IAdsManager {
   bool _rewardGrantedThisShow = false;
   std::map<std::string, float> _dictionaryDelayTime;
   std::unique_ptr<std::deque<std::function<void()>>> _queueDelayAction;
+  Subscription _screenChanged;  // keeps the MREC in place when the screen changes
   // Last, so the network's callbacks end before anything they reach goes.
   std::vector<Subscription> _networkCallbacks;
 };

@@ -1,6 +1,9 @@
 // Lifting a popup's panel over the MREC, and the MREC under the open popup.
 #include "services/ads/PopupMrecLift.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/Entity.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +14,7 @@ namespace onestroke {
 namespace {
 constexpr float kBannerDpPer320Dp = 50;  // a standard banner: 50 dp high per 320 dp of width
 constexpr float kMrecHeightDp = 250;
+constexpr float kMrecBandOverBannerDp = 15;  // the MREC's bottom edge over the banner's height
 }  // namespace
 
 float MrecLiftPosition(float H, float W, float S, float M, float E) {
@@ -25,6 +29,10 @@ void PopupMrecLift::RequiredBindings(BindingCheck& check) const {
 }
 
 void PopupMrecLift::Awake() {
+  if (keptClearTF) {
+    _keptClearPosition = keptClearTF->anchoredPosition;
+    _keptClearSize = keptClearTF->sizeDelta;
+  }
   _popupOpened = popup->EventOnOpen.Connect([this] { OnPopupOpened(); });
 }
 
@@ -37,11 +45,20 @@ bool PopupMrecLift::MrecShowable() const {
 void PopupMrecLift::OnPopupOpened() {
   isMrecAdShowed = MrecShowable();
   AdjustHeightPaddingMrec();
-  adsController->ShowMrec();
+  _mrecUnder = false;
+  ShowMrecWhereItFits();
 }
 
 void PopupMrecLift::OnDisable() {
   adsController->HideMrec();  // the popup closed
+  _mrecUnder = false;
+}
+
+void PopupMrecLift::Update(float /*dt*/) {
+  // The lift is measured on the screen: a window that changes its size places the panel again (before
+  // the ad network lays its ads out, late in the frame).
+  if (isMrecAdShowed) AdjustHeightPaddingMrec();
+  ShowMrecWhereItFits();
 }
 
 void PopupMrecLift::FixedUpdate(float /*dt*/) {
@@ -50,18 +67,45 @@ void PopupMrecLift::FixedUpdate(float /*dt*/) {
   AdjustHeightPaddingMrec();
 }
 
-void PopupMrecLift::AdjustHeightPaddingMrec() {
-  if (!isMrecAdShowed) {
-    bgPopupTF->anchoredPosition.y = 0;
-    return;
-  }
+std::optional<float> PopupMrecLift::LiftedPosition() const {
   // The formula works in screen pixels; the panel sits in canvas units (the same on a 1080-wide
   // reference screen), so the pixel terms are converted and the extra offset stays in canvas units.
   const ui::Canvas* canvas = ui::CanvasOf(entity());
   const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.f;
-  const float H = bgPopupTF->rect().height * pixelsPerUnit;
-  const float lifted = MrecLiftPosition(H, static_cast<float>(Screen::width()), Screen::safeArea().height, marginDp, 0);
-  bgPopupTF->anchoredPosition.y = lifted / pixelsPerUnit + extraOffset;
+  const float height = bgPopupTF->rect().height;
+  const float lifted = MrecLiftPosition(height * pixelsPerUnit, static_cast<float>(Screen::width()),
+                                        Screen::safeArea().height, marginDp, 0) / pixelsPerUnit + extraOffset;
+  // A window too low for the panel above the ad (a wide desktop window) keeps the panel whole instead.
+  const ui::RectTransform* room = bgPopupTF->entity().Parent() ? ui::RectOf(*bgPopupTF->entity().Parent()) : nullptr;
+  if (room && lifted + height / 2 > room->rect().height / 2) return std::nullopt;
+  return lifted;
+}
+
+void PopupMrecLift::AdjustHeightPaddingMrec() {
+  const std::optional<float> lifted = isMrecAdShowed ? LiftedPosition() : std::nullopt;
+  bgPopupTF->anchoredPosition.y = lifted.value_or(0);
+  if (!keptClearTF) return;
+  // The ad's top edge stands 15 dp over the margin the formula gives the panel (the MREC's own band),
+  // so a margin M below 15 dp or a negative extra offset leaves the panel's bottom over the ad.
+  const ui::Canvas* canvas = ui::CanvasOf(entity());
+  const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.f;
+  const float covered = MyUtil::dpToPixel(kMrecBandOverBannerDp - marginDp) / pixelsPerUnit - extraOffset;
+  KeepClearOfTheAd(lifted ? std::max(0.f, covered) : 0.f);
+}
+
+void PopupMrecLift::KeepClearOfTheAd(float covered) {
+  keptClearTF->anchoredPosition = _keptClearPosition + Vec2{0, covered / 2};
+  keptClearTF->sizeDelta = _keptClearSize - Vec2{0, covered};
+}
+
+void PopupMrecLift::ShowMrecWhereItFits() {
+  const bool fits = LiftedPosition().has_value();
+  if (fits == _mrecUnder) return;
+  _mrecUnder = fits;
+  if (fits)
+    adsController->ShowMrec();
+  else
+    adsController->HideMrec();
 }
 
 }  // namespace onestroke

@@ -1,7 +1,10 @@
 // The lift of a popup's panel above the banner band and the medium-rectangle ad: while an MREC is ready
 // (and the network reachable) the panel moves up so that the 250 dp ad and the banner fit below it,
-// and the MREC shows under the popup while it is open. Put on the popup's view, beside the Popup.
+// and the MREC shows under the popup while it is open. In a window too low for both (a wide desktop
+// window) the panel stays whole in the middle and no MREC shows under it. Put on the popup's view, beside the Popup.
 #pragma once
+
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -22,6 +25,9 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   AdsController* adsController = nullptr;
   float marginDp = 25;    // M
   float extraOffset = 0;  // E, canvas units
+  // Optional: the panel's content (a scrolling list) that a lift leaving the panel's bottom over the ad
+  // (a negative extra offset) raises off that part, so that no row sits under the ad.
+  ui::RectTransform* keptClearTF = nullptr;
   bool isMrecAdShowed = false;
 
   void RequiredBindings(BindingCheck& check) const override;
@@ -29,12 +35,21 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   void OnDestroy() override;
   void OnDisable() override;
   void FixedUpdate(float dt) override;
+  void Update(float dt) override;
   void AdjustHeightPaddingMrec();
 
  private:
   Subscription _popupOpened;
+  bool _mrecUnder = false;  // the MREC was asked to show under this popup
+  Vec2 _keptClearPosition, _keptClearSize;  // where the content sits unraised
+  // Raises the kept-clear content by `covered` canvas units off the panel's bottom.
+  void KeepClearOfTheAd(float covered);
   bool MrecShowable() const;
   void OnPopupOpened();
+  // The panel's lifted position in canvas units; none where the lifted panel would leave the screen.
+  std::optional<float> LiftedPosition() const;
+  // Shows the MREC under the open popup where the lifted panel fits over it, and hides it elsewhere.
+  void ShowMrecWhereItFits();
 };
 
 }  // namespace onestroke

@@ -9,7 +9,7 @@ namespace onestroke {
 class PopupPlayAdForTakeHintFree : public ComponentOf<PopupPlayAdForTakeHintFree, Popup> {};
 
 // Builds the popup under the popup layer; the returned button ("WatchButton") is where the rewarded-ad
-// button goes (the scene gives it its reward).
+// button goes (the scene gives it its reward, and closes the offer once the hint is given).
 struct FreeHintPopup {
   PopupPlayAdForTakeHintFree* popup = nullptr;
   ui::Button* watchButton = nullptr;

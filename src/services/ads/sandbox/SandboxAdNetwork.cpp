@@ -223,6 +223,10 @@ void SandboxAdNetwork::CreateMrec(const std::string& adUnitId, Vec2 positionDp) 
   StartLoad(_mrec, AdFormat::Mrec);
 }
 
+void SandboxAdNetwork::UpdateMrecPosition(const std::string& adUnitId, Vec2 positionDp) {
+  if (_mrec.created && _mrec.unit == adUnitId) _mrec.positionDp = positionDp;
+}
+
 void SandboxAdNetwork::ShowMrec(const std::string& adUnitId) {
   Trace("show", AdFormat::Mrec, adUnitId);
   if (!_mrec.created || _mrec.unit != adUnitId || _mrec.visible) return;

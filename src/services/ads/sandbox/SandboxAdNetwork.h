@@ -52,6 +52,7 @@ class SandboxAdNetwork final : public IAdNetwork, public IConsentPlatform {
   void HideBanner(const std::string& adUnitId) override;
   Rect GetBannerLayout(const std::string& adUnitId) const override;
   void CreateMrec(const std::string& adUnitId, Vec2 positionDp) override;
+  void UpdateMrecPosition(const std::string& adUnitId, Vec2 positionDp) override;
   void ShowMrec(const std::string& adUnitId) override;
   void HideMrec(const std::string& adUnitId) override;
   void ShowMediationDebugger() override;

@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "platform/core/Entity.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "services/ads/sandbox/SandboxPanels.h"
 #include "widgets/common/ColorContrast.h"
+#include "widgets/common/MyUtil.h"
 
 namespace onestroke {
 
@@ -77,9 +79,11 @@ void SandboxAdScreen::Awake() {
 }
 
 void SandboxAdScreen::Update(float dt) {
-  if (!network) return;
-  network->Update(dt);
-  Layout();
+  if (network) network->Update(dt);
+}
+
+void SandboxAdScreen::LateUpdate(float /*dt*/) {
+  if (network) Layout();  // after the frame's updates, which may show, hide or move an ad
 }
 
 void SandboxAdScreen::Layout() {
@@ -102,10 +106,14 @@ void SandboxAdScreen::Layout() {
 
   _mrec.rect->entity().SetActive(network->mrecOnScreen());
   if (network->mrecOnScreen()) {
-    const Vec2 at = network->mrecPositionDp();  // from the top-left
+    // The position is in dp from the safe area's top-left corner; this canvas spans the whole screen.
+    const Vec2 at = network->mrecPositionDp();
+    const Rect safe = Screen::safeArea();  // pixels, from the bottom-left
+    const float unitsPerPixel = dp / MyUtil::dpToPixel(1);
+    const Vec2 safeTopLeft{safe.x * unitsPerPixel, (safe.y + safe.height - static_cast<float>(Screen::height())) * unitsPerPixel};
     _mrec.rect->SetAnchors({0, 1});
     _mrec.rect->pivot = {0, 1};
-    _mrec.rect->anchoredPosition = {at.x * dp, -at.y * dp};
+    _mrec.rect->anchoredPosition = safeTopLeft + Vec2{at.x * dp, -at.y * dp};
     _mrec.rect->sizeDelta = {SandboxAdNetwork::kMrecWidthDp * dp, SandboxAdNetwork::kMrecHeightDp * dp};
     _mrec.label->fontSize = 20 * dp;
   }

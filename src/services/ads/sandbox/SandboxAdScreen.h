@@ -18,6 +18,7 @@ class SandboxAdScreen : public ComponentOf<SandboxAdScreen> {
   // Builds the test ads' elements under this component's entity (a canvas).
   void Awake() override;
   void Update(float dt) override;
+  void LateUpdate(float dt) override;
 
  private:
   struct Panel {
