@@ -173,8 +173,8 @@ nlohmann::ordered_json Scenario::AdsState() const {
   // The play screen's free-hint button: "ready" (a video is ready), "loading", or null where it is not.
   Scene* scene = _runner->engine().CurrentScene();
   const Entity* freeHint = scene ? scene->Root().FindChild("Canvas/SafeArea/BottomBar/Hint/FreeHint") : nullptr;
-  const ui::Button* freeHintButton = freeHint && freeHint->activeInHierarchy() ? freeHint->GetComponent<ui::Button>() : nullptr;
-  state["freeHint"] = !freeHintButton ? json(nullptr) : json(freeHintButton->interactable ? "ready" : "loading");
+  const ui::Button* button = freeHint && freeHint->activeInHierarchy() ? freeHint->GetComponent<ui::Button>() : nullptr;
+  state["freeHint"] = !button ? json(nullptr) : json(button->interactable ? "ready" : "loading");
   if (ads.network.IsInConsentRegion() || ads.network.consent()) {
     const std::optional<bool> answer = ads.network.consent();
     state["consent"] = {{"region", ads.network.IsInConsentRegion()},

@@ -1,7 +1,8 @@
 // The lift of a popup's panel above the banner band and the medium-rectangle ad: while an MREC is ready
 // (and the network reachable) the panel moves up so that the 250 dp ad and the banner fit below it,
 // and the MREC shows under the popup while it is open. In a window too low for both (a wide desktop
-// window) the panel stays whole in the middle and no MREC shows under it. Put on the popup's view, beside the Popup.
+// window) the panel stays whole in the middle and no MREC shows under it. Put on the popup's view,
+// beside the Popup.
 #pragma once
 
 #include <optional>

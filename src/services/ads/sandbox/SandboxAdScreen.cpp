@@ -110,7 +110,8 @@ void SandboxAdScreen::Layout() {
     const Vec2 at = network->mrecPositionDp();
     const Rect safe = Screen::safeArea();  // pixels, from the bottom-left
     const float unitsPerPixel = dp / MyUtil::dpToPixel(1);
-    const Vec2 safeTopLeft{safe.x * unitsPerPixel, (safe.y + safe.height - static_cast<float>(Screen::height())) * unitsPerPixel};
+    const float belowSafeTop = static_cast<float>(Screen::height()) - (safe.y + safe.height);  // pixels
+    const Vec2 safeTopLeft{safe.x * unitsPerPixel, -belowSafeTop * unitsPerPixel};
     _mrec.rect->SetAnchors({0, 1});
     _mrec.rect->pivot = {0, 1};
     _mrec.rect->anchoredPosition = safeTopLeft + Vec2{at.x * dp, -at.y * dp};
