@@ -248,8 +248,11 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->settings = MakeRoundButton(bar->entity(), "SettingsButton", "icon_settings", {1, 1}, {-95, -125}, 130);
 
   RectTransform* bottom = Band(canvas, "BottomBar", false, kBottomBarHeight);
+  // Five buttons spread over the bar's width, 210 units apart on a 1080-wide canvas: a taller phone,
+  // whose canvas is narrower, brings them closer rather than cutting the outer ones off.
+  auto rowPlace = [](int place) { return Vec2{0.5f + static_cast<float>(place) * 210.f / 1080.f, 0}; };
   // The daily challenge, with a dot while today's challenge is not won.
-  view->daily = MakeRoundButton(bottom->entity(), "DailyChallenge", "icon_calendar", {0.5f, 0}, {-420, 150}, 150);
+  view->daily = MakeRoundButton(bottom->entity(), "DailyChallenge", "icon_calendar", rowPlace(-2), {0, 150}, 150);
   RectTransform* dailyDot = AddRect(view->daily.button->entity(), "Badge", {1, 1}, {-14, -14}, {34, 34});
   auto* dot = dailyDot->entity().AddComponent<ui::Image>();
   dot->sprite = RoundedPicture(160, 160, 80);
@@ -257,10 +260,10 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   dot->raycastTarget = false;
   dailyDot->entity().AddComponent<CountDailyChallengeTask>()->IsAlreadyWinTodayChallenge =
       &run.stores.values.IsAlreadyWinTodayChallenge;
-  view->themes = MakeRoundButton(bottom->entity(), "ThemesButton", "icon_palette", {0.5f, 0}, {-210, 150}, 150);
-  view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", {0.5f, 0}, {0, 150}, 150);
-  view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", {0.5f, 0}, {210, 150}, 150);
-  view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", {0.5f, 0}, {420, 150}, 150);
+  view->themes = MakeRoundButton(bottom->entity(), "ThemesButton", "icon_palette", rowPlace(-1), {0, 150}, 150);
+  view->reload = MakeRoundButton(bottom->entity(), "Reload", "icon_reload", rowPlace(0), {0, 150}, 150);
+  view->undo = MakeRoundButton(bottom->entity(), "Undo", "icon_undo", rowPlace(1), {0, 150}, 150);
+  view->hint = MakeRoundButton(bottom->entity(), "Hint", "icon_hint", rowPlace(2), {0, 150}, 150);
   RectTransform* badge = AddRect(view->hint.button->entity(), "Count", {1, 1}, {-18, -18}, {70, 70});
   view->hintBadge = badge->entity().AddComponent<ui::Image>();
   view->hintBadge->sprite = RoundedPicture(160, 160, 80);

@@ -181,6 +181,31 @@ TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   EXPECT_EQ(run.stores.values.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
+// Phones taller than 16:9 have a narrower canvas: the bottom row closes up and stays on the screen.
+TEST_F(MainScreenTest, ThePlayButtonsStayOnTallPhones) {
+  const ScreenFacts saved = Screen::Facts();
+  Scene& scene = *runner.engine().CurrentScene();
+  auto rectOf = [&](const std::string& name) {
+    return scene.FindByName("Canvas/SafeArea/BottomBar/" + name)->GetComponent<ui::RectTransform>()->WorldRect();
+  };
+  for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2340}, {1080, 2520}, {720, 1600}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::Set({width, height, 160, 1, {0, 0, static_cast<float>(width), static_cast<float>(height)}});
+    runner.Step();
+    float previousRight = 0;
+    for (const char* name : {"DailyChallenge", "ThemesButton", "Reload", "Undo", "Hint"}) {
+      const Rect button = rectOf(name);
+      EXPECT_GE(button.x, previousRight) << name;  // in order, apart
+      previousRight = button.x + button.width;
+    }
+    const Rect badge = rectOf("Hint/Count");
+    EXPECT_GE(rectOf("DailyChallenge").x, 0.f);
+    EXPECT_LE(badge.x + badge.width, static_cast<float>(width));
+  }
+  Screen::Set(saved);
+  runner.Step();
+}
+
 // A landscape window puts the pack, the counter and the arrows in a column on the left and the play
 // buttons in a column on the right: the board keeps the window's whole height, its dots stay large, and
 // every dot shows inside the board's room, where the finger reaches it.
