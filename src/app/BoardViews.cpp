@@ -297,12 +297,14 @@ void BoardCameraView::KeepDotsInsideArea() {
     share.y = banner;
     if (share.height <= 0) return;
   }
-  // A wide room (a landscape window, the controls beside the board) is filled by the figure; a tall one
-  // keeps the board camera's own framing, only moved or widened where a dot would leave the room.
+  // A wide room, or one beside other content (a landscape window, the controls or the tutorial's texts
+  // beside the board), is filled by the figure, centred in it; a tall room across the window keeps the
+  // board camera's own framing, only moved or widened where a dot would leave the room.
   constexpr float kLeastVisibleHeight = 6;  // board units: about what a phone's portrait screen shows
-  const bool wideRoom = area.width > area.height;
+  constexpr float kAcrossTheWindow = 0.99f;  // share of the window's width
+  const bool filled = area.width > area.height || share.width < kAcrossTheWindow;
   const BoardCamera fitted =
-      wideRoom ? FitFigureInside(board, figure, share, kLeastVisibleHeight) : KeepFigureInside(board, figure, share);
+      filled ? FitFigureInside(board, figure, share, kLeastVisibleHeight) : KeepFigureInside(board, figure, share);
   board.position = fitted.position;
   board.orthographicSize = fitted.orthographicSize;
 }

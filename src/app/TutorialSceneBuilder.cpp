@@ -99,10 +99,10 @@ const Label kStuckLabel = {"Label", "tutorial.stuckMessage", {0.5f, 0.5f}, {0, 0
 // The room between the texts above the board and the texts below it, in canvas units from the edges.
 constexpr float kTextAbove = 385, kTextBelow = 440;
 
-// In a landscape window the texts stand in the left half, one above the other, and the board takes the
-// right half at the window's full height.
+// In a landscape window the texts stand in the left half, one above the other, each as wide as the half
+// less a margin (a long line wraps there), and the board takes the right half at the window's full height.
 void ArrangeForLandscape(Entity& canvas) {
-  const Vec2 texts{0.25f, 0.5f}, middle{0.5f, 0.5f};
+  const Vec2 textsLeft{0.04f, 0.5f}, textsRight{0.46f, 0.5f}, middle{0.5f, 0.5f};
   const struct {
     const char* name;
     float y;  // canvas units from the middle of the height
@@ -110,7 +110,7 @@ void ArrangeForLandscape(Entity& canvas) {
   std::vector<LandscapePlacement> elements;
   for (const auto& c : column) {
     ui::RectTransform* rect = ui::RectOf(*canvas.FindChild(c.name));
-    elements.push_back({rect, {texts, texts, middle, {0, c.y}, rect->sizeDelta}});
+    elements.push_back({rect, {textsLeft, textsRight, middle, {0, c.y}, {0, rect->sizeDelta.y}}});
   }
   elements.push_back({ui::RectOf(*canvas.FindChild("BoardArea")), {{0.5f, 0}, {1, 1}, middle, {0, 0}, {0, 0}}});
   canvas.AddComponent<PlayScreenLayout>()->SetElements(elements);

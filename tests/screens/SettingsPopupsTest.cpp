@@ -2,6 +2,7 @@
 // the language buttons relabelling what is open, and the rows that leave the game only when they can.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "app/GameRun.h"
@@ -146,6 +147,28 @@ TEST_F(SettingsPopupsTest, ALanguageButtonRelabelsTheOpenScreensAndMarksItself) 
   EXPECT_EQ(Title(*settings), "Settings");
   for (const LanguageItemUI* item : settings->languageItems)
     EXPECT_EQ(item->viewActive->activeSelf(), item->language == Language::English);
+}
+
+// Every popup opened after the player chose another language shows none of its texts in English: a label
+// left out of the relabelling would keep the language the popup was built in.
+TEST_F(SettingsPopupsTest, EveryPopupOpenedAfterALanguageChangeShowsItsTextsInTheNewLanguage) {
+  std::map<std::string, std::string> vietnameseOf;  // an English text and its Vietnamese, where they differ
+  for (const char* set : {"common", "play", "popups", "screens", "settings", "calendar"})
+    for (const auto& [name, text] : TextLocalizeStore::Shared().Set(set)) {
+      if (name == "languageName") continue;  // each language button keeps its language's own name
+      const auto english = text.GetText(Language::English), vietnamese = text.GetText(Language::Vietnamese);
+      if (english && vietnamese && *english != *vietnamese) vietnameseOf[*english] = *vietnamese;
+    }
+  ASSERT_FALSE(vietnameseOf.empty());
+  CurrentLanguage::SetSelectedLanguage(Language::Vietnamese);
+  for (Popup* popup : main.popups->Popups()) {
+    popup->Open();
+    runner.RunFor(0.5);
+    for (const ui::Text* label : popup->entity().GetComponentsInChildren<ui::Text>())
+      EXPECT_FALSE(vietnameseOf.contains(label->text)) << popup->entity().name << " shows \"" << label->text << "\"";
+    popup->Close();
+    runner.RunFor(0.5);
+  }
 }
 
 TEST_F(SettingsPopupsTest, RowsThatLeaveTheGameAreLeftOutWithoutTheServices) {

@@ -2,6 +2,8 @@
 // start-up configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameScenes.h"
 #include "app/GameRun.h"
 #include "platform/core/Files.h"
@@ -108,9 +110,11 @@ TEST_F(GameFlowTest, TutorialInALandscapeWindowPutsItsTextsBesideTheBoard) {
   };
   const char* texts[] = {"TutorialScreen/Interface/Title", "TutorialScreen/Interface/Goal",
                          "TutorialScreen/Interface/HowToDraw", "TutorialScreen/Interface/FollowHand"};
+  const Rect area = rectOf("TutorialScreen/Interface/BoardArea");
   for (const char* a : texts) {
     const Rect r = rectOf(a);
     EXPECT_TRUE(r.y >= 0 && r.y + r.height <= 1120) << a << " is off the screen";
+    EXPECT_TRUE(r.x > 0 && r.x + r.width < area.x) << a << " reaches the window's edge or the board's half";
     for (const char* b : texts)
       if (a != b) {
         EXPECT_FALSE(overlap(r, rectOf(b))) << a << " overlaps " << b;
@@ -118,8 +122,13 @@ TEST_F(GameFlowTest, TutorialInALandscapeWindowPutsItsTextsBesideTheBoard) {
   }
   GameViewTutorial& board = *Find<GameViewTutorial>(run.runner);
   test::TutorialFinger finger(run.runner, board);
-  const Rect area = rectOf("TutorialScreen/Interface/BoardArea");
   EXPECT_NEAR(area.height, 1120, 0.5f);  // the texts stand beside the board, which keeps the whole height
+  float left = area.x + area.width, right = area.x;
+  for (const LevelVertices& v : board.level->vertices) {
+    left = std::min(left, finger.Screen(v.id).x);
+    right = std::max(right, finger.Screen(v.id).x);
+  }
+  EXPECT_NEAR((left + right) / 2, area.x + area.width / 2, 2) << "the figure stands in the middle of its half";
   for (const LevelVertices& v : board.level->vertices) {
     const Vec2 at = finger.Screen(v.id);
     EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;

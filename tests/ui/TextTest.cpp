@@ -1,6 +1,8 @@
 // Interface labels: line breaking, alignment, scaling and the layout cache.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiFixture.h"
 #include "platform/ui/Text.h"
 
@@ -68,6 +70,31 @@ TEST_F(TextTest, PixelSizeFollowsTheCanvasScaleAndColourTheGroupAlpha) {
   ASSERT_EQ(target.texts.size(), 1u);
   EXPECT_FLOAT_EQ(target.texts[0].style.pixelSize, 40);
   EXPECT_EQ(target.texts[0].style.color, Color(0, 1, 0, 0.5f));
+}
+
+// A label given a smallest size draws a text too long for its rectangle smaller, as large as still fits
+// (one step larger would not), never below that size; a text that fits keeps its size.
+TEST_F(TextTest, ATextTooLongForItsRectangleShrinksDownToItsSmallestSize) {
+  Text* text = Label("short");
+  text->wrap = false;
+  text->minFontSize = 10;
+  auto drawnSize = [&] {
+    DrawnLines();
+    return target.texts.empty() ? 0.f : target.texts[0].style.pixelSize;
+  };
+  EXPECT_FLOAT_EQ(drawnSize(), 20);
+  text->text = std::string(30, 'x');  // 300 pixels at size 20 in a 200-pixel rectangle
+  const float fitted = drawnSize();
+  EXPECT_LE(0.5f * fitted * 30, 200);
+  EXPECT_GT(0.5f * (fitted / 0.92f) * 30, 200);
+  text->text = std::string(60, 'x');  // would need size 6.7
+  EXPECT_FLOAT_EQ(drawnSize(), 10);
+
+  text->wrap = true;  // wrapped, the lines must fit the rectangle's height (100 pixels)
+  text->text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo pppp qqqq";
+  const float size = drawnSize();
+  EXPECT_LT(size, 20);
+  EXPECT_LE(static_cast<float>(target.texts.size()) * 1.25f * size, 100);
 }
 
 TEST_F(TextTest, UnchangedLabelsAreNotMeasuredAgain) {

@@ -39,13 +39,13 @@ class RecordingBackend final : public IRenderBackend {
   int createdTextures = 0;
 
   TextureId LoadTexture(const std::string&) override { return 0; }
-  TextureId CreateTexture(const Image& image) override {
+  TextureId CreateTexture(const onestroke::Image& image) override {
     sizes.push_back({static_cast<float>(image.width), static_cast<float>(image.height)});
     ++createdTextures;
     return static_cast<TextureId>(sizes.size());
   }
-  void UpdateTexture(TextureId, const Image&) override {}
-  TextureId TextureFor(const std::shared_ptr<const Image>& image) override {
+  void UpdateTexture(TextureId, const onestroke::Image&) override {}
+  TextureId TextureFor(const std::shared_ptr<const onestroke::Image>& image) override {
     for (const auto& [known, id] : shared)
       if (known == image) return id;
     const TextureId id = CreateTexture(*image);
@@ -71,10 +71,10 @@ class RecordingBackend final : public IRenderBackend {
   }
   void SetClip(std::optional<PixelRect> clip) override { clips.push_back(clip); }
   void EndFrame() override {}
-  Image ReadPixels() override { return {}; }
+  onestroke::Image ReadPixels() override { return {}; }
 
   std::vector<Vec2> sizes;  // texture sizes by id - 1
-  std::vector<std::pair<std::shared_ptr<const Image>, TextureId>> shared;
+  std::vector<std::pair<std::shared_ptr<const onestroke::Image>, TextureId>> shared;
 
  private:
   int _width, _height;

@@ -98,14 +98,35 @@ const Text::Layout& Text::LayoutFor(IRenderBackend& backend, float pixelSize, fl
   return _layout;
 }
 
+float Text::FittedPixelSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box) {
+  FitKey key{{text, pixelSize, box.x, bold, wrap}, minPixelSize, box};
+  if (_hasFit && key == _fitKey) return _fittedPixelSize;
+  constexpr float kStep = 0.92f;  // each try a little smaller, so the text stays as large as it can
+  float size = pixelSize;
+  for (;;) {
+    const Layout& layout = LayoutFor(backend, size, box.x);
+    const float widest = layout.widths.empty() ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end());
+    const bool fits = wrap ? layout.lineHeight * static_cast<float>(layout.lines.size()) <= box.y : widest <= box.x;
+    if (fits || size <= minPixelSize) break;
+    size = std::max(minPixelSize, size * kStep);
+  }
+  _fitKey = std::move(key);
+  _fittedPixelSize = size;
+  _hasFit = true;
+  return size;
+}
+
 void Text::Draw(const DrawContext& context) {
   RectTransform* rt = RectOf(entity());
   if (!rt || text.empty()) return;
   const Color c = DrawColor(context);
   if (c.a <= 0) return;
-  const float pixelSize = fontSize * std::fabs(rt->transform().WorldScale().y);
+  const float scale = std::fabs(rt->transform().WorldScale().y);
+  float pixelSize = fontSize * scale;
   if (pixelSize < 1) return;
   const Rect box = rt->WorldRect();  // screen pixels, y up
+  if (minFontSize > 0 && minFontSize < fontSize)
+    pixelSize = FittedPixelSize(context.backend, pixelSize, minFontSize * scale, {box.width, box.height});
   const Layout& layout = LayoutFor(context.backend, pixelSize, box.width);
   const float blockHeight = layout.lineHeight * static_cast<float>(layout.lines.size());
   // Top of the block, in the backend's y-down pixels.

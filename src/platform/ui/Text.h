@@ -17,6 +17,9 @@ class Text : public ComponentOf<Text, Graphic> {
   bool bold = false;
   Alignment alignment = Alignment::UpperLeft;
   bool wrap = true;     // break lines that are wider than the rectangle (else they overflow)
+  // Above 0: a text that does not fit its rectangle (a line wider than it, or wrapped lines taller) is
+  // drawn smaller, step by step down to this size (canvas units), so a long translation stays inside.
+  float minFontSize = 0;
 
   // Labels do not catch pointers unless asked: text over the board must not hide it from touches.
   Text() { raycastTarget = false; }
@@ -29,6 +32,10 @@ class Text : public ComponentOf<Text, Graphic> {
     float lineHeight = 0;       // pixels
   };
   const Layout& LayoutFor(IRenderBackend& backend, float pixelSize, float maxWidthPixels);
+
+  // The pixel size the text is drawn at in a `box` (pixels) for `pixelSize`: the same, or smaller as
+  // `minFontSize` allows until it fits; kept until the text, sizes, style or box change.
+  float FittedPixelSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box);
 
   void Draw(const DrawContext& context) override;
 
@@ -44,6 +51,15 @@ class Text : public ComponentOf<Text, Graphic> {
   LayoutKey _layoutKey;
   Layout _layout;
   bool _hasLayout = false;
+  struct FitKey {
+    LayoutKey layout;
+    float minPixelSize = 0;
+    Vec2 box;
+    bool operator==(const FitKey&) const = default;
+  };
+  FitKey _fitKey;
+  float _fittedPixelSize = 0;
+  bool _hasFit = false;
 };
 
 }  // namespace onestroke::ui

@@ -23,7 +23,10 @@ ui::Text* Message(const PopupFrame& f, const char* key, Vec2 anchor, Vec2 positi
   ui::Text* text = AddLabel(f.body->entity(), "Message", anchor, position, size, 44, false, UiColorRole::Text2,
                             *f.painter);
   text->wrap = true;
-  if (key) text->text = TextLocalizeStore::Shared().GetText(key);
+  if (key) {
+    text->text = TextLocalizeStore::Shared().GetText(key);
+    LocalizeLabel(*text, key);
+  }
   return text;
 }
 

@@ -55,9 +55,11 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   ui::RectTransform* disc = AddCoveringRect(marker->entity(), "Disc", 0);
   playing->imgBgCircle = Picture(*disc, RoundedPicture(160, 160, 80));
   tile->pausePlayLevelItem = playing;
-  tile->tvLevel = AddLabel(normal->entity(), "Number", {0.5f, 0.5f}, {0, 0}, {kTile, 80}, 40, true, UiColorRole::Text1,
-                           *painter);
+  // Inside the disc: "Level 150" or a long translation is drawn smaller.
+  tile->tvLevel = AddLabel(normal->entity(), "Number", {0.5f, 0.5f}, {0, 0}, {kTile * 0.54f, 80}, 40, true,
+                           UiColorRole::Text1, *painter);
   tile->tvLevel->wrap = false;
+  tile->tvLevel->minFontSize = 22;
 
   tile->txtLevelPrefix = "screens.levelPrefix";
   tile->inActiveColor = Color::FromHex("#E6E9F0");

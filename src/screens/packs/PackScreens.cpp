@@ -45,9 +45,11 @@ PackItemUI* BuildPackTile(Entity& parent, const PopupKit& kit, const PackListBin
   tile->imgHeaderItem = strip->entity().AddComponent<ui::Image>();
   tile->imgHeaderItem->sprite = RoundedPicture(36, static_cast<int>(kTileHeight), 18);
   tile->imgHeaderItem->raycastTarget = false;
-  tile->tvPack = AddLabel(e, "Name", {0, 0.5f}, {370, 0}, {580, 120}, 54, true, UiColorRole::Text1, *painter);
+  // The name ends before the completed mark; a long one is drawn smaller.
+  tile->tvPack = AddLabel(e, "Name", {0, 0.5f}, {320, 0}, {480, 120}, 54, true, UiColorRole::Text1, *painter);
   tile->tvPack->alignment = ui::Alignment::MiddleLeft;
   tile->tvPack->wrap = false;
+  tile->tvPack->minFontSize = 34;
   tile->tvLevelPassed = AddLabel(e, "Progress", {1, 0.5f}, {-130, 0}, {220, 90}, 46, false, UiColorRole::Text2, *painter);
   tile->tvLevelPassed->alignment = ui::Alignment::MiddleRight;
   tile->tvLevelPassed->wrap = false;

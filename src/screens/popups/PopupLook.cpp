@@ -23,6 +23,8 @@ constexpr float kBackdropAlpha = 0.55f;
 constexpr float kMargin = 40;        // between a stretched panel and the safe area's edge
 constexpr float kTitleHeight = 170;  // the card's title band
 constexpr float kCloseSize = 120;
+constexpr float kSmallestTitle = 34;       // canvas units a long title may shrink to
+constexpr float kSmallestButtonText = 28;  // the same for a button's label
 
 }  // namespace
 
@@ -79,9 +81,12 @@ ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& 
   back->sprite = RoundedPicture(static_cast<int>(size.x), static_cast<int>(size.y), size.y / 2);
   painter.Add(back, UiColorRole::CircleBkg);
   ui::Button* button = AddKitButton(rect->entity(), kit);
-  ui::Text* label = AddLabel(rect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, size, 44, true, UiColorRole::Text1, painter);
+  // The label keeps clear of the rounded ends; a long translation is drawn smaller to stay inside.
+  ui::Text* label = AddLabel(rect->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {size.x - size.y * 0.6f, size.y}, 44, true,
+                             UiColorRole::Text1, painter);
   label->text = text;
   label->wrap = false;
+  label->minFontSize = kSmallestButtonText;
   return button;
 }
 
@@ -117,7 +122,8 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
   titleRect->anchorMin = {0, 1};
   titleRect->anchorMax = {1, 1};
   titleRect->sizeDelta = {-2 * (kCloseSize + 40), kTitleHeight};
-  f.title->wrap = false;
+  // A long title takes two lines, drawn smaller if it must, and stays clear of the close button.
+  f.title->minFontSize = kSmallestTitle;
   if (!titleKey.empty()) {
     f.title->text = TextLocalizeStore::Shared().GetText(titleKey);
     LocalizeLabel(*f.title, titleKey);

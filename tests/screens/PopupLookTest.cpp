@@ -1,0 +1,48 @@
+// The standard popup's look: long titles and button labels drawn inside their places.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/popups/PopupLook.h"
+#include "ui/UiFixture.h"
+
+namespace onestroke {
+namespace {
+
+class PopupLookTest : public ui::test::CanvasTest {};
+
+// A title or a button label too long for its place (a long translation) is drawn inside it: the title on
+// two lines clear of the close button, the label shrunk off the button's rounded ends.
+TEST_F(PopupLookTest, ALongTitleAndALongButtonLabelAreDrawnInsideTheirPlace) {
+  PopupKit kit;
+  PopupFrame f = BuildPopupFrame(canvasEntity(), "PopupLong", {920, 900}, "", kit);
+  f.title->text = "Would you like to share this game";  // 957 pixels on one line
+  ui::Button* button = AddLabelButton(f.body->entity(), "LongButton", "Share for three free hints",
+                                      {0.5f, 0}, {0, 110}, {520, 120}, kit, *f.painter);
+  ui::test::RecordingBackend target{1000, 2000};
+  canvas->Draw(target);
+  const Rect panel = ui::RectOf(f.panel->entity())->WorldRect();
+  const Rect close = ui::RectOf(f.closeButton->entity())->WorldRect();
+  const Rect pill = ui::RectOf(button->entity())->WorldRect();
+  int titleLines = 0;
+  for (const auto& drawn : target.texts) {
+    // The recording backend measures half the pixel size per character.
+    const float left = drawn.topLeft.x, right = left + 0.5f * drawn.style.pixelSize * static_cast<float>(drawn.text.size());
+    if (drawn.text.starts_with("Share")) {
+      EXPECT_LT(drawn.style.pixelSize, 44) << "drawn smaller";
+      EXPECT_GE(left, pill.x + pill.height * 0.3f - 0.5f) << drawn.text;
+      EXPECT_LE(right, pill.x + pill.width - pill.height * 0.3f + 0.5f) << drawn.text;
+    } else {
+      ++titleLines;
+      EXPECT_GE(left, panel.x) << drawn.text;
+      EXPECT_LE(right, close.x) << drawn.text;
+    }
+  }
+  EXPECT_EQ(titleLines, 2);
+}
+
+}  // namespace
+}  // namespace onestroke
