@@ -136,11 +136,15 @@ TEST_F(EngineTest, RoutinesWaitOnTimeFramesConditionsAndNestedRoutines) {
   runner.Step();  // frame 1
   RoutineHandle h = f->StartRoutine(f->Run());
   EXPECT_EQ(f->log, (std::vector<std::string>{"start"}));  // runs at once up to its first wait
-  runner.Step(5);                                           // frames 2..6: 0.0833 s
+  RoutineScheduler& routines = runner.engine().Routines();
+  ASSERT_TRUE(routines.NextTimedResume());
+  EXPECT_NEAR(*routines.NextTimedResume(), runner.engine().time().time + 0.1, 1e-9);
+  runner.Step(5);  // frames 2..6: 0.0833 s
   EXPECT_EQ(f->log.size(), 1u);
   runner.Step();  // frame 7: 0.1 s have passed since frame 1
   EXPECT_EQ(f->log.back(), "inner");
   EXPECT_EQ(f->log[1], "after 0.1s @7");
+  EXPECT_FALSE(routines.NextTimedResume());  // it waits for a frame now, not for a time
   runner.Step(3);
   EXPECT_EQ(f->log.back(), "inner done");
   EXPECT_TRUE(f->IsRoutineRunning(h));
@@ -148,6 +152,23 @@ TEST_F(EngineTest, RoutinesWaitOnTimeFramesConditionsAndNestedRoutines) {
   runner.Step();
   EXPECT_EQ(f->log.back(), "end of frame");
   EXPECT_FALSE(f->IsRoutineRunning(h));
+}
+
+TEST_F(EngineTest, TimePassedBetweenFramesWakesRoutinesAndRunsFixedStepsWithoutBeingAFramesDelta) {
+  Fader* f = nullptr;
+  Recorder* r = nullptr;
+  LoadSceneWith([&](Entity& root) {
+    f = root.CreateChild("f")->AddComponent<Fader>();
+    r = root.CreateChild("r")->AddComponent<Recorder>();
+  });
+  runner.Step();
+  f->StartRoutine(f->Run());
+  const int stepsBefore = r->fixedSteps;
+  runner.engine().PassTime(0.1);
+  runner.Step();
+  EXPECT_EQ(f->log.back(), "inner");
+  EXPECT_FLOAT_EQ(runner.engine().time().deltaTime, 1.f / 60);
+  EXPECT_GE(r->fixedSteps - stepsBefore, 5);  // 0.1 s of 0.02 s steps, and the frame's own
 }
 
 TEST_F(EngineTest, DeactivationStopsRoutinesAndAStoppedRoutineNeverResumes) {

@@ -3,6 +3,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "platform/scene/LineRenderer.h"
 #include "platform/sdl/SdlApp.h"
 #include "support/TestSupport.h"
@@ -26,10 +30,38 @@ class Wiggle : public ComponentOf<Wiggle> {
   }
 };
 
+// What each frame saw: its deltaTime, the game time and whether a finger landed.
+class FrameLog : public ComponentOf<FrameLog> {
+ public:
+  struct Seen {
+    float dt;
+    double time;
+    bool landed;
+  };
+  std::vector<Seen> frames;
+  int fixedSteps = 0;
+  std::optional<double> wokenAt;  // the game time the routine below resumed at
+
+  void FixedUpdate(float) override { ++fixedSteps; }
+  void Update(float dt) override {
+    const auto& touches = engine()->Touches().Touches();
+    const bool landed = std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Down; });
+    frames.push_back({dt, engine()->time().time, landed});
+  }
+  void WakeAfter(double seconds) { StartRoutine(IeWake(seconds)); }
+
+ private:
+  Routine IeWake(double seconds) {
+    co_await WaitSeconds(seconds);
+    wokenAt = engine()->time().time;
+  }
+};
+
 struct ShellFixture : ::testing::Test {
   test::TestRuntime runtime;
   Engine engine{std::make_unique<ManualRealtimeClock>()};
   PauseProbe* probe = nullptr;
+  FrameLog* log = nullptr;
   bool wiggle = false;
 
   std::unique_ptr<sdl::SdlApp> StartApp(int64_t frames, std::unique_ptr<sdl::FrameStepper> stepper = nullptr) {
@@ -41,6 +73,7 @@ struct ShellFixture : ::testing::Test {
       renderer->SetPosition(1, {1, 1, 0});
       if (wiggle) line->AddComponent<Wiggle>();
       probe = line->AddComponent<PauseProbe>();
+      log = line->AddComponent<FrameLog>();
     });
     engine.LoadScene(0);
     sdl::AppOptions options;
@@ -71,16 +104,90 @@ TEST_F(ShellFixture, ChangingPicturesAreDrawnEveryFrame) {
   EXPECT_EQ(app->stats().drawn, 10);
 }
 
-// Fixed steps on a clock that, like the real one, lets a still screen rest.
+// Fixed steps on a clock that, like the real one, lets a still screen rest. A tap can be set to come
+// some time into a rest.
 class RestingStepper final : public sdl::FrameStepper {
  public:
-  double NowSeconds() override { return _fixed.NowSeconds(); }
-  void WaitUntil(double seconds) override { _fixed.WaitUntil(seconds); }
+  double NowSeconds() override { return now; }
+  void WaitUntil(double seconds) override { now = std::max(now + 1.0 / 60, seconds); }
+  void WaitForEventUntil(double seconds) override {
+    rests.push_back(seconds - now);
+    if (tapAfter && now + *tapAfter < seconds) {
+      now += *std::exchange(tapAfter, std::nullopt);
+      SDL_Event tap{};
+      tap.type = SDL_MOUSEBUTTONDOWN;
+      tap.button.button = SDL_BUTTON_LEFT;
+      tap.button.x = tap.button.y = 10;
+      SDL_PushEvent(&tap);
+      return;
+    }
+    FrameStepper::WaitForEventUntil(seconds);
+  }
   bool MayRest() const override { return true; }
 
- private:
-  sdl::FixedFrameStepper _fixed;
+  double now = 0;
+  std::vector<double> rests;        // how long each rest was to last at most
+  std::optional<double> tapAfter;   // into the next rest long enough
 };
+
+struct RestFixture : ShellFixture {
+  RestingStepper* clock = nullptr;
+  std::unique_ptr<sdl::SdlApp> app;
+
+  void SetUp() override {
+    auto stepper = std::make_unique<RestingStepper>();
+    clock = stepper.get();
+    app = StartApp(1000, std::move(stepper));
+  }
+  // The first frame is drawn; the frames after it draw nothing new until the loop rests.
+  void StepUntilResting() {
+    for (int i = 0; i <= sdl::SdlApp::kStillFramesBeforeRest; ++i) {
+      EXPECT_FALSE(app->isResting()) << i;
+      app->Step();
+    }
+    ASSERT_TRUE(app->isResting());
+  }
+};
+
+TEST_F(RestFixture, RestsGrowToASecondAndGameTimeKeepsPaceWithTheClock) {
+  StepUntilResting();  // its last frame begins the first rest
+  const int shortRests = sdl::SdlApp::kShortRests;
+  for (int i = 0; i < shortRests + 4; ++i) app->Step();
+  std::vector<double> expected(shortRests, 0.1);
+  expected.insert(expected.end(), {0.2, 0.4, 0.8, 1.0, 1.0});
+  ASSERT_EQ(clock->rests.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(clock->rests[i], expected[i], 1e-9) << i;
+  EXPECT_FLOAT_EQ(log->frames.back().dt, Time::maximumDeltaTime);  // no frame is longer than a late one
+  // Game time and fixed steps kept pace with the clock, which has gone on into the next rest.
+  EXPECT_NEAR(engine.time().time, clock->now - 1.0, 1e-5);
+  EXPECT_NEAR(log->fixedSteps, engine.time().time / Time::fixedDeltaTime, 1.0);
+}
+
+TEST_F(RestFixture, ARoutineDueInAFewSecondsEndsTheRestOnTime) {
+  StepUntilResting();
+  const double start = engine.time().time;
+  log->WakeAfter(4.0);
+  for (int i = 0; i < 40 && !log->wokenAt; ++i) app->Step();
+  ASSERT_TRUE(log->wokenAt);
+  EXPECT_NEAR(*log->wokenAt - start, 4.0, 1e-5);  // not at the end of the rest it fell in (4.9)
+  EXPECT_TRUE(app->isResting());                 // the routine changed nothing on screen
+}
+
+TEST_F(RestFixture, ATapDuringARestIsAnsweredInTheNextFrameAsAnOrdinaryOne) {
+  StepUntilResting();
+  clock->tapAfter = 0.3;  // into the first rest that lasts longer (0.4 s)
+  for (int i = 0; i < 40 && clock->tapAfter; ++i) app->Step();
+  ASSERT_FALSE(clock->tapAfter);
+  const size_t before = log->frames.size();
+  const double tappedAt = clock->now;
+  app->Step();
+  ASSERT_EQ(log->frames.size(), before + 1);
+  const FrameLog::Seen& answer = log->frames.back();
+  EXPECT_TRUE(answer.landed);
+  EXPECT_FLOAT_EQ(answer.dt, 1.f / 60);  // what the tap starts does not jump ahead by the rest
+  EXPECT_NEAR(answer.time, tappedAt, 1e-5);  // the rest still went by as game time
+  EXPECT_FALSE(app->isResting());
+}
 
 TEST_F(ShellFixture, AStillScreenRestsUntilAnEventAndAMovingOneNever) {
   auto app = StartApp(1000, std::make_unique<RestingStepper>());

@@ -162,6 +162,12 @@ void Engine::Frame(float dtSeconds) {
   _touches.EndFrame();
 }
 
+void Engine::PassTime(double seconds) {
+  if (seconds <= 0) return;
+  _time.time += seconds;
+  _fixedAccumulator += seconds;
+}
+
 void Engine::Pause(bool pauseStatus) {
   _paused = pauseStatus;
   ForEachLive([pauseStatus](Component* c) { c->OnApplicationPause(pauseStatus); });

@@ -56,6 +56,9 @@ class Engine {
   Entity& PersistentRoot() { return *_persistent; }
 
   void Frame(float dtSeconds);
+  // Time that went by between two frames while nothing changed (the shell rested): game time and
+  // fixed steps take it in full (the next frame runs the steps it is owed), no frame's deltaTime does.
+  void PassTime(double seconds);
   void SetRenderHook(std::function<void(Scene&)> hook) { _renderHook = std::move(hook); }
 
   // The application's pause notification (true) and its counterpart (false).

@@ -98,6 +98,16 @@ size_t RoutineScheduler::Count() const {
   }));
 }
 
+std::optional<double> RoutineScheduler::NextTimedResume() const {
+  std::optional<double> next;
+  for (const auto& e : _entries) {
+    const Context& c = *e->context;
+    if (c.done || c.stopRequested || c.wait != WaitKind::Seconds) continue;
+    if (!next || c.resumeAtTime < *next) next = c.resumeAtTime;
+  }
+  return next;
+}
+
 void RoutineScheduler::Compact() {
   if (_resumeDepth > 0) return;
   std::erase_if(_entries, [this](const std::unique_ptr<Entry>& e) {

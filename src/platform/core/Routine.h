@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -164,6 +165,9 @@ class RoutineScheduler {
   void StopAll(const void* owner);
   bool IsRunning(RoutineHandle handle) const;
   size_t Count() const;
+  // The earliest game time a routine waiting on WaitSeconds resumes at; none when no routine waits
+  // for a time (routines waiting a frame or a condition go on at whatever pace frames come).
+  std::optional<double> NextTimedResume() const;
 
   // The engine sets the frame's game time at its start, then runs the two phases: after the
   // updates, and at the end of the frame.

@@ -3,13 +3,16 @@
 // Design: every frame the scene is drawn into a recorded draw list (cheap: no pixels are touched).
 // When the recording equals the one on screen and no texture changed, nothing is drawn or
 // presented, so a still screen costs one engine frame and one comparison every 1/60 s; the rest of
-// the frame is slept off.
+// the frame is slept off. Once the picture has stayed the same for a while the loop rests: it sleeps
+// until an event, the next routine's time or a wait that grows to a second, so a screen left alone
+// runs about one frame a second after the first two seconds.
 #include "platform/sdl/SdlApp.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -90,6 +93,17 @@ double RealFrameStepper::NowSeconds() {
 void RealFrameStepper::WaitUntil(double seconds) {
   const double left = seconds - NowSeconds();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+void FrameStepper::WaitForEventUntil(double seconds) {
+  SDL_PumpEvents();
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) WaitUntil(seconds);
+}
+
+void RealFrameStepper::WaitForEventUntil(double seconds) {
+  // Whole milliseconds, rounded up: waking a little early would only cost another wait.
+  const double left = std::ceil((seconds - NowSeconds()) * 1000);
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left, 60'000.0)));
 }
 
 SdlApp::SdlApp(Engine& engine, AppOptions options, std::unique_ptr<FrameStepper> stepper)
@@ -181,10 +195,8 @@ bool SdlApp::Step() {
   }
   ApplyScreenSettings();
   const double now = _stepper->NowSeconds();
-  const float dt = std::clamp(static_cast<float>(now - _lastFrame), 0.f, Time::maximumDeltaTime);
-  _lastFrame = now;
   _recorded = false;
-  _engine.Frame(dt);
+  _engine.Frame(FrameDelta(now));
   if (!_recorded) RecordFrame(nullptr);
   const int64_t drawnBefore = _stats.drawn;
   Present();
@@ -192,13 +204,38 @@ bool SdlApp::Step() {
   ++_stats.frames;
   if (_quit || (_options.frames && _stats.frames >= *_options.frames)) return false;
   const int rate = _engine.settings().targetFrameRate;
-  if (rate <= 0) return true;
-  if (isResting()) {
-    if (SDL_WaitEventTimeout(&event, kRestMilliseconds)) HandleEvent(event);
+  if (isResting() && rate > 0) {
+    Rest(now);
   } else {
-    _stepper->WaitUntil(now + 1.0 / rate);
+    _restSeconds = 0;
+    _rests = 0;
+    if (rate > 0) _stepper->WaitUntil(now + 1.0 / rate);
   }
   return true;
+}
+
+float SdlApp::FrameDelta(double now) {
+  const double elapsed = std::max(0.0, now - _lastFrame);
+  _lastFrame = now;
+  if (_restSeconds == 0) return static_cast<float>(std::min<double>(elapsed, Time::maximumDeltaTime));
+  // A frame after a rest is an ordinary one; what the rest took beyond it goes by as game time, so
+  // routines and fixed steps keep pace with the clock. When an event ended the rest, the frame that
+  // answers it is as short as any (what the event starts does not jump ahead by the rest). A rest
+  // that overran (the machine slept) counts no more than a late frame beyond its planned length.
+  const double rested = std::min(elapsed, _restSeconds + Time::maximumDeltaTime);
+  double frame = std::min<double>(rested, Time::maximumDeltaTime);
+  if (_stillFrames == 0) frame = std::min(frame, 1.0 / std::max(1, _engine.settings().targetFrameRate));
+  _engine.PassTime(rested - frame);
+  return static_cast<float>(frame);
+}
+
+void SdlApp::Rest(double frameStart) {
+  _restSeconds = ++_rests <= kShortRests ? kFirstRestSeconds : std::min(2 * _restSeconds, kLongestRestSeconds);
+  double until = frameStart + _restSeconds;
+  // Game time runs with the clock while resting: a routine due at game time T is due T - now from here.
+  if (const std::optional<double> due = _engine.Routines().NextTimedResume())
+    until = std::min(until, frameStart + (*due - _engine.time().time));
+  _stepper->WaitForEventUntil(until);
 }
 
 void SdlApp::RecordFrame(Scene* scene) {
@@ -256,6 +293,8 @@ void SdlApp::SetPauseReason(PauseReason reason, bool on) {
   _engine.Pause(isPaused());
   if (!isPaused()) {
     _lastFrame = _stepper->NowSeconds();  // the time away is not a frame
+    _restSeconds = 0;
+    _rests = 0;
     _forceRedraw = true;
   }
 }

@@ -38,6 +38,9 @@ class FrameStepper {
   virtual double NowSeconds() = 0;
   // Lets the spare time of the frame go by (sleeps; never spins).
   virtual void WaitUntil(double seconds) = 0;
+  // A resting screen's wait: until `seconds` or the first event, which stays queued for the next
+  // frame. By default no wait at all while an event is queued, else WaitUntil.
+  virtual void WaitForEventUntil(double seconds);
   // Whether a still screen may let frames go by while no input comes (real time only).
   virtual bool MayRest() const { return false; }
 };
@@ -46,6 +49,7 @@ class RealFrameStepper final : public FrameStepper {
  public:
   double NowSeconds() override;
   void WaitUntil(double seconds) override;
+  void WaitForEventUntil(double seconds) override;  // asleep until the event comes
   bool MayRest() const override { return true; }
 };
 
@@ -88,10 +92,15 @@ class SdlApp {
   float pixelsPerPoint() const { return _pixelsPerPoint; }
   const FrameStats& stats() const { return _stats; }
   bool isPaused() const { return _pauseReasons != 0; }
-  // The picture has not changed for a while and no input came: frames run only a few times a second,
-  // and the first event brings the full rate back.
+  // The picture has not changed for a while and no input came: the loop rests. The first
+  // kShortRests rests wait kFirstRestSeconds each (a label that changes every second still does so
+  // on time), then each waits twice as long as the one before, up to kLongestRestSeconds. No rest
+  // lasts past the time a routine waits for, and the first event ends it at once and brings the full
+  // rate back.
   static constexpr int kStillFramesBeforeRest = 30;
-  static constexpr int kRestMilliseconds = 100;
+  static constexpr int kShortRests = 15;
+  static constexpr double kFirstRestSeconds = 0.1;
+  static constexpr double kLongestRestSeconds = 1.0;
   bool isResting() const { return _stepper->MayRest() && _stillFrames >= kStillFramesBeforeRest; }
 
   // One pass of the loop: events, one engine frame, drawing if the picture changed. False once the
@@ -100,6 +109,10 @@ class SdlApp {
 
  private:
   enum PauseReason : unsigned { kMinimised = 1, kFocusLost = 2, kBackground = 4 };
+  // The time the next engine frame covers, from the start of this one (`now`).
+  float FrameDelta(double now);
+  // Waits for the next event, a routine's time or the end of this rest, whichever comes first.
+  void Rest(double frameStart);
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   void SetPauseReason(PauseReason reason, bool on);
@@ -126,6 +139,8 @@ class SdlApp {
   double _lastFrame = 0;
   FrameStats _stats;
   int _stillFrames = 0;  // frames in a row that drew nothing new and saw no event
+  double _restSeconds = 0;  // how long the last pass of the loop rested at most; 0 when it did not
+  int _rests = 0;           // rests in a row
   std::function<void(bool)> _presentedHook;
 };
 
