@@ -112,11 +112,8 @@ void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
   for (const Shortcut& s : shortcuts) {
     ui::Button* button = AddTextButton(*body, s.name, s.textKey, {0.5f, 0}, {s.x, 40 + kFooter / 2 - 20},
                                        {430, 130}, c.kit, *painter);
-    if (Entity* label = button->entity().FindChild("Text")) {  // beside the icon, room for long words
-      ui::RectOf(*label)->anchoredPosition.x += 55;
-      ui::RectOf(*label)->sizeDelta.x -= 130;
-      label->GetComponent<ui::Text>()->fontSize = 38;
-    }
+    StartLabelAfterIcon(*button, 118);  // beside the icon, room for long words
+    if (Entity* label = button->entity().FindChild("Text")) label->GetComponent<ui::Text>()->fontSize = 38;
     ui::RectTransform* iconRect = AddRect(button->entity(), "Icon", {0, 0.5f}, {70, 0}, {64, 64});
     auto* icon = iconRect->entity().AddComponent<ui::Image>();
     icon->sprite = IconSprite(s.icon);

@@ -95,6 +95,9 @@ TEST_F(TextTest, ATextTooLongForItsRectangleShrinksDownToItsSmallestSize) {
   const float size = drawnSize();
   EXPECT_LT(size, 20);
   EXPECT_LE(static_cast<float>(target.texts.size()) * 1.25f * size, 100);
+  text->text = "Challenges-of-the-month";  // one word: drawn smaller rather than broken inside
+  EXPECT_EQ(DrawnLines().size(), 1u);
+  EXPECT_LE(0.5f * target.texts[0].style.pixelSize * 23, 200);
 }
 
 TEST_F(TextTest, UnchangedLabelsAreNotMeasuredAgain) {

@@ -72,6 +72,19 @@ class LineBreaker {
   float _maxWidth;
 };
 
+// The width of the widest word at this style (words end at spaces and line ends).
+float WidestWord(IRenderBackend& backend, const std::string& text, const TextStyle& style) {
+  float widest = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(' ', start), text.find('\n', start));
+    const size_t stop = end == std::string::npos ? text.size() : end;
+    if (stop > start) widest = std::max(widest, backend.MeasureText(std::string_view(text).substr(start, stop - start), style).width);
+    start = stop + 1;
+  }
+  return widest;
+}
+
 }  // namespace
 
 const Text::Layout& Text::LayoutFor(IRenderBackend& backend, float pixelSize, float maxWidthPixels) {
@@ -106,7 +119,10 @@ float Text::FittedPixelSize(IRenderBackend& backend, float pixelSize, float minP
   for (;;) {
     const Layout& layout = LayoutFor(backend, size, box.x);
     const float widest = layout.widths.empty() ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end());
-    const bool fits = wrap ? layout.lineHeight * static_cast<float>(layout.lines.size()) <= box.y : widest <= box.x;
+    // Wrapped, the lines must fit the height without breaking a word (where the text has spaces).
+    const bool fits = wrap ? layout.lineHeight * static_cast<float>(layout.lines.size()) <= box.y &&
+                                 WidestWord(backend, text, {size, bold, Color::White()}) <= box.x
+                           : widest <= box.x;
     if (fits || size <= minPixelSize) break;
     size = std::max(minPixelSize, size * kStep);
   }

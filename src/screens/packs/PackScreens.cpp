@@ -97,6 +97,7 @@ PopupListPacks* BuildPackList(Entity& layer, const PopupKit& kit, const PackList
   ui::Button* daily = AddTextButton(f.body->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 1},
                                     {0, -kDailyHeight / 2 - 10}, {900, kDailyHeight}, kit, *f.painter);
   f.painter->Add(AddIcon(daily->entity(), "Icon", "icon_calendar", {0, 0.5f}, {90, 0}, 80), UiColorRole::Text1);
+  StartLabelAfterIcon(*daily, 150);
   daily->onClick.Subscribe([popup] { popup->dailyChallengeTapClick(); });
 
   ScrollList list = BuildScrollList(f.body->entity(), kDailyHeight + 40);

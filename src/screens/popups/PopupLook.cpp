@@ -90,6 +90,17 @@ ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& 
   return button;
 }
 
+void StartLabelAfterIcon(ui::Button& button, float left) {
+  const ui::RectTransform* rect = ui::RectOf(button.entity());
+  Entity* label = button.entity().FindChild("Text");
+  if (!rect || !label) return;
+  const Vec2 size = rect->sizeDelta;
+  const float right = size.x - size.y * 0.3f;  // the label's right end, off the rounded end
+  ui::RectTransform* labelRect = ui::RectOf(*label);
+  labelRect->sizeDelta.x = right - left;
+  labelRect->anchoredPosition.x = (left + right) / 2 - size.x / 2;
+}
+
 PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSize, const std::string& titleKey,
                            const PopupKit& kit) {
   PopupFrame f;

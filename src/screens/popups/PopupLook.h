@@ -107,6 +107,9 @@ ui::Button* AddTextButton(Entity& parent, const char* name, const std::string& t
 // The same with a text that is not looked up (the developers' panels).
 ui::Button* AddLabelButton(Entity& parent, const char* name, const std::string& text, Vec2 anchor, Vec2 position,
                            Vec2 size, const PopupKit& kit, UiColorPainter& painter);
+// Narrows a text button's label to start `left` canvas units from the button's left edge (clear of an
+// icon there), keeping its margin on the right.
+void StartLabelAfterIcon(ui::Button& button, float left);
 // Keeps `label` showing the text of `textKey` in the player's language, also after the language changes.
 void LocalizeLabel(ui::Text& label, const std::string& textKey);
 // A label in an interface colour.

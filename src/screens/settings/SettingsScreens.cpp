@@ -165,6 +165,7 @@ void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languag
     ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80}, 38, false,
                                UiColorRole::Text1, painter);
     label->wrap = false;
+    label->minFontSize = 26;  // a long name ("Bahasa Indonesia") stays inside its chip
     label->text = choice.ownName;
     popup.languageItems.push_back(item);
   }
