@@ -93,10 +93,10 @@ class SdlApp {
   const FrameStats& stats() const { return _stats; }
   bool isPaused() const { return _pauseReasons != 0; }
   // The picture has not changed for a while and no input came: the loop rests. The first
-  // kShortRests rests wait kFirstRestSeconds each (a label that changes every second still does so
-  // on time), then each waits twice as long as the one before, up to kLongestRestSeconds. No rest
-  // lasts past the time a routine waits for, and the first event ends it at once and brings the full
-  // rate back.
+  // kShortRests rests wait kFirstRestSeconds each (a label that changes every second shows it within
+  // a tenth of a second), then each waits twice as long as the one before, up to
+  // kLongestRestSeconds. No rest lasts past the time a routine waits for, and the first event ends it
+  // at once and brings the full rate back.
   static constexpr int kStillFramesBeforeRest = 30;
   static constexpr int kShortRests = 15;
   static constexpr double kFirstRestSeconds = 0.1;
@@ -109,7 +109,8 @@ class SdlApp {
 
  private:
   enum PauseReason : unsigned { kMinimised = 1, kFocusLost = 2, kBackground = 4 };
-  // The time the next engine frame covers, from the start of this one (`now`).
+  // The deltaTime of the frame that starts at `now`; after a rest, what the rest took beyond it goes
+  // to the engine as passed time.
   float FrameDelta(double now);
   // Waits for the next event, a routine's time or the end of this rest, whichever comes first.
   void Rest(double frameStart);
