@@ -94,8 +94,11 @@ PopupListPacks* BuildPackList(Entity& layer, const PopupKit& kit, const PackList
   popup->currentChallengeMonth = b.currentChallengeMonth;
   popup->currentChallengeDay = b.currentChallengeDay;
 
-  ui::Button* daily = AddTextButton(f.body->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 1},
-                                    {0, -kDailyHeight / 2 - 10}, {900, kDailyHeight}, kit, *f.painter);
+  ui::RectTransform* dailyRow = AddRect(f.body->entity(), "DailyRow", {0.5f, 1}, {0, -kDailyHeight / 2 - 10},
+                                        {900, kDailyHeight});
+  dailyRow->entity().AddComponent<ScaleToFitWidth>();
+  ui::Button* daily = AddTextButton(dailyRow->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 0.5f}, {0, 0},
+                                    {900, kDailyHeight}, kit, *f.painter);
   f.painter->Add(AddIcon(daily->entity(), "Icon", "icon_calendar", {0, 0.5f}, {90, 0}, 80), UiColorRole::Text1);
   StartLabelAfterIcon(*daily, 150);
   daily->onClick.Subscribe([popup] { popup->dailyChallengeTapClick(); });
