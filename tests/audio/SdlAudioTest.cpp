@@ -6,9 +6,12 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <set>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -121,6 +124,25 @@ TEST_F(SdlAudioTest, AnUndecodableClipIsLoggedOnceAndNeverPlays) {
   EXPECT_EQ(audio->Start(broken, 1.0f, false), kNoVoice);
   EXPECT_EQ(audio->Start(broken, 1.0f, false), kNoVoice);
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+// A device that cannot open (the disk driver writing where no file can be made) leaves the game
+// silent, and the audio subsystem, with whatever threads its driver keeps, goes at the first rest.
+TEST(UnopenedAudio, TheGameRunsSilentAndLetsGoOfTheAudioSubsystemWhenItRests) {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw", 1);
+  std::unique_ptr<IAudioBackend> audio = CreateAudio();
+  if (driver) setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  ASSERT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);  // not on the way to the first frame
+  audio->Rest();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  audio->Rest();  // once is enough
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace

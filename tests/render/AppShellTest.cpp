@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/sdl/SdlApp.h"
 #include "support/TestSupport.h"
@@ -130,11 +132,23 @@ class RestingStepper final : public sdl::FrameStepper {
   std::optional<double> tapAfter;   // into the next rest long enough
 };
 
+// Counts the sound output's rests.
+class RestCountingAudio final : public SilentAudio {
+ public:
+  explicit RestCountingAudio(int& rests) : SilentAudio([] { return 0.0; }), _rests(rests) {}
+  void Rest() override { ++_rests; }
+
+ private:
+  int& _rests;
+};
+
 struct RestFixture : ShellFixture {
   RestingStepper* clock = nullptr;
   std::unique_ptr<sdl::SdlApp> app;
+  int audioRests = 0;
 
   void SetUp() override {
+    engine.Shared<Audio>().UseBackend(std::make_unique<RestCountingAudio>(audioRests));
     auto stepper = std::make_unique<RestingStepper>();
     clock = stepper.get();
     app = StartApp(1000, std::move(stepper));
@@ -151,6 +165,7 @@ struct RestFixture : ShellFixture {
 
 TEST_F(RestFixture, RestsGrowToASecondAndGameTimeKeepsPaceWithTheClock) {
   StepUntilResting();  // its last frame begins the first rest
+  EXPECT_EQ(audioRests, 1);  // the sound output rests with the screen, not every frame
   const int shortRests = sdl::SdlApp::kShortRests;
   for (int i = 0; i < shortRests + 4; ++i) app->Step();
   std::vector<double> expected(shortRests, 0.1);

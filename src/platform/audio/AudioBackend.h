@@ -25,7 +25,8 @@ class IAudioBackend {
   virtual void SetPaused(VoiceId voice, bool paused) = 0;
   // Started and neither stopped nor finished; a paused voice is still playing.
   virtual bool IsPlaying(VoiceId voice) const = 0;
-  // Once a frame: an output may stop working while nothing can be heard.
+  // While the game is paused and while a still screen rests (a few times a second at most): an output
+  // may stop working while nothing can be heard, or let go of what it does not use.
   virtual void Rest() {}
 };
 

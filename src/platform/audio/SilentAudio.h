@@ -9,7 +9,7 @@
 
 namespace onestroke {
 
-class SilentAudio final : public IAudioBackend {
+class SilentAudio : public IAudioBackend {
  public:
   struct Voice {
     VoiceId id;

@@ -187,8 +187,8 @@ bool SdlApp::Step() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (_quit) return false;
-  _engine.Shared<Audio>().backend().Rest();
   if (isPaused()) {
+    _engine.Shared<Audio>().backend().Rest();
     // Nothing runs in the background: wait for the event that brings the game back.
     if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
     return !_quit;
@@ -235,6 +235,7 @@ void SdlApp::Rest(double frameStart) {
   // Game time runs with the clock while resting: a routine due at game time T is due T - now from here.
   if (const std::optional<double> due = _engine.Routines().NextTimedResume())
     until = std::min(until, frameStart + (*due - _engine.time().time));
+  _engine.Shared<Audio>().backend().Rest();
   _stepper->WaitForEventUntil(until);
 }
 

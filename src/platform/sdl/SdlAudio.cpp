@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SilentAudio.h"
@@ -31,6 +32,19 @@ SDL_AudioDeviceID MixerDevice() {
     if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
   return 0;
 }
+
+// Silence after the sound device failed to open. The audio subsystem stays up through the start
+// (shutting it down can wait a tenth of a second for the driver's threads) and goes at the first rest,
+// where that wait is not seen: left up, ALSA's device watch wakes ten times a second for nothing.
+class UnopenedAudio final : public SilentAudio {
+ public:
+  void Rest() override {
+    if (std::exchange(_subsystemUp, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+ private:
+  bool _subsystemUp = true;
+};
 
 }  // namespace
 
@@ -190,10 +204,8 @@ std::unique_ptr<IAudioBackend> CreateAudio() {
     return std::make_unique<SilentAudio>();
   }
   if (Mix_OpenAudio(kMixRateHz, MIX_DEFAULT_FORMAT, kMixChannels, kChunkFrames) != 0) {
-    // The audio subsystem stays up: shutting it down can wait a tenth of a second for the sound
-    // server's threads, and the game starts silent either way.
     Log::Info(std::string("cannot open the audio device, the game runs silent: ") + Mix_GetError());
-    return std::make_unique<SilentAudio>();
+    return std::make_unique<UnopenedAudio>();
   }
   return std::make_unique<SdlAudio>();
 }
