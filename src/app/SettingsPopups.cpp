@@ -110,7 +110,7 @@ void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
   const Shortcut shortcuts[] = {{"ThemesButton", "common.themes", "icon_palette", -235, OpenThemePicker},
                                 {"SettingsButton", "common.settings", "icon_settings", 235, OpenSettings}};
   ui::RectTransform* row = AddRect(*body, "Shortcuts", {0.5f, 0}, {0, 40 + kFooter / 2 - 20}, {900, 130});
-  row->entity().AddComponent<ScaleToFitWidth>();
+  row->entity().AddComponent<ScaleToFitWidth>()->margin = 40;  // the pack tiles' margin
   for (const Shortcut& s : shortcuts) {
     ui::Button* button = AddTextButton(row->entity(), s.name, s.textKey, {0.5f, 0.5f}, {s.x, 0}, {430, 130}, c.kit,
                                        *painter);
