@@ -109,9 +109,11 @@ void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
   };
   const Shortcut shortcuts[] = {{"ThemesButton", "common.themes", "icon_palette", -235, OpenThemePicker},
                                 {"SettingsButton", "common.settings", "icon_settings", 235, OpenSettings}};
+  ui::RectTransform* row = AddRect(*body, "Shortcuts", {0.5f, 0}, {0, 40 + kFooter / 2 - 20}, {900, 130});
+  row->entity().AddComponent<ScaleToFitWidth>()->margin = 40;  // the pack tiles' margin
   for (const Shortcut& s : shortcuts) {
-    ui::Button* button = AddTextButton(*body, s.name, s.textKey, {0.5f, 0}, {s.x, 40 + kFooter / 2 - 20},
-                                       {430, 130}, c.kit, *painter);
+    ui::Button* button = AddTextButton(row->entity(), s.name, s.textKey, {0.5f, 0.5f}, {s.x, 0}, {430, 130}, c.kit,
+                                       *painter);
     StartLabelAfterIcon(*button, 118);  // beside the icon, room for long words
     if (Entity* label = button->entity().FindChild("Text")) label->GetComponent<ui::Text>()->fontSize = 38;
     ui::RectTransform* iconRect = AddRect(button->entity(), "Icon", {0, 0.5f}, {70, 0}, {64, 64});

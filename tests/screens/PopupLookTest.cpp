@@ -51,5 +51,19 @@ TEST_F(PopupLookTest, ALongTitleAndALongButtonLabelAreDrawnInsideTheirPlace) {
   EXPECT_EQ(titleLines, 2);
 }
 
+// A row of buttons made 900 units wide is drawn smaller, whole, in a narrower card, and at its own size in
+// a card wide enough for it.
+TEST_F(PopupLookTest, AFixedRowIsDrawnSmallerInANarrowCardOnly) {
+  ui::RectTransform* card = Element(canvasEntity(), "Card", {700, 400});
+  ui::RectTransform* row = Element(card->entity(), "Row", {900, 130});
+  row->entity().AddComponent<ScaleToFitWidth>()->margin = 30;
+  runner.Step();
+  EXPECT_FLOAT_EQ(row->transform().localScale.x, (700.f - 60) / 900);
+  EXPECT_FLOAT_EQ(row->WorldRect().width, 640);
+  card->sizeDelta.x = 1000;
+  runner.Step();
+  EXPECT_FLOAT_EQ(row->transform().localScale.x, 1);
+}
+
 }  // namespace
 }  // namespace onestroke

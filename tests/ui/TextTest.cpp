@@ -95,6 +95,9 @@ TEST_F(TextTest, ATextTooLongForItsRectangleShrinksDownToItsSmallestSize) {
   const float size = drawnSize();
   EXPECT_LT(size, 20);
   EXPECT_LE(static_cast<float>(target.texts.size()) * 1.25f * size, 100);
+  text->text = "twenty two characters";  // 220 pixels at size 20: a little smaller keeps it on one line
+  EXPECT_EQ(DrawnLines().size(), 1u);
+  EXPECT_GE(target.texts[0].style.pixelSize, 16);
   text->text = "Challenges-of-the-month";  // one word: drawn smaller rather than broken inside
   EXPECT_EQ(DrawnLines().size(), 1u);
   EXPECT_LE(0.5f * target.texts[0].style.pixelSize * 23, 200);

@@ -65,6 +65,7 @@ constexpr double kMaxWaitSeconds = 3600;  // an hour of frames; longer waits are
 constexpr int kTestScene = 0;
 constexpr int kScreenWidth = 1080;  // screenshots: a phone's portrait screen
 constexpr int kScreenHeight = 1920;
+constexpr int kSettleFrames = 3;  // frames a screenshot runs at its size before the picture is taken
 
 std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
@@ -370,9 +371,12 @@ std::optional<std::string> Scenario::SaveScreen(const std::filesystem::path& fil
   // The picture's screen is lent for the capture only: the commands after it see the window they saw before.
   const ScreenFacts kept = Screen::Facts();
   if (!DrawScreen(size)) return "no offscreen renderer";
-  // The first picture sets the camera's size; draw again so the board is framed for it.
-  Frame();
-  DrawScreen(size);
+  // The first picture sets the camera's size; a few frames later the board and the interface are framed
+  // for it (layouts that follow other layouts settle a frame after them).
+  for (int i = 0; i < kSettleFrames; ++i) {
+    Frame();
+    DrawScreen(size);
+  }
   const Image picture = _screen->ReadPixels();
   DrawScreen({kept.width, kept.height});
   Screen::Set(kept);

@@ -114,7 +114,19 @@ const Text::Layout& Text::LayoutFor(IRenderBackend& backend, float pixelSize, fl
 float Text::FittedPixelSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box) {
   FitKey key{{text, pixelSize, box.x, bold, wrap}, minPixelSize, box};
   if (_hasFit && key == _fitKey) return _fittedPixelSize;
+  _fitKey = std::move(key);
+  _fittedPixelSize = FitSize(backend, pixelSize, minPixelSize, box);
+  _hasFit = true;
+  return _fittedPixelSize;
+}
+
+float Text::FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box) {
   constexpr float kStep = 0.92f;  // each try a little smaller, so the text stays as large as it can
+  // Wrapped, a text a little too wide for one line stays on it, drawn somewhat smaller, before it takes two.
+  constexpr float kOneLineShare = 0.8f;
+  if (wrap && text.find('\n') == std::string::npos)
+    for (float size = pixelSize; size >= std::max(minPixelSize, pixelSize * kOneLineShare); size *= kStep)
+      if (backend.MeasureText(text, {size, bold, Color::White()}).width <= box.x) return size;
   float size = pixelSize;
   for (;;) {
     const Layout& layout = LayoutFor(backend, size, box.x);
@@ -123,13 +135,9 @@ float Text::FittedPixelSize(IRenderBackend& backend, float pixelSize, float minP
     const bool fits = wrap ? layout.lineHeight * static_cast<float>(layout.lines.size()) <= box.y &&
                                  WidestWord(backend, text, {size, bold, Color::White()}) <= box.x
                            : widest <= box.x;
-    if (fits || size <= minPixelSize) break;
+    if (fits || size <= minPixelSize) return size;
     size = std::max(minPixelSize, size * kStep);
   }
-  _fitKey = std::move(key);
-  _fittedPixelSize = size;
-  _hasFit = true;
-  return size;
 }
 
 void Text::Draw(const DrawContext& context) {

@@ -48,6 +48,8 @@ class Text : public ComponentOf<Text, Graphic> {
     bool wrap = false;
     bool operator==(const LayoutKey&) const = default;
   };
+  float FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box);
+
   LayoutKey _layoutKey;
   Layout _layout;
   bool _hasLayout = false;

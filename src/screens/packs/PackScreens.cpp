@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kTileHeight = 180;
 constexpr float kDailyHeight = 150;
+constexpr float kListPadding = 40;  // the pack tiles' margin each side, and the button rows' on a narrow phone
 constexpr Vec2 kMessagePanel{920, 700};
 
 ui::Image* AddIcon(Entity& parent, const char* name, const char* icon, Vec2 anchor, Vec2 position, float size) {
@@ -89,20 +90,25 @@ PacksColorStore ShippedPackColors() {
 
 PopupListPacks* BuildPackList(Entity& layer, const PopupKit& kit, const PackListBindings& b) {
   PopupFrame f = BuildPopupFrame(layer, "PopupListPacks", {0, 0}, "screens.packsTitle", kit);
+  // As wide as its rows of buttons (900) and the list's padding: the pack tiles line up with the buttons.
+  if (auto* limit = f.panel->entity().GetComponent<PanelSizeLimit>()) limit->maxSize.x = 900 + 2 * kListPadding;
   auto* popup = AttachPopup<PopupListPacks>(f);
   popup->gameViewInstance = b.session;
   popup->currentChallengeMonth = b.currentChallengeMonth;
   popup->currentChallengeDay = b.currentChallengeDay;
 
-  ui::Button* daily = AddTextButton(f.body->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 1},
-                                    {0, -kDailyHeight / 2 - 10}, {900, kDailyHeight}, kit, *f.painter);
+  ui::RectTransform* dailyRow = AddRect(f.body->entity(), "DailyRow", {0.5f, 1}, {0, -kDailyHeight / 2 - 10},
+                                        {900, kDailyHeight});
+  dailyRow->entity().AddComponent<ScaleToFitWidth>()->margin = kListPadding;
+  ui::Button* daily = AddTextButton(dailyRow->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 0.5f}, {0, 0},
+                                    {900, kDailyHeight}, kit, *f.painter);
   f.painter->Add(AddIcon(daily->entity(), "Icon", "icon_calendar", {0, 0.5f}, {90, 0}, 80), UiColorRole::Text1);
   StartLabelAfterIcon(*daily, 150);
   daily->onClick.Subscribe([popup] { popup->dailyChallengeTapClick(); });
 
   ScrollList list = BuildScrollList(f.body->entity(), kDailyHeight + 40);
   auto* stack = list.content->entity().AddComponent<ui::VerticalLayoutGroup>();
-  stack->padding = {40, 40, 10, 40};
+  stack->padding = {kListPadding, kListPadding, 10, 40};
   stack->spacing = 28;
   stack->fitHeight = true;
   popup->containerTF = &list.content->entity();

@@ -192,6 +192,14 @@ void PanelSizeLimit::LateUpdate(float /*dt*/) {
   }
 }
 
+void ScaleToFitWidth::LateUpdate(float /*dt*/) {
+  ui::RectTransform* rect = ui::RectOf(entity());
+  ui::RectTransform* parent = rect ? rect->parentRect() : nullptr;
+  if (!parent || rect->size().x <= 0) return;
+  const float scale = std::clamp((parent->size().x - 2 * margin) / rect->size().x, 0.1f, 1.f);
+  entity().transform.localScale = {scale, scale};
+}
+
 void PopupCloseButton::OnEnable() {
   auto* button = entity().GetComponent<ui::Button>();
   if (!button) {

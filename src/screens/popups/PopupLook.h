@@ -62,6 +62,14 @@ class PanelSizeLimit : public ComponentOf<PanelSizeLimit> {
   void LateUpdate(float dt) override;
 };
 
+// Draws a fixed-size row (buttons made for a common phone's width) smaller, whole, in a parent narrower
+// than it with a margin each side, so nothing sticks out of its card on a narrow phone.
+class ScaleToFitWidth : public ComponentOf<ScaleToFitWidth> {
+ public:
+  float margin = 30;  // canvas units each side
+  void LateUpdate(float dt) override;
+};
+
 // What every popup is built with: the colours and the press behaviours every button gets.
 struct PopupKit {
   UiColors colors;
