@@ -11,6 +11,8 @@
 #include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
+#include "platform/ui/ScrollRect.h"
+#include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PopupListPacks.h"
 #include "support/MainScreenFixture.h"
 
@@ -73,6 +75,20 @@ TEST_F(MainScreenPopupsTest, TheBackKeyOpensThePackListOnTheBareBoardAndClosesTh
   EXPECT_TRUE(packs->Showing());
   Key(KeyCode::Escape);
   EXPECT_TRUE(main.popups->GetShowingPopup().empty());
+}
+
+// Opened for the first time, the level list scrolls to the level being played, however far down.
+TEST_F(MainScreenPopupsTest, TheLevelListOpensOnTheLevelBeingPlayed) {
+  const PackPtr pack = run.session.listPacks().Packs().back();
+  const int count = pack->CountLevels();
+  ASSERT_GT(count, 100);
+  run.session.OpenLevel(pack, pack->GetLevelData(count - 10));
+  runner.Step();
+  auto* select = main.popups->GetPopup<PopupSelectLevel>();
+  OpenLevelSelection(*main.popups);
+  runner.RunFor(0.5);
+  EXPECT_NEAR(select->scrollRect->verticalNormalizedPosition(), PopupSelectLevel::ScrollPositionFor(count - 10, count),
+              0.01f);
 }
 
 TEST_F(MainScreenPopupsTest, BoardKeysWaitWhileAPopupShows) {

@@ -119,9 +119,12 @@ void PopupSelectLevel::LateUpdate(float /*dt*/) {
   window->SyncWithAncestors();
   const Vec2 size = window->size();
   if (Vec2::Distance(size, _fittedWindow) < 0.5f) return;
+  // A fill made before the window had its size (the first opening) placed nothing: its scroll to the
+  // level being played stands. After that, a new shape keeps where the player had scrolled to.
+  const bool wasFitted = _fittedWindow.x >= 1 && _fittedWindow.y >= 1;
   const float position = scrollRect->verticalNormalizedPosition();
   ShowListLevel();
-  scrollRect->SetVerticalNormalizedPosition(position);
+  if (wasFitted) scrollRect->SetVerticalNormalizedPosition(position);
 }
 
 void PopupSelectLevel::OnDestroy() { popupSelectLevelInstance->Forget(this); }
