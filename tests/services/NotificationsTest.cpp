@@ -37,7 +37,7 @@ class ScheduleTest : public ::testing::Test {
   ScheduleTest() { AppPaths::SetDataDir(runtime.dataDir()); }
 
   // The schedule of one run: an entity made inactive, configured, then woken (as the scene does).
-  NotificationDailySchedule& Run() {
+  NotificationDailySchedule& Run(bool withSwitch = true) {
     fixture = std::make_unique<test::EngineFixture>();
     Entity* e = fixture->runner.engine().CurrentScene()->Root().CreateChild("Schedule");
     e->SetActive(false);
@@ -46,7 +46,7 @@ class ScheduleTest : public ::testing::Test {
     s->notificationManager = &manager;
     s->notificationSetting = setting;
     s->instanceObject = &instance;
-    s->enableNotification = &enabled;
+    if (withSwitch) s->enableNotification = &enabled;
     e->SetActive(true);
     return *s;
   }
@@ -94,19 +94,11 @@ TEST_F(ScheduleTest, FirstRunPausedAt10AfterFiveMinutes) {
 
 TEST_F(ScheduleTest, WithoutItsSwitchItLogsAndSchedulesNothing) {
   LogCapture log;
-  fixture = std::make_unique<test::EngineFixture>();
-  Entity* e = fixture->runner.engine().CurrentScene()->Root().CreateChild("Schedule");
-  e->SetActive(false);
-  auto* s = e->AddComponent<NotificationDailySchedule>();
-  s->dataStore = storage;
-  s->notificationManager = &manager;
-  s->notificationSetting = setting;
-  s->instanceObject = &instance;
-  e->SetActive(true);
+  NotificationDailySchedule& schedule = Run(false);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "'enableNotification' is not set"));
   EXPECT_EQ(instance.Instance, nullptr) << "asleep: nothing may reach it";
   fixture->runner.Pause();
-  s->ScheduleNotice();
+  schedule.ScheduleNotice();
   EXPECT_TRUE(service.Pending().empty());
 }
 
