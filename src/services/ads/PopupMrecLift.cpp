@@ -44,9 +44,10 @@ bool PopupMrecLift::MrecShowable() const {
 
 void PopupMrecLift::OnPopupOpened() {
   isMrecAdShowed = MrecShowable();
-  AdjustHeightPaddingMrec();
+  const std::optional<float> lifted = LiftedPosition();
+  PlacePanel(isMrecAdShowed ? lifted : std::nullopt);
   _mrecUnder = false;
-  ShowMrecWhereItFits();
+  ShowMrecWhereItFits(lifted.has_value());
 }
 
 void PopupMrecLift::OnDisable() {
@@ -57,8 +58,9 @@ void PopupMrecLift::OnDisable() {
 void PopupMrecLift::Update(float /*dt*/) {
   // The lift is measured on the screen: a window that changes its size places the panel again (before
   // the ad network lays its ads out, late in the frame).
-  if (isMrecAdShowed) AdjustHeightPaddingMrec();
-  ShowMrecWhereItFits();
+  const std::optional<float> lifted = LiftedPosition();
+  if (isMrecAdShowed) PlacePanel(lifted);
+  ShowMrecWhereItFits(lifted.has_value());
 }
 
 void PopupMrecLift::FixedUpdate(float /*dt*/) {
@@ -67,11 +69,15 @@ void PopupMrecLift::FixedUpdate(float /*dt*/) {
   AdjustHeightPaddingMrec();
 }
 
+float PopupMrecLift::PixelsPerUnit() const {
+  const ui::Canvas* canvas = ui::CanvasOf(entity());
+  return canvas ? canvas->scaleFactor() : 1.f;
+}
+
 std::optional<float> PopupMrecLift::LiftedPosition() const {
   // The formula works in screen pixels; the panel sits in canvas units (the same on a 1080-wide
   // reference screen), so the pixel terms are converted and the extra offset stays in canvas units.
-  const ui::Canvas* canvas = ui::CanvasOf(entity());
-  const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.f;
+  const float pixelsPerUnit = PixelsPerUnit();
   const float height = bgPopupTF->rect().height;
   const float lifted = MrecLiftPosition(height * pixelsPerUnit, static_cast<float>(Screen::width()),
                                         Screen::safeArea().height, marginDp, 0) / pixelsPerUnit + extraOffset;
@@ -81,14 +87,14 @@ std::optional<float> PopupMrecLift::LiftedPosition() const {
   return lifted;
 }
 
-void PopupMrecLift::AdjustHeightPaddingMrec() {
-  const std::optional<float> lifted = isMrecAdShowed ? LiftedPosition() : std::nullopt;
+void PopupMrecLift::AdjustHeightPaddingMrec() { PlacePanel(isMrecAdShowed ? LiftedPosition() : std::nullopt); }
+
+void PopupMrecLift::PlacePanel(std::optional<float> lifted) {
   bgPopupTF->anchoredPosition.y = lifted.value_or(0);
   if (!keptClearTF) return;
   // The ad's top edge stands 15 dp over the margin the formula gives the panel (the MREC's own band),
   // so a margin M below 15 dp or a negative extra offset leaves the panel's bottom over the ad.
-  const ui::Canvas* canvas = ui::CanvasOf(entity());
-  const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.f;
+  const float pixelsPerUnit = PixelsPerUnit();
   const float covered = MyUtil::dpToPixel(kMrecBandOverBannerDp - marginDp) / pixelsPerUnit - extraOffset;
   KeepClearOfTheAd(lifted ? std::max(0.f, covered) : 0.f);
 }
@@ -98,8 +104,7 @@ void PopupMrecLift::KeepClearOfTheAd(float covered) {
   keptClearTF->sizeDelta = _keptClearSize - Vec2{0, covered};
 }
 
-void PopupMrecLift::ShowMrecWhereItFits() {
-  const bool fits = LiftedPosition().has_value();
+void PopupMrecLift::ShowMrecWhereItFits(bool fits) {
   if (fits == _mrecUnder) return;
   _mrecUnder = fits;
   if (fits)

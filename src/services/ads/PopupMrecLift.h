@@ -43,14 +43,17 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   Subscription _popupOpened;
   bool _mrecUnder = false;  // the MREC was asked to show under this popup
   Vec2 _keptClearPosition, _keptClearSize;  // where the content sits unraised
+  // Puts the panel at `lifted` (in the middle when none) and keeps its content clear of the ad.
+  void PlacePanel(std::optional<float> lifted);
   // Raises the kept-clear content by `covered` canvas units off the panel's bottom.
   void KeepClearOfTheAd(float covered);
   bool MrecShowable() const;
   void OnPopupOpened();
+  float PixelsPerUnit() const;  // screen pixels per canvas unit
   // The panel's lifted position in canvas units; none where the lifted panel would leave the screen.
   std::optional<float> LiftedPosition() const;
-  // Shows the MREC under the open popup where the lifted panel fits over it, and hides it elsewhere.
-  void ShowMrecWhereItFits();
+  // Shows the MREC under the open popup where the lifted panel `fits` over it, and hides it elsewhere.
+  void ShowMrecWhereItFits(bool fits);
 };
 
 }  // namespace onestroke
