@@ -42,6 +42,7 @@ void AddDailyChallenge(PopupContext& c) {
   b.currentMonth = &values.currentMonth;
   b.currentDay = &values.currentDay;
   b.instance = &c.stores.dailyChallenge;
+  b.statistics = &c.run.stores.statistics;
   PopupDailyChallenge* calendar = BuildDailyChallenge(c.layer, c.kit, b);
   PopupManager* manager = &c.manager;
   GameViewInstance* session = &c.run.session;

@@ -20,6 +20,7 @@
 #include "app/GameAds.h"
 #include "app/PopupLayer.h"
 #include "app/SettingsPopups.h"
+#include "app/StatisticsScreen.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
@@ -415,6 +416,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   const PathManager* paths = main.pathManager;
   cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
+  BindStatistics(root, run, main);
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;
   packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();

@@ -61,6 +61,14 @@ struct PersistedValues {
   IntPort indexStepAskShareGamePickHint{progressStorage, "indexStepAskShareGamePickHint", 0};
   IntPort bonusHintIfUserAllowAppTrackingIOS{progressStorage, "bonusHintIfUserAllowAppTrackingIOS", 1};
 
+  // Statistics (progressStorage); a save from before them reads zeros.
+  IntPort dailyStreak{progressStorage, "dailyStreak", 0};  // days in the last run of daily wins, as of its last day
+  DatePort dailyStreakLastDay{progressStorage, "dailyStreakLastDay", kFirstDay};  // the run's last day
+  IntPort bestDailyStreak{progressStorage, "bestDailyStreak", 0};
+  BoolPort bestStreakCelebrated{progressStorage, "bestStreakCelebrated", false};  // the running streak's new best was shown
+  IntPort hintsUsed{progressStorage, "hintsUsed", 0};
+  IntPort secondsPlayed{progressStorage, "secondsPlayed", 0};  // in the foreground, all time
+
   // Settings and looks (settingsStorage).
   BoolPort isDarkMode{settingsStorage, "isDarkMode", false};
   BoolPort soundOnSwitch{settingsStorage, "soundOnSwitch", true};

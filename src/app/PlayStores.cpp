@@ -19,6 +19,12 @@ PlayStores::PlayStores(const std::filesystem::path& contentDir, PersistedValues&
     uiMode.colors = palettes->interfaceColors;
     uiMode.RefreshUiColorByMode();
   }
+  statistics.dailyStreak = &v.dailyStreak;
+  statistics.dailyStreakLastDay = &v.dailyStreakLastDay;
+  statistics.bestDailyStreak = &v.bestDailyStreak;
+  statistics.bestStreakCelebrated = &v.bestStreakCelebrated;
+  statistics.hintsUsed = &v.hintsUsed;
+  statistics.secondsPlayed = &v.secondsPlayed;
 }
 
 }  // namespace onestroke

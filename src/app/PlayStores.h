@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/PersistedValues.h"
+#include "progress/stats/PlayStatistics.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/colors/UiScreenModeStore.h"
@@ -21,6 +22,7 @@ class PlayStores {
   LevelColorStore colors;
   ThemeDotStore themes;
   UiScreenModeStore uiMode;  // the eight interface colours, light or dark
+  PlayStatistics statistics;  // over the values' statistics
 };
 
 }  // namespace onestroke

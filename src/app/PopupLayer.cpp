@@ -16,6 +16,7 @@
 #include "app/GameRun.h"
 #include "app/ServicePopups.h"
 #include "app/SettingsPopups.h"
+#include "app/StatisticsScreen.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "platform/ui/Image.h"
 #include "screens/levels/LevelScreens.h"
@@ -50,6 +51,7 @@ void AddPackList(PopupContext& c) {
     manager->OpenPopup<PopupPackLocked>();
   });
   AddMenuShortcuts(*packs, c);
+  AddStatisticsButton(*packs, c);
 }
 
 void AddPackLocked(PopupContext& c) {
@@ -127,6 +129,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupAskAppTracking", AddTrackingPrompt},
     {"PopupThemeDots", AddThemePicker},
     {"PopupSetting", AddSettings},
+    {"PopupStatistics", AddStatistics},
     {"PopupDailyChallenge", AddDailyChallenge},
     {"PopupMonthChallenge", AddMonthChallenge},
     {"PopupGuidleDrawRepeatLine", AddRepeatLineGuide},

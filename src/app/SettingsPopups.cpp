@@ -7,6 +7,7 @@
 #include "app/AdPlacements.h"
 #include "app/GameRun.h"
 #include "app/GameServices.h"
+#include "app/StatisticsScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -78,6 +79,7 @@ void AddSettings(PopupContext& c) {
   b.languages = ShippedLanguages(TextLocalizeStore::Shared().Get("settings.languageName"));
   PopupManager* manager = &c.manager;
   b.openThemes = [manager] { OpenThemePicker(*manager); };
+  b.openStatistics = [manager] { OpenStatistics(*manager); };
   if (GameServices* services = Engine::Current()->FindShared<GameServices>()) {
     b.openPrivacy = [services] { services->privacy.ClickPrivacy(); };
     b.rate = [services] { services->rate.RateAndReview(); };

@@ -23,6 +23,7 @@
 #include "app/PopupLayer.h"
 #include "screens/settings/PopupSetting.h"
 #include "screens/settings/PopupThemeDots.h"
+#include "screens/stats/PopupStatistics.h"
 #include "widgets/common/SwitchView.h"
 #include "platform/core/Runtime.h"
 #include "sim/Scenario.h"
@@ -111,6 +112,7 @@ nlohmann::ordered_json CalendarState(const PopupDailyChallenge& calendar) {
           {"cup", cup ? Rounded(cup->percentDone) : 0.0},
           {"stars", cup && cup->activeCupView && cup->activeCupView->IsActiveCup()},
           {"daysWon", calendar.tvDaysWon ? calendar.tvDaysWon->text : std::string()},
+          {"streak", calendar.tvStreak ? calendar.tvStreak->text : std::string()},
           {"play", calendar.CanPlaySelectedDay()},
           {"cells", cells}};
 }
@@ -129,6 +131,18 @@ nlohmann::ordered_json MonthsState(const PopupMonthChallenge& board) {
     years.push_back({{"year", year->year.Year()}, {"months", months}});
   }
   return years;
+}
+
+nlohmann::ordered_json StatisticsState(const PopupStatistics& screen) {
+  const StatisticsFigures& f = screen.Figures();
+  nlohmann::ordered_json packs = nlohmann::ordered_json::array();
+  for (const PackFigures& pack : f.packs) packs.push_back({{"id", pack.id}, {"won", pack.won}, {"total", pack.total}});
+  std::string played;
+  for (const PopupStatistics::Row& row : screen.rows)
+    if (row.key == "timePlayed" && row.value) played = row.value->text;
+  return {{"levelsWon", f.levelsWon},   {"levelsTotal", f.levelsTotal}, {"dailyWon", f.dailyWon},
+          {"streak", f.streak},         {"bestStreak", f.bestStreak},   {"hintsUsed", f.hintsUsed},
+          {"secondsPlayed", f.secondsPlayed}, {"timePlayed", played}, {"packs", packs}};
 }
 
 nlohmann::ordered_json ThemesState(const PopupThemeDots& picker) {
@@ -311,6 +325,7 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
       state["dotTheme"] = drawn ? nlohmann::ordered_json(drawn->id) : nullptr;
     }
     if (auto* settings = dynamic_cast<PopupSetting*>(popup)) state["settings"] = SettingsState(*settings);
+    if (auto* statistics = dynamic_cast<PopupStatistics*>(popup)) state["statistics"] = StatisticsState(*statistics);
   }
   state["popups"] = kinds;
   Scene* scene = _runner->engine().CurrentScene();

@@ -131,6 +131,32 @@ Shape Share() {
   return Union({Disc(a, 0.2f), Disc(b, 0.2f), Disc(c, 0.2f), Capsule(a, b, kPen * 0.8f), Capsule(b, c, kPen * 0.8f)});
 }
 
+// Three bars rising from a base line.
+Shape Bars() {
+  return Union({RoundedBox({-0.42f, -0.22f}, {0.13f, 0.3f}, 0.06f), RoundedBox({0, 0.02f}, {0.13f, 0.54f}, 0.06f),
+                RoundedBox({0.42f, -0.1f}, {0.13f, 0.42f}, 0.06f), Capsule({-0.7f, -0.62f}, {0.7f, -0.62f}, kPen * 0.7f)});
+}
+
+// A large and a small letter T: the text size.
+Shape TextSize() {
+  auto tee = [](Vec2 top, float height, float pen) {
+    return Union({Capsule({top.x - height * 0.42f, top.y}, {top.x + height * 0.42f, top.y}, pen),
+                  Capsule(top, {top.x, top.y - height}, pen)});
+  };
+  return Union({tee({-0.22f, 0.6f}, 1.15f, kPen * 1.1f), tee({0.5f, 0.08f}, 0.62f, kPen * 0.8f)});
+}
+
+// A disc half filled: contrast.
+Shape Contrast() {
+  return Union({Ring({0, 0}, 0.6f, kPen * 1.1f), Intersect(Disc({0, 0}, 0.6f), RoundedBox({-0.35f, 0}, {0.35f, 0.7f}, 0))});
+}
+
+// A ball with its trail: motion.
+Shape Motion() {
+  return Union({Disc({0.34f, 0}, 0.3f), Capsule({-0.7f, 0.22f}, {-0.12f, 0.22f}, kPen * 0.7f),
+                Capsule({-0.55f, 0}, {-0.12f, 0}, kPen * 0.7f), Capsule({-0.7f, -0.22f}, {-0.12f, -0.22f}, kPen * 0.7f)});
+}
+
 // The app's own picture: a house drawn in one stroke, half traced, on a rounded tile.
 Image AppIcon() {
   constexpr int kSize = 256;
@@ -182,6 +208,10 @@ std::vector<ArtPicture> IconPictures() {
       {"icon_levels", Grid()},
       {"icon_video", Video()},
       {"icon_share", Share()},
+      {"icon_stats", Bars()},
+      {"icon_text", TextSize()},
+      {"icon_contrast", Contrast()},
+      {"icon_motion", Motion()},
   };
   std::vector<ArtPicture> pictures;
   for (const auto& [name, shape] : icons) {

@@ -10,7 +10,7 @@ namespace onestroke::art {
 // "icon_previous", "icon_next", "icon_reload", "icon_undo", "icon_hint", "icon_settings",
 // "icon_calendar", "icon_cup", "icon_lock", "icon_star", "icon_check", "icon_close", "icon_play",
 // "icon_sound", "icon_music", "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
-// "icon_video", "icon_share".
+// "icon_video", "icon_share", "icon_stats", "icon_text", "icon_contrast", "icon_motion".
 std::vector<ArtPicture> IconPictures();
 // "app_icon": the window's and the launcher's picture, in its own colours.
 ArtPicture AppIconPicture();

@@ -18,7 +18,7 @@ const Color kAccent = Color::FromHex("#4C9AFF");  // the selected day, readable 
 const Color kGold = Color::FromHex("#FFC94D");    // won days, the cup's fill, the stars
 
 constexpr float kMonthRowHeight = 150;
-constexpr float kCupRowHeight = 330;
+constexpr float kCupRowHeight = 390;  // the cup, the days won and the streak
 constexpr float kPlayRowHeight = 200;
 constexpr float kHeadingShare = 0.55f;  // a weekday heading's height per cell height
 constexpr int kWeekRows = 6;            // the most weeks a month touches
@@ -186,8 +186,17 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
 
   layout->cupRow = AddRect(body, "CupRow", {0, 1}, {0, 0}, {0, kCupRowHeight});
   popup->cupViews = BuildCup(layout->cupRow->entity(), "Cup", {0.5f, 1}, {0, -kCupSize / 2 - 10}, kCupSize, *f.painter);
-  popup->tvDaysWon = AddLabel(layout->cupRow->entity(), "DaysWon", {0.5f, 0}, {0, 45}, {400, 70}, 48, true,
+  popup->tvDaysWon = AddLabel(layout->cupRow->entity(), "DaysWon", {0.5f, 0}, {0, 105}, {400, 70}, 48, true,
                               UiColorRole::Text2, *f.painter);
+  popup->tvStreak = AddLabel(layout->cupRow->entity(), "Streak", {0.5f, 0}, {0, 35}, {0, 60}, 38, false,
+                             UiColorRole::Text2, *f.painter);
+  ui::RectTransform* streakRect = ui::RectOf(popup->tvStreak->entity());
+  streakRect->anchorMin.x = 0;
+  streakRect->anchorMax.x = 1;
+  streakRect->sizeDelta.x = -60;
+  popup->tvStreak->wrap = false;
+  popup->tvStreak->minFontSize = 26;
+  popup->statistics = b.statistics;
 
   layout->gridBlock = AddRect(body, "Grid", {0, 1}, {0, 0}, {7 * kLargestCell, 7 * kLargestCell});
   Entity& grid = layout->gridBlock->entity();

@@ -20,6 +20,7 @@ struct DailyChallengeBindings {
   IValueRef<DateTime>* currentMonth = nullptr;
   IValueRef<DateTime>* currentDay = nullptr;
   PopupDailyChallengeInstance* instance = nullptr;
+  const PlayStatistics* statistics = nullptr;  // the streak under the cup
 };
 
 // A cup `size` canvas units high under `parent`, with its stars; it starts empty.

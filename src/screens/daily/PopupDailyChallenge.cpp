@@ -9,8 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/calendar/TimeUtil.h"
+#include "progress/stats/PlayStatistics.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "screens/daily/MonthNames.h"
+#include "screens/stats/PopupStatistics.h"
+#include "widgets/localization/TextLocalizeStore.h"
 #include "widgets/localization/CurrentLanguage.h"
 
 namespace onestroke {
@@ -76,6 +79,15 @@ void PopupDailyChallenge::RefreshView() {
   const int days = DateTime::DaysInMonth(month.Year(), month.Month());
   tvDaysWon->text = std::to_string(std::lround(share * static_cast<float>(days))) + "/" + std::to_string(days);
   RefreshPlayButton();
+  RefreshStreak();
+}
+
+void PopupDailyChallenge::RefreshStreak() {
+  if (!tvStreak || !statistics) return;
+  const int streak = statistics->Streak(Runtime::Now()).current;
+  // No streak is never a reproach: the line only invites.
+  tvStreak->text = streak > 0 ? FilledText("statistics.calendarStreak", streak)
+                              : TextLocalizeStore::Shared().GetText("statistics.calendarStart");
 }
 
 bool PopupDailyChallenge::isCanPrevMonthFeature() const {
@@ -161,6 +173,7 @@ void PopupDailyChallenge::OnCloned(const CloneMap& map) {
   cupViews = map.Remap(cupViews);
   grid = map.Remap(grid);
   tvDaysWon = map.Remap(tvDaysWon);
+  tvStreak = map.Remap(tvStreak);
   btnPlay = map.Remap(btnPlay);
 }
 

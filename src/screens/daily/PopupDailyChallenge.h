@@ -21,6 +21,7 @@ class Text;
 }  // namespace ui
 
 class GameViewInstance;
+class PlayStatistics;
 class PopupDailyChallenge;
 
 // Where the calendar was opened from.
@@ -49,6 +50,8 @@ class PopupDailyChallenge : public ComponentOf<PopupDailyChallenge, Popup> {
   CupViews* cupViews = nullptr;
   GridDaysOfMonth* grid = nullptr;
   ui::Text* tvDaysWon = nullptr;   // "7/31"
+  ui::Text* tvStreak = nullptr;    // the running daily streak, or an invitation to start one
+  const PlayStatistics* statistics = nullptr;
   ui::Button* btnPlay = nullptr;   // available while the selected day can be played
   Event<> InGameBackEvent, ListPackBackEvent, ListLevelBackEvent;
   // Play the selected day (scene wiring: the session plays it in daily-challenge mode).
@@ -57,6 +60,7 @@ class PopupDailyChallenge : public ComponentOf<PopupDailyChallenge, Popup> {
 
   void Open() override;
   void RefreshView();
+  void RefreshStreak();
   void PreviousMonth();
   void NextMonth();
   void BackToPreviousScreen();

@@ -140,19 +140,8 @@ PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSiz
     LocalizeLabel(*f.title, titleKey);
   }
 
-  ui::RectTransform* close = AddRect(f.panel->entity(), "CloseButton", {1, 1}, {-kCloseSize / 2 - 30, -kTitleHeight / 2},
-                                     {kCloseSize, kCloseSize});
-  auto* disc = close->entity().AddComponent<ui::Image>();
-  disc->sprite = RoundedPicture(160, 160, 80);
-  f.painter->Add(disc, UiColorRole::CircleBkg);
-  f.closeButton = AddKitButton(close->entity(), kit);
-  close->entity().AddComponent<PopupCloseButton>();
-  ui::RectTransform* iconRect = AddRect(close->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {kCloseSize * 0.45f, kCloseSize * 0.45f});
-  auto* icon = iconRect->entity().AddComponent<ui::Image>();
-  icon->sprite = IconSprite("icon_close");
-  icon->preserveAspect = true;
-  icon->raycastTarget = false;
-  f.painter->Add(icon, UiColorRole::Text1);
+  f.closeButton = AddTitleButton(*f.panel, "CloseButton", "icon_close", false, kit, *f.painter);
+  f.closeButton->entity().AddComponent<PopupCloseButton>();
 
   f.body = AddRect(f.panel->entity(), "Body", {0.5f, 0.5f}, {0, -kTitleHeight / 2}, {0, -kTitleHeight});
   f.body->anchorMin = {0, 0};
@@ -198,6 +187,24 @@ void ScaleToFitWidth::LateUpdate(float /*dt*/) {
   if (!parent || rect->size().x <= 0) return;
   const float scale = std::clamp((parent->size().x - 2 * margin) / rect->size().x, 0.1f, 1.f);
   entity().transform.localScale = {scale, scale};
+}
+
+ui::Button* AddTitleButton(ui::RectTransform& panel, const char* name, const char* icon, bool left, const PopupKit& kit,
+                           UiColorPainter& painter) {
+  const float x = kCloseSize / 2 + 30;
+  ui::RectTransform* rect = AddRect(panel.entity(), name, {left ? 0.f : 1.f, 1}, {left ? x : -x, -kTitleHeight / 2},
+                                    {kCloseSize, kCloseSize});
+  auto* disc = rect->entity().AddComponent<ui::Image>();
+  disc->sprite = RoundedPicture(160, 160, 80);
+  painter.Add(disc, UiColorRole::CircleBkg);
+  ui::Button* button = AddKitButton(rect->entity(), kit);
+  ui::RectTransform* iconRect = AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {kCloseSize * 0.45f, kCloseSize * 0.45f});
+  auto* picture = iconRect->entity().AddComponent<ui::Image>();
+  picture->sprite = IconSprite(icon);
+  picture->preserveAspect = true;
+  picture->raycastTarget = false;
+  painter.Add(picture, UiColorRole::Text1);
+  return button;
 }
 
 void PopupCloseButton::OnEnable() {

@@ -93,6 +93,10 @@ struct PopupFrame {
 PopupFrame BuildPopupFrame(Entity& layer, const std::string& name, Vec2 panelSize, const std::string& titleKey,
                            const PopupKit& kit);
 
+// A round icon button in the card's title band, at its left or right end (where the close button sits).
+ui::Button* AddTitleButton(ui::RectTransform& panel, const char* name, const char* icon, bool left, const PopupKit& kit,
+                           UiColorPainter& painter);
+
 // On a button inside a popup: a click closes that popup (the nearest one above the button).
 class PopupCloseButton : public ComponentOf<PopupCloseButton> {
  public:

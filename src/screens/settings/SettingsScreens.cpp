@@ -228,6 +228,7 @@ PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBi
   AddLanguageChooser(rows, b.languages, kit, painter, *popup);
   AddRect(rows, "Gap", {0.5f, 1}, {0, 0}, {0, 10});
   AddActionRow(rows, "ThemesRow", "icon_palette", "common.themes", b.openThemes, kit, painter, *popup);
+  AddActionRow(rows, "StatisticsRow", "icon_stats", "statistics.title", b.openStatistics, kit, painter, *popup);
   AddActionRow(rows, "PrivacyRow", "icon_lock", "settings.privacy", b.openPrivacy, kit, painter, *popup);
   AddActionRow(rows, "RateRow", "icon_star", "settings.rateGame", b.rate, kit, painter, *popup);
   AddActionRow(rows, "ShareRow", "icon_share", "settings.shareGame", b.share, kit, painter, *popup);

@@ -26,14 +26,14 @@ struct SettingsBindings {
   IValueRef<bool>* darkMode = nullptr;  // assigning it switches the whole interface
   IValueRef<bool>* reminders = nullptr;
   std::vector<LanguageChoice> languages;
-  std::function<void()> openThemes, openPrivacy, rate, share;
+  std::function<void()> openThemes, openStatistics, openPrivacy, rate, share;
 };
 
 // The picker's tiles are named "Theme:<id>".
 PopupThemeDots* BuildThemePicker(Entity& layer, const PopupKit& kit, const ThemePickerBindings& b);
 // Rows "SoundSwitch", "MusicSwitch", "VibrationSwitch", "DarkModeSwitch", "RemindersSwitch", the
-// language buttons "Language:<name>" ("Language:English"), then "ThemesRow", "PrivacyRow", "RateRow",
-// "ShareRow".
+// language buttons "Language:<name>" ("Language:English"), then "ThemesRow", "StatisticsRow", "PrivacyRow",
+// "RateRow", "ShareRow".
 PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBindings& b);
 
 }  // namespace onestroke
