@@ -186,7 +186,7 @@ void Scenario::SubscribePlayFieldEvents() {
   gv.onWayConnectedEvent.Subscribe(print("onWayConnectedEvent"));
   gv.onWinLevelEvent.Subscribe(print("onWinLevelEvent"));
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
-  gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
+  gv.showDirectionGuideEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));  // the name scripts know
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
   gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
     _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
