@@ -214,6 +214,9 @@ TEST_F(SessionTest, EachGuideShowsAfterItsDelayAndIsMarkedShown) {
   runner.Step(6);  // 0.267 s
   EXPECT_EQ(repeat, 1);
   EXPECT_TRUE(values.repeatGuideShown.Value());
+  // A save keeps the flags under their old keys.
+  EXPECT_TRUE(values.progressStorage->GetData<bool>("IsOpenedGuidleDrawFollowDirection", false));
+  EXPECT_TRUE(values.progressStorage->GetData<bool>("IsOpenedGuidleDrawRepeat", false));
   scene.status->TriggerSetup(level);  // both shown: neither comes again
   runner.RunFor(0.5);
   EXPECT_EQ(direction, 1);

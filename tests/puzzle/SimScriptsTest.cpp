@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class SimScript : public ::testing::TestWithParam<fs::path> {};
 
-TEST_P(SimScript, PrintsItsExpectedOutput) { test::ExpectSimOutput(GetParam()); }
+TEST_P(SimScript, MeetsItsExpectations) { test::ExpectSimScript(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SimScript, ::testing::ValuesIn(test::SimScripts(test::FixturesDir() / "sim")),
                          [](const auto& info) { return test::SimScriptTestName(info.param); });

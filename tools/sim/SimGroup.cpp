@@ -82,13 +82,18 @@ constexpr const char* kSimUsage =
 
 int RunScriptLines(Scenario& scenario, std::istream& script, const std::string& scriptName) {
   std::string line;
+  bool failed = false;
   for (int number = 1; std::getline(script, line); ++number) {
     if (auto error = scenario.Run(line)) {
       std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), number, error->c_str());
       return kUsage;
     }
+    for (const std::string& failure : scenario.TakeFailures()) {
+      std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), number, failure.c_str());
+      failed = true;
+    }
   }
-  return kOk;
+  return failed ? kFinding : kOk;
 }
 
 int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,
