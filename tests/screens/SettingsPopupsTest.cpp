@@ -175,7 +175,7 @@ TEST_F(SettingsPopupsTest, RowsThatLeaveTheGameAreLeftOutWithoutTheServices) {
   // This screen runs without the run's services: no privacy, rating or sharing row that would do nothing.
   std::vector<std::string> rows;
   for (const Entity* row : settings->actionRows) rows.push_back(row->name);
-  EXPECT_EQ(rows, std::vector<std::string>{"ThemesRow"});
+  EXPECT_EQ(rows, (std::vector<std::string>{"ThemesRow", "StatisticsRow"}));
   Press("SettingsButton");
   Press("ThemesRow");
   EXPECT_TRUE(picker->Showing());
