@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "widgets/common/InterfaceParts.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"
@@ -215,7 +216,7 @@ void StrokeEndGlow::Show(const LevelVertices* end, Color color, float dt) {
   }
   constexpr float kBreath = 1.2f;  // seconds
   _pulse = std::fmod(_pulse + dt, kBreath);
-  const float wave = 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
+  const float wave = CurrentAccessibility().reducedMotion ? 0.5f : 0.5f - 0.5f * std::cos(2 * kPi * _pulse / kBreath);
   _picture->entity().transform.localPosition = {GameConst::LevelToBoard(*end), 0};
   _picture->size = Vec2(1, 1) * kStrokeMarkSize * (0.9f + 0.1f * wave);
   _picture->color = color.WithAlpha(0.35f + 0.2f * wave);

@@ -8,7 +8,10 @@ namespace onestroke {
 GameRun::GameRun() : GameRun(AppPaths::ContentDir(), Engine::Current()->Shared<PersistedValues>()) {}
 
 GameRun::GameRun(const std::filesystem::path& contentDir, PersistedValues& values)
-    : packs(LoadContentPacks(contentDir)), stores(contentDir, values) {
+    : packs(LoadContentPacks(contentDir)),
+      stores(contentDir, values),
+      accessibility(values, Engine::Current()->Shared<AccessibilityOptions>(),
+                    Engine::Current()->Shared<DeviceMotionPreference>()) {
   BindSession(session, values);
   StartupTimeline::Mark("content");
 }

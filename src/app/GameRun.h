@@ -2,6 +2,7 @@
 // session, the toast channel and the effect-area holder. One per engine (Engine::Shared<GameRun>()).
 #pragma once
 
+#include "app/AccessibilitySettings.h"
 #include "app/MainSceneBuilder.h"
 #include "app/PersistedValues.h"
 #include "app/PlayStores.h"
@@ -33,6 +34,7 @@ class GameRun {
   GameViewInstance session;
   ToastEvent toasts;
   ParticleAreaInstance particleArea;
+  AccessibilitySettings accessibility;  // the engine's accessibility options follow the saved settings
 };
 
 }  // namespace onestroke

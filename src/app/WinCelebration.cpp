@@ -2,9 +2,11 @@
 // start offsets.
 #include "app/WinCelebration.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameRun.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/AnimationSet.h"
@@ -55,16 +57,31 @@ ParticleView* AddConfetti(Entity& area, const std::string& picture, bool left, C
   return view;
 }
 
-// Sparkles that twinkle for a moment after each play, each at its own phase.
+// Sparkles that twinkle for a moment after each play, each at its own phase; with reduced motion they
+// stand still and fade out instead.
 class SparkleBurst : public ComponentOf<SparkleBurst> {
  public:
-  void Play() {
-    for (const auto& child : entity().Children()) child->SetActive(true);
+  void Play(bool still) {
+    _still = still;
+    _age = 0;
+    for (const auto& child : entity().Children()) {
+      child->SetActive(true);
+      if (auto* player = child->GetComponent<AnimationPlayer>()) player->SetEnabled(!still);
+    }
     StopAllRoutines();
     StartRoutine(IeHide());
   }
+  void Update(float dt) override {
+    if (!_still) return;
+    _age += dt;
+    const float alpha = std::clamp(1 - _age / kSparkleSeconds, 0.f, 1.f);
+    for (const auto& child : entity().Children())
+      if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->color.a = alpha;
+  }
 
  private:
+  bool _still = false;
+  float _age = 0;
   Routine IeHide() {
     co_await WaitSeconds(kSparkleSeconds);
     for (const auto& child : entity().Children()) child->SetActive(false);
@@ -116,6 +133,7 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
 
   GameViewCamera* cam = main.camera;
   area->actionPlay.Subscribe([cam, thrown, placed, burst] {
+    const bool still = CurrentAccessibility().reducedMotion;  // no confetti; sparkles stand and fade
     const BoardCamera& view = cam->targetCamera;
     const float halfHeight = view.orthographicSize, halfWidth = halfHeight * view.aspect();
     const float scale = halfHeight / kReferenceHalfHeight;
@@ -123,6 +141,7 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
       return Vec2(view.position.x + spot.x * halfWidth, view.position.y + spot.y * halfHeight);
     };
     for (const Thrown& t : *thrown) {
+      if (still) break;
       ParticleSettings& s = t.view->ps->settings;
       s.speed = {6 * scale, 10 * scale};
       s.gravity = 7 * scale;
@@ -133,8 +152,10 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
       sparkle->transform.localPosition = {at(spot), 0};
       sparkle->transform.localScale = {scale, scale};
       if (auto* player = sparkle->GetComponent<AnimationPlayer>()) player->SetRestPose();
+      if (auto* sprite = sparkle->GetComponent<SpriteRenderer>()) sprite->color.a = 1;
+      if (still) sparkle->transform.localScale = {scale * 0.8f, scale * 0.8f};  // as the twinkle's middle
     }
-    burst->Play();
+    burst->Play(still);
   });
   ParticleAreaInstance* instance = &run.particleArea;
   main.gameView->onWinLevelEvent.Subscribe([instance] { instance->PlayEffect(); });

@@ -6,6 +6,7 @@
 #include "app/GameInfo.h"
 #include "app/GameScenes.h"
 #include "app/GameServices.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   Engine engine;
   engine.Shared<AdsOptions>() = adsOptions;
   engine.Shared<ServiceAddresses>() = addresses;
+  engine.Shared<DeviceMotionPreference>().prefersReducedMotion = DesktopPrefersReducedMotion;  // read at a first start
   sdl::SdlApp app(engine, options);
   if (!app.Start()) return 1;
   StartupTimeline::Mark("video");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/core/Accessibility.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
 
@@ -170,6 +171,10 @@ Color Way::GetColorAlpha(Color color, bool isFrom) { return color.WithAlpha(isFr
 
 void Way::Update(float dt) {
   if (!edge.isLock) return;
+  if (CurrentAccessibility().reducedMotion) {  // still, halfway along
+    arrowTF.position = (arrowTfStart + arrowTfEnd) * 0.5f;
+    return;
+  }
   if (Vec2::Distance(arrowTF.position, arrowTfEnd) <= kArrowArrival) {
     arrowTF.position = arrowTfStart;
     return;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/core/Accessibility.h"
 #include "platform/core/Check.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +38,10 @@ void PopupDirectionGuide::Update(float dt) {
   if (!arrowTF || !startPosTf || !startEndPosTf) return;
   const Vec2 at = ArrowPosition();
   const Vec2 end = startEndPosTf->anchoredPosition * (1 / canvasUnitsPerUnit);
+  if (CurrentAccessibility().reducedMotion) {  // still, halfway along
+    arrowTF->anchoredPosition = (startPosTf->anchoredPosition + startEndPosTf->anchoredPosition) * 0.5f;
+    return;
+  }
   const Vec2 toEnd = end - at;
   const float distance = std::hypot(toEnd.x, toEnd.y);
   if (distance < kRestartDistance) {

@@ -1,6 +1,7 @@
 // The pulsing ring and the playing marker.
 #include "screens/levels/CirclePlayAnimation.h"
 
+#include "platform/core/Accessibility.h"
 #include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,12 @@ void CirclePlayAnimation::Start() {
 
 void CirclePlayAnimation::Update(float dt) {
   if (!isRunningAnim) return;
+  if (CurrentAccessibility().reducedMotion) {  // a still ring, halfway out
+    scale = (startScale + targetScale) / 2;
+    if (imgCircle) imgCircle->color = imgCircle->color.WithAlpha(0.5f);
+    ApplyScale();
+    return;
+  }
   scale += dt * scalingSpeed;
   if (scale > targetScale) scale = startScale;
   if (imgCircle) imgCircle->color = imgCircle->color.WithAlpha((targetScale - scale) / targetScale);
