@@ -1,5 +1,5 @@
-// Keeps the engine's accessibility options in step with the saved settings (reduced motion, text size,
-// colour-blind mode), and settles reduced motion at a first start from the device's wish.
+// Keeps the engine's accessibility options in step with the saved settings (reduced motion, text size),
+// and settles reduced motion at a first start from the device's wish.
 #pragma once
 
 #include "app/PersistedValues.h"
@@ -22,7 +22,7 @@ class AccessibilitySettings {
   void Apply();
   PersistedValues& _values;
   AccessibilityOptions& _options;
-  Subscription _motion, _text, _colors;
+  Subscription _motion, _text;
 };
 
 }  // namespace onestroke

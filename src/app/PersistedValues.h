@@ -92,7 +92,6 @@ struct PersistedValues {
   // Accessibility (settingsStorage).
   IntPort reducedMotion{settingsStorage, "reducedMotion", -1};  // 1 on, 0 off; -1 until a first start reads the device's wish
   IntPort textSize{settingsStorage, "textSize", 0};  // 0 normal, 1 large, 2 larger
-  BoolPort colorBlindMode{settingsStorage, "colorBlindMode", false};  // the board drawn so nothing depends on hue
 
   // Ads and remote settings (settingsStorage).
   BoolPort showAdsClick{settingsStorage, "showAdsClick", true};  // interstitials after "next level" and after play time

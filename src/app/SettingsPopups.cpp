@@ -36,10 +36,25 @@ class ScreenModeSwitchValue final : public IValueRef<bool> {
   GameRun& _run;
 };
 
-// Owns the switch value for as long as the popup's view lives.
-class ScreenModeSwitchHolder final : public ComponentOf<ScreenModeSwitchHolder> {
+// A saved 0/1 setting seen as a switch (reduced motion, whose -1 "not yet read" is settled at start).
+class FlagSwitchValue final : public IValueRef<bool> {
  public:
-  std::shared_ptr<ScreenModeSwitchValue> value;
+  explicit FlagSwitchValue(IValueRef<int>& flag)
+      : _flag(flag), _relay(flag.OnDataChanged().Connect([this](int value) { _changed.Raise(value > 0); })) {}
+  bool Value() const override { return _flag.Value() > 0; }
+  void SetValue(const bool& on) override { _flag.SetValue(on ? 1 : 0); }
+  Event<bool>& OnDataChanged() override { return _changed; }
+
+ private:
+  IValueRef<int>& _flag;
+  Event<bool> _changed;
+  Subscription _relay;
+};
+
+// Owns the switch values for as long as the popup's view lives.
+class SwitchValuesHolder final : public ComponentOf<SwitchValuesHolder> {
+ public:
+  std::vector<std::shared_ptr<IValueRef<bool>>> values;
 };
 
 // Pack names are read when the list fills: a new language fills it again while it shows.
@@ -76,6 +91,9 @@ void AddSettings(PopupContext& c) {
   b.vibration = &v.vibrateOnSwitch;
   b.darkMode = darkMode.get();
   b.reminders = &v.enableNotification;
+  auto reducedMotion = std::make_shared<FlagSwitchValue>(v.reducedMotion);
+  b.reducedMotion = reducedMotion.get();
+  b.textSize = &v.textSize;
   b.languages = ShippedLanguages(TextLocalizeStore::Shared().Get("settings.languageName"));
   PopupManager* manager = &c.manager;
   b.openThemes = [manager] { OpenThemePicker(*manager); };
@@ -86,7 +104,7 @@ void AddSettings(PopupContext& c) {
     b.share = [services] { services->share.Share(); };
   }
   PopupSetting* popup = BuildSettings(c.layer, c.kit, b);
-  popup->entity().AddComponent<ScreenModeSwitchHolder>()->value = darkMode;
+  popup->entity().AddComponent<SwitchValuesHolder>()->values = {darkMode, reducedMotion};
   // Lifted, the settings panel's bottom stands over the ad: its rows keep above it.
   LiftOverMrec(*popup, kMrecLiftSetting, popup->scrollViewTF ? ui::RectOf(*popup->scrollViewTF) : nullptr);
 }

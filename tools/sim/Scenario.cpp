@@ -21,6 +21,7 @@
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "platform/ui/Text.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -89,6 +90,13 @@ std::optional<DateTime> ParseMinute(const std::string& text) {
   auto h = ParseInt(text.substr(11, 2)), m = ParseInt(text.substr(14, 2));
   if (!day || !h || !m) return std::nullopt;
   return DateTime::Make(day->Year(), day->Month(), day->Day(), *h, *m);
+}
+
+// "Canvas/SafeArea/TopBar/Counter": an entity by the names from its scene's root down.
+std::string PathOf(const Entity& entity) {
+  std::string path = entity.name;
+  for (const Entity* e = entity.Parent(); e && e->Parent(); e = e->Parent()) path = e->name + "/" + path;
+  return path;
 }
 
 nlohmann::ordered_json LevelPoint(Vec2 board) {
@@ -250,6 +258,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
   if (c == "state") return noArgs([&] { _print(State().dump()); });
   if (c == "screenshot") return Screenshot(w);
+  if (c == "check-text") return CheckText(w);
   if (c == "key") return Key(w);
   if (c == "tutorial") return Tutorial(w);
   if (c == "press") return Press(w);
@@ -378,7 +387,7 @@ std::optional<std::string> Scenario::Screenshot(const Words& w) {
   return SaveScreen(w[1], size);
 }
 
-std::optional<std::string> Scenario::SaveScreen(const std::filesystem::path& file, PictureSize size) {
+std::optional<std::string> Scenario::DrawSettled(PictureSize size, Image* picture) {
   // The picture's screen is lent for the capture only: the commands after it see the window they saw before.
   const ScreenFacts kept = Screen::Facts();
   if (!DrawScreen(size)) return "no offscreen renderer";
@@ -388,10 +397,36 @@ std::optional<std::string> Scenario::SaveScreen(const std::filesystem::path& fil
     Frame();
     DrawScreen(size);
   }
-  const Image picture = _screen->ReadPixels();
+  if (picture) *picture = _screen->ReadPixels();
+  if (!picture) _overflowing = OverflowingLabels();  // before the window's own size is drawn again
   DrawScreen({kept.width, kept.height});
   Screen::Set(kept);
   Frame();
+  return std::nullopt;
+}
+
+std::vector<std::string> Scenario::OverflowingLabels() const {
+  std::vector<std::string> found;
+  Scene* scene = _runner->engine().CurrentScene();
+  if (!scene) return found;
+  for (const ui::Text* label : scene->Root().GetComponentsInChildren<ui::Text>())
+    if (label->entity().activeInHierarchy() && label->Overflowed())
+      found.push_back(PathOf(label->entity()) + ": " + label->text);
+  return found;
+}
+
+std::optional<std::string> Scenario::CheckText(const Words& w) {
+  if (w.size() != 2) return Arity(w[0], "a WIDTHxHEIGHT");
+  const std::optional<PictureSize> size = ParsePictureSize(w[1]);
+  if (!size) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 360x640";
+  if (auto error = DrawSettled(*size, nullptr)) return error;
+  _out(nlohmann::ordered_json{{"overflowingLabels", _overflowing}}.dump());
+  return std::nullopt;
+}
+
+std::optional<std::string> Scenario::SaveScreen(const std::filesystem::path& file, PictureSize size) {
+  Image picture;
+  if (auto error = DrawSettled(size, &picture)) return error;
   const std::string error = sdl::SavePng(picture, file);
   if (!error.empty()) return "cannot write " + file.string() + ": " + error;
   return std::nullopt;

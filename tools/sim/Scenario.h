@@ -53,6 +53,11 @@ class Scenario {
   const MainScene& mainScene() const { return _scene; }
   // Draws the screen at `size` into a PNG file; the error text, none when it was written.
   std::optional<std::string> SaveScreen(const std::filesystem::path& file, PictureSize size);
+  // Draws the screen at `size` as a screenshot does, and keeps the picture in `picture` when given.
+  std::optional<std::string> DrawSettled(PictureSize size, Image* picture);
+  // The shown labels whose last drawing did not fit their rectangle, as "path: text".
+  std::vector<std::string> OverflowingLabels() const;
+  std::vector<std::string> _overflowing;
 
  private:
   using Words = std::vector<std::string>;
@@ -71,6 +76,7 @@ class Scenario {
   std::optional<std::string> SetTheme(const Words& w);
   std::optional<std::string> SetLanguage(const Words& w);
   std::optional<std::string> Screenshot(const Words& w);
+  std::optional<std::string> CheckText(const Words& w);
   // Lays the interface out for a screen of `size`, safe area whole, and draws the frame into `_screen`;
   // false without an offscreen renderer.
   bool DrawScreen(PictureSize size);

@@ -166,8 +166,12 @@ nlohmann::ordered_json SettingsState(const PopupSetting& settings) {
   }
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const Entity* row : settings.actionRows) rows.push_back(row->name);
+  std::string textSize;  // the size marked in use
+  for (const TextSizeItemUI* item : settings.textSizeItems)
+    if (item->viewActive && item->viewActive->activeSelf()) textSize = item->entity().name.substr(item->entity().name.find(':') + 1);
   return {{"title", TextOf(settings.panel ? settings.panel->entity().FindChild("Title") : nullptr)},
           {"switches", switches},
+          {"textSize", textSize},
           {"language", LanguageName(settings.ShownLanguage())},
           {"rows", rows}};
 }

@@ -1,4 +1,4 @@
-// The player's motion, reading and colour choices as the drawing code reads them each frame
+// The player's motion and reading choices as the drawing code reads them each frame
 // (Engine::Shared<AccessibilityOptions>()); the game keeps them in step with its saved settings.
 #pragma once
 
@@ -11,7 +11,6 @@ namespace onestroke {
 struct AccessibilityOptions {
   bool reducedMotion = false;  // still or faded versions of the game's movements
   float textScale = 1;         // every label's size against its own (1 = normal)
-  bool colorBlind = false;     // the board drawn so that nothing depends on hue
 };
 
 // The running engine's options; the defaults while no engine runs.

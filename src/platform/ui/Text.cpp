@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Accessibility.h"
+
 namespace onestroke::ui {
 namespace {
 
@@ -141,18 +143,31 @@ float Text::FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize
 }
 
 void Text::Draw(const DrawContext& context) {
+  _overflowed = false;
   RectTransform* rt = RectOf(entity());
   if (!rt || text.empty()) return;
   const Color c = DrawColor(context);
   if (c.a <= 0) return;
   const float scale = std::fabs(rt->transform().WorldScale().y);
-  float pixelSize = fontSize * scale;
+  // The player's text size: a label grows where its box has room, and never gets smaller than its own
+  // size for it (nor than its smallest, where it has one).
+  const float readerScale = std::max(1.f, CurrentAccessibility().textScale);
+  float pixelSize = fontSize * scale * readerScale;
   if (pixelSize < 1) return;
   const Rect box = rt->WorldRect();  // screen pixels, y up
-  if (minFontSize > 0 && minFontSize < fontSize)
-    pixelSize = FittedPixelSize(context.backend, pixelSize, minFontSize * scale, {box.width, box.height});
+  const float smallest = minFontSize > 0 ? std::min(minFontSize, fontSize) : fontSize;
+  if (smallest * scale < pixelSize)
+    pixelSize = FittedPixelSize(context.backend, pixelSize, smallest * scale, {box.width, box.height});
+  if (readerScale > 1) {  // one line grown no taller than its box
+    const Layout& grown = LayoutFor(context.backend, pixelSize, box.width);
+    if (grown.lines.size() <= 1 && grown.lineHeight > box.height && grown.lineHeight > 0)
+      pixelSize = std::max(fontSize * scale, pixelSize * box.height / grown.lineHeight);
+  }
   const Layout& layout = LayoutFor(context.backend, pixelSize, box.width);
   const float blockHeight = layout.lineHeight * static_cast<float>(layout.lines.size());
+  const float widest = layout.widths.empty() ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end());
+  constexpr float kSlackPixels = 1;
+  _overflowed = widest > box.width + kSlackPixels || blockHeight > box.height + kSlackPixels;
   // Top of the block, in the backend's y-down pixels.
   float top = context.ToPixels({0, box.y + box.height}).y + (box.height - blockHeight) * VerticalShare(alignment);
   const TextStyle style{pixelSize, bold, c};

@@ -38,6 +38,8 @@ class Text : public ComponentOf<Text, Graphic> {
   float FittedPixelSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box);
 
   void Draw(const DrawContext& context) override;
+  // The last drawing did not fit the rectangle: a line wider than it, or lines taller (checks and tools).
+  bool Overflowed() const { return _overflowed; }
 
  private:
   struct LayoutKey {
@@ -51,6 +53,7 @@ class Text : public ComponentOf<Text, Graphic> {
   float FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box);
 
   LayoutKey _layoutKey;
+  bool _overflowed = false;
   Layout _layout;
   bool _hasLayout = false;
   struct FitKey {

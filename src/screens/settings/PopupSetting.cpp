@@ -38,6 +38,24 @@ void LanguageItemUI::OnCloned(const CloneMap& map) {
   viewActive = map.Remap(viewActive);
 }
 
+void TextSizeItemUI::OnEnable() {
+  if (button)
+    _clicked = button->onClick.Connect([this] {
+      if (textSize) textSize->SetValue(size);
+    });
+}
+
+void TextSizeItemUI::OnDisable() { _clicked.Reset(); }
+
+void TextSizeItemUI::LateUpdate(float /*dt*/) {
+  if (viewActive && textSize) viewActive->SetActive(textSize->Value() == size);
+}
+
+void TextSizeItemUI::OnCloned(const CloneMap& map) {
+  button = map.Remap(button);
+  viewActive = map.Remap(viewActive);
+}
+
 Language PopupSetting::ShownLanguage() const {
   std::vector<LanguageChoice> offered;
   for (const LanguageItemUI* item : languageItems) offered.push_back({item->language, {}});
@@ -69,6 +87,7 @@ void PopupSetting::OnCloned(const CloneMap& map) {
     row.label = map.Remap(row.label);
   }
   for (LanguageItemUI*& item : languageItems) item = map.Remap(item);
+  for (TextSizeItemUI*& item : textSizeItems) item = map.Remap(item);
   for (Entity*& row : actionRows) row = map.Remap(row);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/saved/ValuePorts.h"
 #include "screens/popups/Popup.h"
 #include "widgets/localization/Language.h"
 #include "widgets/localization/TextLocalizeData.h"
@@ -46,6 +47,23 @@ class LanguageItemUI : public ComponentOf<LanguageItemUI> {
   Subscription _clicked;
 };
 
+// One text-size button: pressing it saves its size; its mark shows while the saved size is its own.
+class TextSizeItemUI : public ComponentOf<TextSizeItemUI> {
+ public:
+  int size = 0;  // 0 normal, 1 large, 2 larger
+  IValueRef<int>* textSize = nullptr;
+  ui::Button* button = nullptr;
+  Entity* viewActive = nullptr;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate(float dt) override;
+  void OnCloned(const CloneMap& map) override;
+
+ private:
+  Subscription _clicked;
+};
+
 class PopupSetting : public ComponentOf<PopupSetting, Popup> {
  public:
   // One on/off row, by the name the scenario tool shows it under.
@@ -57,6 +75,7 @@ class PopupSetting : public ComponentOf<PopupSetting, Popup> {
   Entity* scrollViewTF = nullptr;  // the scrolling list of rows
   std::vector<SwitchRow> switches;
   std::vector<LanguageItemUI*> languageItems;
+  std::vector<TextSizeItemUI*> textSizeItems;
   std::vector<Entity*> actionRows;  // the rows that open something, in list order
 
   // Marks the language shown selected; again on every change of language while open.

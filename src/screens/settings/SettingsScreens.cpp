@@ -171,6 +171,44 @@ void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languag
   }
 }
 
+// The three text sizes side by side, each named in its own size.
+void AddTextSizeChooser(Entity& list, IValueRef<int>* textSize, const PopupKit& kit, UiColorPainter& painter,
+                        PopupSetting& popup) {
+  ui::Text* header = AddLabel(list, "TextSizeHeader", {0.5f, 1}, {0, 0}, {0, 90}, 40, true, UiColorRole::Text2, painter);
+  header->alignment = ui::Alignment::LowerLeft;
+  LocalizeLabel(*header, "access.textSize");
+  ui::RectTransform* gridRect = AddRect(list, "TextSizes", {0.5f, 1}, {0, 0}, {0, kLanguageChip.y});
+  auto* grid = gridRect->entity().AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = kLanguageChip;
+  grid->spacing = {20, 20};
+  grid->childAlignment = ui::Alignment::UpperCenter;
+  grid->fitHeight = true;
+  const float corner = kLanguageChip.y / 2;
+  const struct {
+    const char *name, *textKey;
+    float fontSize;
+  } sizes[] = {{"TextSize:Normal", "access.textNormal", 34}, {"TextSize:Large", "access.textLarge", 39},
+               {"TextSize:Larger", "access.textLarger", 44}};
+  int index = 0;
+  for (const auto& size : sizes) {
+    ui::RectTransform* chip = AddRect(gridRect->entity(), size.name, {0, 1}, {0, 0}, kLanguageChip);
+    auto* back = chip->entity().AddComponent<ui::Image>();
+    back->sprite = RoundedPicture(static_cast<int>(kLanguageChip.x), static_cast<int>(kLanguageChip.y), corner);
+    painter.Add(back, UiColorRole::CircleBkg);
+    auto* item = chip->entity().AddComponent<TextSizeItemUI>();
+    item->size = index++;
+    item->textSize = textSize;
+    item->button = AddKitButton(chip->entity(), kit);
+    item->viewActive = AddChoiceRing(chip->entity(), kLanguageChip, corner, painter);
+    ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80},
+                               size.fontSize, false, UiColorRole::Text1, painter);
+    label->wrap = false;
+    label->minFontSize = 24;
+    LocalizeLabel(*label, size.textKey);
+    popup.textSizeItems.push_back(item);
+  }
+}
+
 }  // namespace
 
 PopupThemeDots* BuildThemePicker(Entity& layer, const PopupKit& kit, const ThemePickerBindings& b) {
@@ -222,9 +260,11 @@ PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBi
       {"VibrationSwitch", "vibration", "icon_vibrate", "settings.vibration", b.vibration},
       {"DarkModeSwitch", "darkMode", "icon_moon", "settings.darkMode", b.darkMode},
       {"RemindersSwitch", "reminders", "icon_calendar", "settings.reminders", b.reminders},
+      {"ReducedMotionSwitch", "reducedMotion", "icon_motion", "access.reducedMotion", b.reducedMotion},
   };
   for (const Switch& s : switches)
     popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.textKey, s.value, kit, painter));
+  AddTextSizeChooser(rows, b.textSize, kit, painter, *popup);
   AddLanguageChooser(rows, b.languages, kit, painter, *popup);
   AddRect(rows, "Gap", {0.5f, 1}, {0, 0}, {0, 10});
   AddActionRow(rows, "ThemesRow", "icon_palette", "common.themes", b.openThemes, kit, painter, *popup);

@@ -25,14 +25,17 @@ struct SettingsBindings {
   IValueRef<bool>* vibration = nullptr;
   IValueRef<bool>* darkMode = nullptr;  // assigning it switches the whole interface
   IValueRef<bool>* reminders = nullptr;
+  IValueRef<bool>* reducedMotion = nullptr;
+  IValueRef<int>* textSize = nullptr;  // 0 normal, 1 large, 2 larger
   std::vector<LanguageChoice> languages;
   std::function<void()> openThemes, openStatistics, openPrivacy, rate, share;
 };
 
 // The picker's tiles are named "Theme:<id>".
 PopupThemeDots* BuildThemePicker(Entity& layer, const PopupKit& kit, const ThemePickerBindings& b);
-// Rows "SoundSwitch", "MusicSwitch", "VibrationSwitch", "DarkModeSwitch", "RemindersSwitch", the
-// language buttons "Language:<name>" ("Language:English"), then "ThemesRow", "StatisticsRow", "PrivacyRow",
+// Rows "SoundSwitch", "MusicSwitch", "VibrationSwitch", "DarkModeSwitch", "RemindersSwitch",
+// "ReducedMotionSwitch", the text sizes "TextSize:Normal", "TextSize:Large",
+// "TextSize:Larger", the language buttons "Language:<name>" ("Language:English"), then "ThemesRow", "StatisticsRow", "PrivacyRow",
 // "RateRow", "ShareRow".
 PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBindings& b);
 
