@@ -243,7 +243,7 @@ void PlayFieldView::LateUpdate(float dt) {
     handSprite->entity().SetActive(hand->IsShown());
   }
   const bool waiting = gameView->isAtleastOneWayDrawed() && !gameView->IsWon();
-  strokeEnd.Show(waiting ? gameView->verticesSelected : nullptr, gameView->levelColorStore->colorWayActive(), dt);
+  strokeEnd.Show(waiting ? gameView->verticesSelected() : nullptr, gameView->levelColorStore->colorWayActive(), dt);
   ShowRefusal(dt);
 }
 

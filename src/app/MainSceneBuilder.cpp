@@ -8,6 +8,7 @@
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/play/HintHandView.h"
+#include "puzzle/play/WinRecorder.h"
 #include "puzzle/session/GameStatusUpdater.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "puzzle/session/OpenLastLevelController.h"
@@ -53,7 +54,6 @@ void BindPlayField(MainScene& s, const PlayBindings& b) {
   gv._toastEvent = b.toasts;
   gv.levelScoreStore = &v.scores;
   gv.IsAlreadyWinCurrentLevel = &v.IsAlreadyWinCurrentLevel;
-  gv.IsAlreadyWinTodayChallenge = &v.IsAlreadyWinTodayChallenge;
   gv.hintHandView = s.hintHand;
 
   GameStatusUpdater& st = *s.status;
@@ -82,6 +82,8 @@ void Wire(MainScene& s, const PlayBindings& b) {
   s.fingers->onFingerUpDate.Subscribe([gv](const Touch& t) { gv->OnFingerUpdate(t); });
   s.fingers->onFingerUp.Subscribe([gv](const Touch& t) { gv->OnFingerUp(t); });
   gv->onGeneratedLevel.Subscribe([status](const LevelPtr& level) { status->TriggerSetup(level); });
+  const WinRecorder recorder{&b.stores->values.scores, session, &b.stores->values.IsAlreadyWinTodayChallenge};
+  gv->onLevelWonEvent.Subscribe([recorder](const LevelPtr& level) { recorder.Record(level); });
   gv->onWinLevelEvent.Subscribe([winCount] { winCount->SetValue(winCount->Value() + 1); });
   s.hintCaller->actionCallHint.Subscribe([session] { session->Hint(); });
   s.openLastLevel->lastLevelPlayingEvent.Subscribe(

@@ -53,7 +53,7 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
   GameView* gv = main.gameView;
   // Each connected way plays the next note of the scale, so a stroke climbs as it grows.
   auto connectNote = [soundFront, audio, gv] {
-    const int step = static_cast<int>(gv->startEndVertsDrew.size() / 2) - 1;
+    const int step = gv->Model().LinesDrawn() - 1;
     soundFront->PlayEffect(audio->Clip(sounds::ConnectNoteName(std::max(step, 0))));
   };
   struct Reaction {

@@ -494,8 +494,8 @@ nlohmann::ordered_json Scenario::State() const {
   json state = {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},
-      {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
-      {"history", gv.startEndVertsDrew},
+      {"selected", gv.verticesSelected() ? json(gv.verticesSelected()->id) : json(nullptr)},
+      {"history", gv.startEndVertsDrew()},
       {"ways", ways},
       {"hintsUsed", hintsUsed},
       {"hand", hand},
