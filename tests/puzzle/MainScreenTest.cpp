@@ -2,6 +2,8 @@
 // the hint button, the level counter, and the win counted once per win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -429,8 +431,10 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   // A dot no undrawn way joins to the stroke's end.
   const LevelVertices* refused = nullptr;
   for (const LevelVertices& v : level->vertices) {
-    const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
-    if (v.id != first.end && (!w || w->IsDrawed())) refused = &v;
+    const bool joined = std::any_of(level->edges.begin() + 1, level->edges.end(), [&](const LevelEdge& e) {
+      return (e.start == first.end && e.end == v.id) || (e.start == v.id && e.end == first.end);
+    });
+    if (v.id != first.end && !joined) refused = &v;
   }
   ASSERT_NE(refused, nullptr);
   auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
