@@ -18,46 +18,37 @@
 
 namespace onestroke {
 
-namespace {
-constexpr float kCameraCentreLift = 50.f;  // level units: the figure sits a little above the middle
-}  // namespace
-
 void GameView::RequiredBindings(BindingCheck& check) const {
   check(pathManager, "pathManager");
   check(cam, "cam");
-  check(gameViewInstance, "gameViewInstance");
   check(levelColorStore, "levelColorStore");
   check(levelScoreStore, "levelScoreStore");
-  check(IsAlreadyWinCurrentLevel, "IsAlreadyWinCurrentLevel");
 }
 
 void GameView::OnEnable() {
-  gameViewInstance->Instance = this;
+  if (gameViewInstance) gameViewInstance->Instance = this;
   SetLinePoints({}, {});
   HideHandHintView();
 }
 
 void GameView::OnDisable() {
-  if (gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
+  if (gameViewInstance && gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
 }
 
 const std::shared_ptr<LevelDataObject>& GameView::CurrentPack() const {
-  static const std::shared_ptr<LevelDataObject> none;
-  return ONESTROKE_BOUND(gameViewInstance) ? gameViewInstance->CurrentPack() : none;
+  return gameViewInstance ? gameViewInstance->CurrentPack() : _packOnBoard;
 }
 
 const std::shared_ptr<LevelData>& GameView::CurrentLevelData() const {
-  static const std::shared_ptr<LevelData> none;
-  return ONESTROKE_BOUND(gameViewInstance) ? gameViewInstance->CurrentLevelData() : none;
+  return gameViewInstance ? gameViewInstance->CurrentLevelData() : _levelOnBoard;
 }
 
-bool GameView::isUserPlayingPackMode() const {
-  return !ONESTROKE_BOUND(gameViewInstance) || gameViewInstance->isUserPlayingPackMode();
-}
+bool GameView::isUserPlayingPackMode() const { return !gameViewInstance || gameViewInstance->isUserPlayingPackMode(); }
 
 void GameView::OpenLevel(const std::shared_ptr<LevelDataObject>& pack, const std::shared_ptr<LevelData>& levelData) {
   if (pack && levelData && ONESTROKE_BOUND(levelScoreStore))
     levelScoreStore->SetLevelIsPlaying(pack->GetId(), levelData->GetId());
+  _packOnBoard = pack;
   OpenLevel(levelData);
 }
 
@@ -66,8 +57,12 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
     Log::Warning("GameView cannot open a missing level", this);
     return;
   }
-  levelColorStore->GenerateLevelColor();
-  IsAlreadyWinCurrentLevel->SetValue(false);
+  if (style.fixedColours)
+    levelColorStore->SetLevelColorsTheme(style.fixedColours->first, style.fixedColours->second);
+  else
+    levelColorStore->GenerateLevelColor();
+  if (IsAlreadyWinCurrentLevel) IsAlreadyWinCurrentLevel->SetValue(false);
+  _restarting = false;
   levelData->ResetUseHintTime();
   pathManager->HideAllWays();
   _levelOnBoard = levelData;
@@ -84,11 +79,11 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
     if (!from || !to) continue;  // content error: the level reader guarantees both dots
     pathManager->DrawPaths(GameConst::LevelToBoard(*from), GameConst::LevelToBoard(*to), edge,
                            levelColorStore->colorDot(), levelColorStore->colorWayInActive(),
-                           levelColorStore->colorWayActive(), edgesCount, true);
+                           levelColorStore->colorWayActive(), edgesCount, style.openingFades);
   }
 
   const LevelGraph& graph = levelData->graph;
-  cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY - kCameraCentreLift)},
+  cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY - style.cameraLift)},
              {GameConst::LevelToBoard(static_cast<float>(graph.width)), GameConst::LevelToBoard(static_cast<float>(graph.height))});
   cam->AdjustIfLevelGraphError(levelData->GetId());
   RunTouchAnimDotsOpenLevel();
@@ -112,13 +107,13 @@ Way* GameView::WayOfEdge(int edge) const {
 }
 
 void GameView::OnFingerDown(const Touch& finger) {
-  if (!GeneratedLevel() || finger.overInterface) return;
+  if (!GeneratedLevel() || finger.overInterface || _restarting) return;
   const Vec2 point = TouchToBoardPoint(finger);
   Present(StrokeTouch::Press, _model.Touch(StrokeTouch::Press, VerticesUserTouch(point)), point);
 }
 
 void GameView::OnFingerUpdate(const Touch& finger) {
-  if (!GeneratedLevel() || finger.overInterface) return;
+  if (!GeneratedLevel() || finger.overInterface || _restarting) return;
   const Vec2 point = TouchToBoardPoint(finger);
   const LevelVertices* touched = VerticesUserTouch(point);
   if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
@@ -126,14 +121,14 @@ void GameView::OnFingerUpdate(const Touch& finger) {
 }
 
 void GameView::OnFingerUp(const Touch& finger) {
-  if (!GeneratedLevel()) return;
+  if (!GeneratedLevel() || _restarting) return;
   const Vec2 point = TouchToBoardPoint(finger);
   Present(StrokeTouch::Lift, _model.Touch(StrokeTouch::Lift, VerticesUserTouch(point)), point);
 }
 
 void GameView::TouchDot(const std::string& dotId) {
   const LevelVertices* dot = FindVertex(dotId);
-  if (!dot) return;
+  if (!dot || _restarting) return;
   const LevelVertices* selected = _model.Selected();
   const StrokeTouch phase = selected && selected != dot ? StrokeTouch::Slide : StrokeTouch::Press;
   _refusedUnderFinger = nullptr;
@@ -209,11 +204,34 @@ void GameView::ShowDrawn(const StrokeMove& move) {
   const Vec2 at = GameConst::LevelToBoard(*move.dot);
   SetLinePoints(at, at);
   onWayConnectedEvent.Raise();
-  IsAlreadyWinCurrentLevel->SetValue(move.won);
+  if (IsAlreadyWinCurrentLevel) IsAlreadyWinCurrentLevel->SetValue(move.won);
   if (move.won) {
     HideHandHintView();
     HandleWinCurrentLevel();
+  } else if (move.stuck && rules.restartWhenStuck) {
+    // A player without undo would be left with nothing to do: the level starts over instead.
+    _restarting = true;
+    SetDisplayLineDrawPath(false);
+    HideHandHintView();
+    onStrokeStuckEvent.Raise();
+    StartRoutine(IeRestartStuckLevel());
   }
+}
+
+Routine GameView::IeRestartStuckLevel() {
+  co_await WaitSeconds(kStuckRestartDelay);
+  const auto pack = _packOnBoard;
+  const auto level = _levelOnBoard;
+  OpenLevel(pack, level);
+  HintAllStepCurrentLevel();
+  onLevelRestartedEvent.Raise();
+}
+
+void GameView::HintAllStepCurrentLevel() {
+  clearAllStepDrewWays();
+  if (!_levelOnBoard || _levelOnBoard->edges.empty()) return;
+  if (ONESTROKE_BOUND(hintHandView))
+    hintHandView->Hint(GetListVerticesCorrectHint(0, static_cast<int>(_levelOnBoard->edges.size()) - 1));
 }
 
 void GameView::Undo() {
@@ -281,7 +299,10 @@ void GameView::HandleWinCurrentLevel() {
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAllDots(listVertices());
   onLevelWonEvent.Raise(_levelOnBoard);
-  StartRoutine(IeWinSequence());
+  if (style.winSequence)
+    StartRoutine(IeWinSequence());
+  else
+    onWinLevelEvent.Raise();
 }
 
 Routine GameView::IeWinSequence() {
@@ -318,6 +339,10 @@ void GameView::UpdateThemeLevelGameByChangeMode() {
 
 void GameView::RunTouchAnimDotsOpenLevel() {
   const auto ids = listVertices();
+  if (!style.openingFades) {
+    pathManager->RunTouchAnimAllDots(ids, true);  // the board opens with pulsing dots
+    return;
+  }
   pathManager->RunConnectedAnimAllDots(ids);
   pathManager->RunAnimAllDotsOpenLevel(ids);
 }

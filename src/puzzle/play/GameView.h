@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ class LevelData;
 class LevelDataObject;
 class LevelColorStore;
 
+// How a board shows its level: the game's, or the guided first level's.
+struct PlayFieldStyle {
+  // The dot and undrawn-line colours every opening takes; none: new colours per opening.
+  std::optional<std::pair<Color, Color>> fixedColours;
+  bool openingFades = true;  // ways fade in and dots play their opening; off: every dot pulses at once
+  bool winSequence = true;   // the win fades the board out, is announced, and the next level opens; off:
+                             // the win is announced at once and the board stays
+  float cameraLift = 50;     // level units the figure's centre is lowered by, so it sits higher on screen
+};
+
 class GameView : public ComponentOf<GameView> {
  public:
   static constexpr float kWinHideDelay = 0.4f;      // seconds from the last way to the fade-out
@@ -36,19 +47,21 @@ class GameView : public ComponentOf<GameView> {
   static constexpr float kWinNextDelay = 0.25f;     // win event to the next level
   static constexpr float kAutoPlayStepDelay = 0.75f;
   static constexpr int kAutoPlayLevels = 5;
+  static constexpr float kStuckRestartDelay = 2.5f;  // seconds a stuck stroke waits before the level restarts
 
   PackGroupStore packGroupNormal;
   PackGroupStore packGroupDaily;
   PathManager* pathManager = nullptr;
   GameViewCamera* cam = nullptr;
-  GameViewInstance* gameViewInstance = nullptr;
+  GameViewInstance* gameViewInstance = nullptr;  // the game session; none on the tutorial board
   BoardLine lineDrawPath;  // the live line from the selected dot to the finger
   LevelColorStore* levelColorStore = nullptr;
   ToastEvent* _toastEvent = nullptr;
   ILevelScores* levelScoreStore = nullptr;
-  IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;  // mirrors the model's win for the screens
+  IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;  // mirrors the model's win for the game's screens
   HintHandView* hintHandView = nullptr;
-  StrokeRules rules;  // read at each level opening
+  StrokeRules rules;       // read at each level opening
+  PlayFieldStyle style;
 
   Event<const std::shared_ptr<LevelData>&> onGeneratedLevel;
   Event<> onTouchDotEvent;
@@ -61,6 +74,10 @@ class GameView : public ComponentOf<GameView> {
   // A move the rules refuse: a touch on, or a slide onto, a dot that no undrawn way joins to the selected
   // dot (a one-way edge against its arrow included). The play screen answers with a small signal.
   Event<const LevelVertices&> onRefusedMoveEvent;
+  // Under `rules.restartWhenStuck`: the stroke cannot go on; touches are ignored until, after
+  // kStuckRestartDelay, the level opens again with the hand (onLevelRestartedEvent).
+  Event<> onStrokeStuckEvent;
+  Event<> onLevelRestartedEvent;
 
   bool isPlayGameAUtoNow = false;
 
@@ -88,6 +105,8 @@ class GameView : public ComponentOf<GameView> {
   bool isCanUndoStepDrew() const { return _model.CanUndo(); }
   void Undo();
   void clearAllStepDrewWays();
+  // Erases the stroke and sets the hand tracing the whole solution from its first dot.
+  void HintAllStepCurrentLevel();
   void Hint();
   void DrawEdgesByHint(int startEdgeIndex, int endEdeIndex);
   std::vector<Vec2> GetListVerticesCorrectHint(int startEdgeIndex, int endEdeIndex) const;
@@ -111,6 +130,8 @@ class GameView : public ComponentOf<GameView> {
   // The level on the board (the one last opened here).
   const std::shared_ptr<LevelData>& LevelOnBoard() const { return _levelOnBoard; }
   bool IsWon() const { return _model.Won(); }
+  // A stuck stroke waits for the level to start again.
+  bool IsRestarting() const { return _restarting; }
 
   // A finger's screen position as a point of the play field's own coordinates.
   Vec2 TouchToBoardPoint(const Touch& finger) const;
@@ -126,10 +147,13 @@ class GameView : public ComponentOf<GameView> {
   void SetLinePoints(Vec2 from, Vec2 to);
   Routine IeWinSequence();
   Routine IePlayGameAuto();
+  Routine IeRestartStuckLevel();
 
   std::shared_ptr<LevelData> _levelOnBoard;
+  std::shared_ptr<LevelDataObject> _packOnBoard;  // the pack it was opened from, if any
   StrokeModel _model;
   const LevelVertices* _refusedUnderFinger = nullptr;  // a slide signals a refused dot once per visit
+  bool _restarting = false;
 };
 
 }  // namespace onestroke
