@@ -80,7 +80,7 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
     return [&run, key] { run.toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText(key)); };
   };
   Bind({
-      {&main.gameView->showGuidleDrawFollowDirectionEvent,
+      {&main.gameView->showDirectionGuideEvent,
        {Play(fronts, sounds::kBlocked), [haptics] { haptics->warningVibrate(); }, toast("popups.guideDirectionMessage")}},
       {&main.hintCaller->actionCallHint, {Play(fronts, sounds::kHintChime)}},
       {&main.hintCaller->callWhenNotEnoughHintCount, {Play(fronts, sounds::kBlocked)}},

@@ -197,7 +197,7 @@ TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
   GameView* g = &gv;
   // Until a line is drawn the hand starts again from the first dot, on a board cleared for it.
   t.hand->goRoundAgain = [g] {
-    if (g->isAtleastOneWayDrawed()) return false;
+    if (g->AnyWayDrawn()) return false;
     g->HintAllStepCurrentLevel();
     return true;
   };

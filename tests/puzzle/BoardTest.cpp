@@ -58,10 +58,10 @@ TEST_F(BoardTest, RepeatedEdgeNestsItsCopiesAndCountsTheStrokesLeft) {
   EXPECT_EQ(Badges(), (std::vector<int>{3, 3, 3, 0}));
 
   // A stroke draws the most recently added undrawn copy first (the stroke model picks it).
-  paths->SetIsDrawStatusWay(*paths->ways[2], true);
+  paths->SetDrawn(*paths->ways[2], true);
   EXPECT_EQ(Badges(), (std::vector<int>{2, 2, 2, 0}));
-  paths->SetIsDrawStatusWay(*paths->ways[1], true);
-  paths->SetIsDrawStatusWay(*paths->ways[0], true);
+  paths->SetDrawn(*paths->ways[1], true);
+  paths->SetDrawn(*paths->ways[0], true);
   EXPECT_EQ(Badges(), (std::vector<int>{0, 0, 0, 0}));
 
   paths->SetAllWaysNotDraw();
@@ -78,9 +78,9 @@ TEST_F(BoardTest, PairListHonoursOneWayEdgesAndRefusesTheSameDot) {
 
 TEST_F(BoardTest, EmptyBoardCountsAsAllDrawn) {
   Board({});
-  EXPECT_TRUE(paths->AllWayIsDrawed());
-  EXPECT_FALSE(paths->IsAtLeastOneWayIsDrawed());
-  EXPECT_TRUE(paths->IsEmptyWayIsDrawed());
+  EXPECT_TRUE(paths->AllWaysDrawn());
+  EXPECT_FALSE(paths->AnyWayDrawn());
+  EXPECT_TRUE(paths->NoWayDrawn());
 }
 
 TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
@@ -88,13 +88,13 @@ TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
   Way& w = *paths->ways[1];
   const int lineOrder = w.lineRenderer.order;
   const int dotOrder = w.startDot.sprBgDot.order;
-  w.SetIsDrawStatusWay(true);
-  w.SetIsDrawStatusWay(true);
+  w.SetDrawn(true);
+  w.SetDrawn(true);
   EXPECT_EQ(w.lineRenderer.startColor, kDrawn);
   EXPECT_FLOAT_EQ(w.lineRenderer.width, w.widthWayRenderer * 0.7f);
   EXPECT_EQ(w.lineRenderer.order, lineOrder + 2);
   EXPECT_EQ(w.startDot.sprBgDot.order, dotOrder + 2);  // the level's edge count
-  w.SetIsDrawStatusWay(false);
+  w.SetDrawn(false);
   EXPECT_EQ(w.lineRenderer.startColor, kIdle);
   EXPECT_EQ(w.lineRenderer.order, lineOrder);
   EXPECT_EQ(w.startDot.sprBgDot.order, dotOrder);
@@ -103,10 +103,10 @@ TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
 TEST_F(BoardTest, WayReusedFromThePoolStartsUndrawnAtThePlainWidth) {
   Board({Edge("a", "b")});
   Way* used = paths->ways[0];
-  paths->SetIsDrawStatusWay(*used, true);
+  paths->SetDrawn(*used, true);
   Board({Edge("c", "d")});
   ASSERT_EQ(paths->ways[0], used);
-  EXPECT_FALSE(used->IsDrawed());
+  EXPECT_FALSE(used->IsDrawn());
   EXPECT_FLOAT_EQ(used->lineRenderer.width, used->widthWayRenderer);
   EXPECT_EQ(used->lineRenderer.startColor, kIdle);
 }
@@ -131,7 +131,7 @@ TEST_F(BoardTest, TheCopiesOfADotPairShareTheFirstCopysBadgePlace) {
   std::vector<float> places;
   for (const Way* w : paths->ways) {
     EXPECT_EQ(w->RepeatWayTF.position.y, 0);
-    for (const BoardPicture* p : {&w->numberWaySpr, &w->RepeatWaySpr, &w->RepeatWayBGSpr, &w->RepeatNoDrawedSpr})
+    for (const BoardPicture* p : {&w->numberWaySpr, &w->RepeatWaySpr, &w->RepeatWayBGSpr, &w->RepeatUndrawnSpr})
       EXPECT_EQ(p->position, w->RepeatWayTF.position);
     places.push_back(w->RepeatWayTF.position.x);
   }

@@ -59,7 +59,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
   const auto& level = gv.LevelOnBoard();
   json ways = json::array();
   for (const Way* w : _tutorial.board.pathManager->ways)
-    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()}});
+    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
   const HintHandView& hand = *_tutorial.board.hand;
   const bool handActive = hand.entity().activeSelf();
   return {

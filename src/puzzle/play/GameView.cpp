@@ -180,10 +180,10 @@ void GameView::Present(StrokeTouch phase, const StrokeMove& move, Vec2 point) {
         return;
       }
       SetDisplayLineDrawPath(false);
-      if (move.refusal == StrokeRefusal::AgainstArrow) showGuidleDrawFollowDirectionEvent.Raise();
+      if (move.refusal == StrokeRefusal::AgainstArrow) showDirectionGuideEvent.Raise();
       return;
     case StrokeOutcome::Released:
-      if (move.refusal == StrokeRefusal::AgainstArrow) showGuidleDrawFollowDirectionEvent.Raise();
+      if (move.refusal == StrokeRefusal::AgainstArrow) showDirectionGuideEvent.Raise();
       SetDisplayLineDrawPath(false);
       return;
     case StrokeOutcome::Undone:
@@ -197,7 +197,7 @@ void GameView::SignalRefused(const LevelVertices& dot) {
 }
 
 void GameView::ShowDrawn(const StrokeMove& move) {
-  if (Way* way = WayOfEdge(move.edge)) pathManager->SetIsDrawStatusWay(*way, true);
+  if (Way* way = WayOfEdge(move.edge)) pathManager->SetDrawn(*way, true);
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAtDot(move.dot->id);
   pathManager->RunTouchAnimAtDot(move.dot->id, true);
@@ -237,7 +237,7 @@ void GameView::HintAllStepCurrentLevel() {
 void GameView::Undo() {
   const StrokeMove move = _model.Undo();
   if (move.outcome != StrokeOutcome::Undone) return;
-  if (Way* way = WayOfEdge(move.edge)) pathManager->SetIsDrawStatusWay(*way, false);
+  if (Way* way = WayOfEdge(move.edge)) pathManager->SetDrawn(*way, false);
   pathManager->IdleAllDots();
   if (!move.dot) return;
   pathManager->RunTouchAnimAtDot(move.dot->id, _model.AnyDrawn());
