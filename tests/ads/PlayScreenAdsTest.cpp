@@ -160,7 +160,9 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
         // the ad, stops on the ad's top.
         const float adTop = drawn.y + drawn.height;
         EXPECT_GE(panel.y, adTop - 1);
-        if (settings) EXPECT_NEAR(panel.y, adTop, 1);
+        if (settings) {
+          EXPECT_NEAR(panel.y, adTop, 1);
+        }
         EXPECT_LE(panel.y + panel.height, w.safeArea.y + w.safeArea.height + 1);  // whole on the screen
       }
       popup->Close();
