@@ -106,7 +106,7 @@ void AddSettings(PopupContext& c) {
   PopupSetting* popup = BuildSettings(c.layer, c.kit, b);
   popup->entity().AddComponent<SwitchValuesHolder>()->values = {darkMode, reducedMotion};
   // Lifted, the settings panel's bottom stands over the ad: its rows keep above it.
-  LiftOverMrec(*popup, kMrecLiftSetting, popup->scrollViewTF ? ui::RectOf(*popup->scrollViewTF) : nullptr);
+  LiftOverMrec(*popup, kMrecLiftSetting);
 }
 
 void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {
