@@ -260,12 +260,17 @@ PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBi
       {"VibrationSwitch", "vibration", "icon_vibrate", "settings.vibration", b.vibration},
       {"DarkModeSwitch", "darkMode", "icon_moon", "settings.darkMode", b.darkMode},
       {"RemindersSwitch", "reminders", "icon_calendar", "settings.reminders", b.reminders},
+  };
+  // Seeing and moving: after the language, their own group.
+  const Switch accessSwitches[] = {
       {"ReducedMotionSwitch", "reducedMotion", "icon_motion", "access.reducedMotion", b.reducedMotion},
   };
   for (const Switch& s : switches)
     popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.textKey, s.value, kit, painter));
-  AddTextSizeChooser(rows, b.textSize, kit, painter, *popup);
   AddLanguageChooser(rows, b.languages, kit, painter, *popup);
+  AddTextSizeChooser(rows, b.textSize, kit, painter, *popup);
+  for (const Switch& s : accessSwitches)
+    popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.textKey, s.value, kit, painter));
   AddRect(rows, "Gap", {0.5f, 1}, {0, 0}, {0, 10});
   AddActionRow(rows, "ThemesRow", "icon_palette", "common.themes", b.openThemes, kit, painter, *popup);
   AddActionRow(rows, "StatisticsRow", "icon_stats", "statistics.title", b.openStatistics, kit, painter, *popup);

@@ -33,9 +33,9 @@ struct SettingsBindings {
 
 // The picker's tiles are named "Theme:<id>".
 PopupThemeDots* BuildThemePicker(Entity& layer, const PopupKit& kit, const ThemePickerBindings& b);
-// Rows "SoundSwitch", "MusicSwitch", "VibrationSwitch", "DarkModeSwitch", "RemindersSwitch",
-// "ReducedMotionSwitch", the text sizes "TextSize:Normal", "TextSize:Large",
-// "TextSize:Larger", the language buttons "Language:<name>" ("Language:English"), then "ThemesRow", "StatisticsRow", "PrivacyRow",
+// Rows "SoundSwitch", "MusicSwitch", "VibrationSwitch", "DarkModeSwitch", "RemindersSwitch", the
+// language buttons "Language:<name>" ("Language:English"), the text sizes "TextSize:Normal",
+// "TextSize:Large", "TextSize:Larger", "ReducedMotionSwitch", then "ThemesRow", "StatisticsRow", "PrivacyRow",
 // "RateRow", "ShareRow".
 PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBindings& b);
 
