@@ -139,32 +139,49 @@ void AddActionRow(Entity& list, const char* name, const char* icon, const char* 
   popup.actionRows.push_back(&row);
 }
 
-// The language buttons, as many a line as the list is wide; each by its own name.
-void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languages, const PopupKit& kit,
-                        UiColorPainter& painter, PopupSetting& popup) {
-  ui::Text* header = AddLabel(list, "LanguageHeader", {0.5f, 1}, {0, 0}, {0, 90}, 40, true, UiColorRole::Text2, painter);
-  header->alignment = ui::Alignment::LowerLeft;
-  LocalizeLabel(*header, "settings.language");
-  ui::RectTransform* gridRect = AddRect(list, "Languages", {0.5f, 1}, {0, 0}, {0, kLanguageChip.y});
+// A header and a grid of chips under it, as many a line as the list is wide.
+Entity& AddChipGrid(Entity& list, const char* header, const char* headerKey, const char* name, UiColorPainter& painter) {
+  ui::Text* label = AddLabel(list, header, {0.5f, 1}, {0, 0}, {0, 90}, 40, true, UiColorRole::Text2, painter);
+  label->alignment = ui::Alignment::LowerLeft;
+  LocalizeLabel(*label, headerKey);
+  ui::RectTransform* gridRect = AddRect(list, name, {0.5f, 1}, {0, 0}, {0, kLanguageChip.y});
   auto* grid = gridRect->entity().AddComponent<ui::GridLayoutGroup>();
   grid->cellSize = kLanguageChip;
   grid->spacing = {20, 20};
   grid->childAlignment = ui::Alignment::UpperCenter;
   grid->fitHeight = true;
+  return gridRect->entity();
+}
+
+// One chip of a grid: a button with the choice ring (returned in `ring`) and its label.
+ui::Text* AddChip(Entity& grid, const std::string& name, float fontSize, const PopupKit& kit, UiColorPainter& painter,
+                  ui::Button*& button, Entity*& ring) {
   const float corner = kLanguageChip.y / 2;
+  ui::RectTransform* chip = AddRect(grid, name.c_str(), {0, 1}, {0, 0}, kLanguageChip);
+  auto* back = chip->entity().AddComponent<ui::Image>();
+  back->sprite = RoundedPicture(static_cast<int>(kLanguageChip.x), static_cast<int>(kLanguageChip.y), corner);
+  painter.Add(back, UiColorRole::CircleBkg);
+  button = AddKitButton(chip->entity(), kit);
+  ring = AddChoiceRing(chip->entity(), kLanguageChip, corner, painter);
+  ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80}, fontSize, false,
+                             UiColorRole::Text1, painter);
+  label->wrap = false;
+  return label;
+}
+
+// The language buttons, each by its own name.
+void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languages, const PopupKit& kit,
+                        UiColorPainter& painter, PopupSetting& popup) {
+  Entity& grid = AddChipGrid(list, "LanguageHeader", "settings.language", "Languages", painter);
   for (const LanguageChoice& choice : languages) {
-    const std::string name = "Language:" + std::string(LanguageName(choice.language));
-    ui::RectTransform* chip = AddRect(gridRect->entity(), name.c_str(), {0, 1}, {0, 0}, kLanguageChip);
-    auto* back = chip->entity().AddComponent<ui::Image>();
-    back->sprite = RoundedPicture(static_cast<int>(kLanguageChip.x), static_cast<int>(kLanguageChip.y), corner);
-    painter.Add(back, UiColorRole::CircleBkg);
-    auto* item = chip->entity().AddComponent<LanguageItemUI>();
+    ui::Button* button = nullptr;
+    Entity* ring = nullptr;
+    ui::Text* label = AddChip(grid, "Language:" + std::string(LanguageName(choice.language)), 38, kit, painter,
+                              button, ring);
+    auto* item = label->entity().Parent()->AddComponent<LanguageItemUI>();
     item->language = choice.language;
-    item->button = AddKitButton(chip->entity(), kit);
-    item->viewActive = AddChoiceRing(chip->entity(), kLanguageChip, corner, painter);
-    ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80}, 38, false,
-                               UiColorRole::Text1, painter);
-    label->wrap = false;
+    item->button = button;
+    item->viewActive = ring;
     label->minFontSize = 26;  // a long name ("Bahasa Indonesia") stays inside its chip
     label->text = choice.ownName;
     popup.languageItems.push_back(item);
@@ -174,16 +191,7 @@ void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languag
 // The three text sizes side by side, each named in its own size.
 void AddTextSizeChooser(Entity& list, IValueRef<int>* textSize, const PopupKit& kit, UiColorPainter& painter,
                         PopupSetting& popup) {
-  ui::Text* header = AddLabel(list, "TextSizeHeader", {0.5f, 1}, {0, 0}, {0, 90}, 40, true, UiColorRole::Text2, painter);
-  header->alignment = ui::Alignment::LowerLeft;
-  LocalizeLabel(*header, "access.textSize");
-  ui::RectTransform* gridRect = AddRect(list, "TextSizes", {0.5f, 1}, {0, 0}, {0, kLanguageChip.y});
-  auto* grid = gridRect->entity().AddComponent<ui::GridLayoutGroup>();
-  grid->cellSize = kLanguageChip;
-  grid->spacing = {20, 20};
-  grid->childAlignment = ui::Alignment::UpperCenter;
-  grid->fitHeight = true;
-  const float corner = kLanguageChip.y / 2;
+  Entity& grid = AddChipGrid(list, "TextSizeHeader", "access.textSize", "TextSizes", painter);
   const struct {
     const char *name, *textKey;
     float fontSize;
@@ -191,18 +199,14 @@ void AddTextSizeChooser(Entity& list, IValueRef<int>* textSize, const PopupKit& 
                {"TextSize:Larger", "access.textLarger", 44}};
   int index = 0;
   for (const auto& size : sizes) {
-    ui::RectTransform* chip = AddRect(gridRect->entity(), size.name, {0, 1}, {0, 0}, kLanguageChip);
-    auto* back = chip->entity().AddComponent<ui::Image>();
-    back->sprite = RoundedPicture(static_cast<int>(kLanguageChip.x), static_cast<int>(kLanguageChip.y), corner);
-    painter.Add(back, UiColorRole::CircleBkg);
-    auto* item = chip->entity().AddComponent<TextSizeItemUI>();
+    ui::Button* button = nullptr;
+    Entity* ring = nullptr;
+    ui::Text* label = AddChip(grid, size.name, size.fontSize, kit, painter, button, ring);
+    auto* item = label->entity().Parent()->AddComponent<TextSizeItemUI>();
     item->size = index++;
     item->textSize = textSize;
-    item->button = AddKitButton(chip->entity(), kit);
-    item->viewActive = AddChoiceRing(chip->entity(), kLanguageChip, corner, painter);
-    ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80},
-                               size.fontSize, false, UiColorRole::Text1, painter);
-    label->wrap = false;
+    item->button = button;
+    item->viewActive = ring;
     label->minFontSize = 24;
     LocalizeLabel(*label, size.textKey);
     popup.textSizeItems.push_back(item);
