@@ -20,6 +20,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -291,19 +292,19 @@ int Thumbnails(Args& args) {
 
 // The colours of a --colors file: a JSON list of "#RRGGBB" texts, or the problem.
 std::variant<std::vector<Color>, std::string> ReadColors(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> text = ReadFile(file, kMaxScriptFileBytes);
   if (!text) return "cannot read " + file.string();
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
+    json = ParseJsonInput(*text, kMaxScriptFileBytes);
+  } catch (const std::exception& e) {
     return file.string() + " is not JSON: " + e.what();
   }
   if (!json.is_array() || json.empty()) return file.string() + " must hold a list of colours such as [\"#4D7CFE\"]";
   std::vector<Color> colors;
   for (const auto& entry : json) {
     std::optional<Color> color = entry.is_string() ? ParseBackground(entry.get<std::string>()) : std::nullopt;
-    if (!color || entry.get<std::string>()[0] != '#') return file.string() + ": " + entry.dump() + " is not a colour #RRGGBB";
+    if (!color || entry.get<std::string>()[0] != '#') return file.string() + ": " + JsonForLog(entry) + " is not a colour #RRGGBB";
     colors.push_back(*color);
   }
   return colors;

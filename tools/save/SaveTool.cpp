@@ -35,7 +35,7 @@ int Dump(Args& args) {
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one FILE");
   const std::string path = args.Positional()[0];
-  const auto bytes = ReadFile(path);
+  const auto bytes = ReadFile(path, kMaxSaveFileBytes);
   if (!bytes) return Finding("cannot read " + path);
   if (nrbf::LooksLikeNrbf(*bytes)) {
     auto read = nrbf::ReadGraph(*bytes);
@@ -66,7 +66,7 @@ int Convert(Args& args) {
   if (!to || (*to != "json" && *to != "binary")) return UsageError(self, "--to must be json or binary");
   if (args.Positional().size() != 2) return UsageError(self, "give IN and OUT");
   const std::string in = args.Positional()[0], out = args.Positional()[1];
-  const auto bytes = ReadFile(in);
+  const auto bytes = ReadFile(in, kMaxSaveFileBytes);
   if (!bytes) return Finding("cannot read " + in);
   auto storage = ReadStorage(*bytes);
   if (!storage.dict) return Finding(in + ": not a storage file: " + storage.error);
