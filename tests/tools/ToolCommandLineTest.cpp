@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
@@ -120,6 +121,57 @@ TEST(ToolCommandLine, DataCommandsPrintJson) {
   const auto packs = test::RunTool("levels generate --out " + Quoted(odd / "packs"));
   ASSERT_EQ(packs.exitCode, 0);
   EXPECT_EQ(nlohmann::json::parse(packs.out)["out"], (odd / "packs").string());
+}
+
+TEST(ToolCommandLine, WhileTheGameHoldsTheDataFolderOnlyReadingToolsRun) {
+  test::TempDir data, elsewhere;
+  std::ofstream(elsewhere / "a.sim") << "state\n";
+  std::ofstream(data / "prefs.json") << R"({"int": {}, "string": {}})";
+  ASSERT_EQ(test::RunTool("save convert --to binary " + Quoted(test::FixturesDir() / "../fuzz/corpus/JsonStorage/game-data.json") +
+                          " " + Quoted(data / "GameData.dat")).exitCode, 0);
+  const std::string before = test::ReadText(data / "GameData.dat");
+  const FolderLock game(data.path());  // as the running game holds it
+  ASSERT_EQ(game.state(), FolderLock::State::Held);
+  const struct {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {
+      {"sim " + Quoted(elsewhere / "a.sim") + " --data-dir " + Quoted(data.path()), 1},
+      {"save convert --to binary " + Quoted(test::FixturesDir() / "../fuzz/corpus/JsonStorage/game-data.json") + " " +
+           Quoted(data / "GameData.dat"), 1},
+      {"save dump " + Quoted(data / "GameData.dat"), 0},
+      {"notify list --data-dir " + Quoted(data.path()), 0},
+  };
+  for (const auto& c : cases) {
+    const auto run = test::RunTool(c.arguments, elsewhere / "err.txt");
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << test::ReadText(elsewhere / "err.txt");
+    if (c.exitCode == 1)
+      EXPECT_NE(test::ReadText(elsewhere / "err.txt").find("close it first"), std::string::npos) << c.arguments;
+  }
+  EXPECT_EQ(test::ReadText(data / "GameData.dat"), before);
+  EXPECT_EQ(test::ReadText(data / "prefs.json"), R"({"int": {}, "string": {}})");
+}
+
+TEST(ToolCommandLine, SimRefusesThePlayScreensCommandsWhileTheTutorialIsUp) {
+  test::TempDir dir;
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"tutorial\nhint\n", "a.sim:2: 'hint' needs the play screen, and the tutorial is on screen"},
+      {"tutorial\nauto\n", "a.sim:2: 'auto' needs the play screen, and the tutorial is on screen"},
+      {"tutorial\nalert hello\n", "a.sim:2: 'alert' needs the play screen, and the tutorial is on screen"},
+      {"restart\nhint\n", "a.sim:2: 'hint' needs the play screen"},  // a fresh player starts in the tutorial
+      {"restart\nauto\n", "a.sim:2: 'auto' needs the play screen"},
+      {"set-language Fran\xe7" "ais\n", "a.sim:1: set-language: the text is not valid UTF-8"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir / "a.sim", std::ios::trunc) << c.script;
+    const auto run = test::RunSim(dir / "a.sim", dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 2) << c.script;
+    EXPECT_NE(test::ReadText(dir / "err.txt").find(c.message), std::string::npos)
+        << c.script << ": " << test::ReadText(dir / "err.txt");
+  }
 }
 
 }  // namespace

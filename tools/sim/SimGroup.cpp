@@ -102,6 +102,12 @@ int WithScenario(const Command& command, DateTime now, const std::filesystem::pa
   if (!std::filesystem::is_directory(dataDir))
     return UsageError(command, "cannot use " + dataDir.string() + " as the data folder" +
                                    (ec ? ": " + ec.message() : std::string(": it is not a folder")));
+  // A chosen folder may be the player's: not while the game runs on it.
+  const FolderLock dataLock(dataDir);
+  if (dataLock.state() == FolderLock::State::Busy) {
+    std::fprintf(stderr, "the game is running with the data folder %s: close it first\n", dataDir.c_str());
+    return kFinding;
+  }
   AppPaths::SetDataDir(dataDir);
   auto clock = std::make_unique<FixedClock>(now);
   FixedClock& clockRef = *clock;
