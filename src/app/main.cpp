@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   sdl::InstallPlatformDataDir();
   const std::filesystem::path dataDir = AppPaths::DataDir();
   Log::Info("The player's data lives in " + dataDir.string());
+  Log::Info("The shipped content is read from " + AppPaths::ContentDir().string());
   // One game per data folder, or the two would save over each other's progress.
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
