@@ -55,6 +55,8 @@ TEST(ToolCommandLine, SimRefusesAFolderItCannotUseOrRun) {
        "usage error: cannot use " + (dir / "file/below").string() + " as the data folder"},
       {"sim " + script + " --data-dir", "usage error: --data-dir needs a value"},
       {"sim " + script + " --content", "usage error: --content needs a value"},
+      {"sim /dev/zero", "usage error: cannot read /dev/zero: not a regular file"},
+      {"capture screen --out " + Quoted(dir / "s.png") + " /dev/zero", "usage error: cannot read /dev/zero: not a regular file"},
   };
   for (const auto& c : cases) {
     const auto run = test::RunTool(c.arguments, dir / "err.txt");
@@ -152,8 +154,9 @@ TEST(ToolCommandLine, WhileTheGameHoldsTheDataFolderOnlyReadingToolsRun) {
   for (const auto& c : cases) {
     const auto run = test::RunTool(c.arguments, elsewhere / "err.txt");
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << test::ReadText(elsewhere / "err.txt");
-    if (c.exitCode == 1)
+    if (c.exitCode == 1) {
       EXPECT_NE(test::ReadText(elsewhere / "err.txt").find("close it first"), std::string::npos) << c.arguments;
+    }
   }
   EXPECT_EQ(test::ReadText(data / "GameData.dat"), before);
   EXPECT_EQ(test::ReadText(data / "prefs.json"), R"({"int": {}, "string": {}})");
@@ -179,6 +182,32 @@ TEST(ToolCommandLine, SimRefusesThePlayScreensCommandsWhileTheTutorialIsUp) {
     EXPECT_NE(test::ReadText(dir / "err.txt").find(c.message), std::string::npos)
         << c.script << ": " << test::ReadText(dir / "err.txt");
   }
+}
+
+TEST(ToolCommandLine, BadFilesAndEmptyNamesGiveTheirExitCodes) {
+  test::TempDir dir;
+  const std::string reminder =
+      R"({"channels": [], "pending": [{"id": 1, "fireTime": "2026-12-20T09:00:00", "repeatSeconds": REPEAT}]})";
+  const auto withRepeat = [&](const char* repeat) {
+    std::string text = reminder;
+    return text.replace(text.find("REPEAT"), 6, repeat);
+  };
+  const struct {
+    std::string notifications;  // the data folder's notifications.json; empty: a folder in its place
+    int exitCode;
+  } reminders[] = {{withRepeat("86400"), 0}, {withRepeat("1e300"), 1}, {"{\"channels\": [", 1}, {"", 1}};
+  for (const auto& c : reminders) {
+    test::TempDir data;
+    if (c.notifications.empty()) std::filesystem::create_directory(data / "notifications.json");
+    else std::ofstream(data / "notifications.json") << c.notifications;
+    const auto run = test::RunTool("notify list --data-dir " + Quoted(data.path()));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.notifications << run.out;
+  }
+  EXPECT_EQ(test::RunTool("save dump /dev/zero", dir / "err.txt").exitCode, 1);
+  EXPECT_NE(test::ReadText(dir / "err.txt").find("not a regular file"), std::string::npos);
+  std::ofstream(dir / "in.json") << "{}";
+  EXPECT_EQ(test::RunTool("save convert --to binary " + Quoted(dir / "in.json") + " ''").exitCode, 2);
+  EXPECT_EQ(test::RunTool("save convert --to binary " + Quoted(dir / "in.json") + " " + Quoted(dir.path())).exitCode, 2);
 }
 
 }  // namespace

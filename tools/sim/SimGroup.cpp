@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <fstream>
+#include <sstream>
 #include <random>
 
 #include "Tool.h"
@@ -157,8 +157,10 @@ int Run(Args& args) {
   const std::string scriptPath = args.Positional()[0];
   std::error_code ec;
   if (std::filesystem::is_directory(scriptPath, ec)) return UsageError(self, scriptPath + " is a folder, not a script");
-  std::ifstream script(scriptPath);
-  if (!script) return UsageError(self, "cannot read " + scriptPath);
+  const FileRead read = ReadFileChecked(scriptPath, kMaxScriptFileBytes);
+  if (read.state != FileRead::State::Read)
+    return UsageError(self, "cannot read " + scriptPath + (read.error.empty() ? "" : ": " + read.error));
+  std::istringstream script(read.bytes);
 
   DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
   if (today) {
