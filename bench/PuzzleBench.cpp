@@ -74,8 +74,8 @@ struct Board {
     pack = choosePack(run);
     // A returning player: the guides of repeated and one-way lines were seen long ago, so a frame is
     // the board's alone.
-    run.stores.values.IsOpenedGuidleDrawRepeat.SetValue(true);
-    run.stores.values.IsOpenedGuidleDrawFollowDirection.SetValue(true);
+    run.stores.values.repeatGuideShown.SetValue(true);
+    run.stores.values.directionGuideShown.SetValue(true);
     runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
     runner.engine().LoadScene(0);
     runner.Step();
