@@ -178,7 +178,7 @@ void WayView::OnCloned(const CloneMap& map) {
 void WayView::LateUpdate(float /*dt*/) {
   ApplyLine(way->lineRenderer, *line);
   ApplyPicture(way->arrowTF, arrow->entity(), *arrow);
-  arrow->color = way->colorAcActive.WithAlpha(way->arrowTF.color.a);
+  arrow->color = OneWayArrowColor(way->colorDot).WithAlpha(way->arrowTF.color.a);
   badge->SetActive(way->hasRepeatBadge && way->RepeatWayTF.shown);
   badge->transform.localPosition = {way->RepeatWayTF.position, 0};
   // Each picture keeps its own place in the fades and in the drawing order; the number is always white.

@@ -37,7 +37,7 @@ struct BoardLook {
   float dotRing = 0.58f;
   float dotBacking = 0.5f;  // the disc under the ring reaches into the ring's band, not past it
   float dotCenter = 0.40f;
-  float arrow = 0.34f;
+  float arrow = 0.5f;  // the dart across about 2.4 line widths
   float badge = 0.42f;
   float hand = 0.9f;
 };
