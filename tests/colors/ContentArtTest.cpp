@@ -114,7 +114,7 @@ TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
   ASSERT_TRUE(catalog);
   std::vector<std::string> required = {art_names::kDotRing, art_names::kArrow, art_names::kBadgeBackground,
                                        art_names::kBadgeFace, art_names::kBadgeRing, art_names::kHintHand,
-                                       art_names::kAppIcon};
+                                       art_names::kRefusedRing, art_names::kAppIcon};
   for (int n = 1; n <= 9; ++n) required.push_back(art_names::Number(n));
   required.insert(required.end(), {art_names::kSparkle, art_names::kGlow, art_names::kFirework});
   required.insert(required.end(), std::begin(art_names::kConfetti), std::end(art_names::kConfetti));

@@ -181,6 +181,29 @@ TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   EXPECT_EQ(run.stores.values.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
+// The win's sparkles are soft-edged: their tint shows at a third of its strength over the board. Over a
+// dark board a yellow tint turns olive there, so the edge must stay near grey in dark mode and keep its
+// gold on a light board.
+TEST_F(MainScreenTest, WinSparklesStayClearOfOliveOnADarkBoard) {
+  auto chroma = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  Camera& camera = *runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>();
+  for (bool dark : {false, true}) {
+    if (dark) Key(KeyCode::D);
+    Solve();
+    Entity* sparkles = runner.engine().CurrentScene()->FindByName("WinEffects/Sparkles");
+    ASSERT_NE(sparkles, nullptr);
+    ASSERT_FALSE(sparkles->Children().empty());
+    for (int frame = 0; frame < 120 && !sparkles->Children().front()->activeSelf(); ++frame) runner.Step();
+    for (const auto& sparkle : sparkles->Children()) {
+      ASSERT_TRUE(sparkle->activeSelf());
+      const Color edge = Color::Lerp(camera.backgroundColor, sparkle->GetComponent<SpriteRenderer>()->color, 0.35f);
+      if (dark) EXPECT_LT(chroma(edge), 0.08f);
+      else EXPECT_GT(chroma(sparkle->GetComponent<SpriteRenderer>()->color), 0.5f) << "gold on a light board";
+    }
+    runner.RunFor(2);
+  }
+}
+
 // Phones taller than 16:9 have a narrower canvas: the bottom row closes up and stays on the screen.
 TEST_F(MainScreenTest, ThePlayButtonsStayOnTallPhones) {
   const ScreenFacts saved = Screen::Facts();
@@ -401,7 +424,8 @@ TEST_F(MainScreenTest, EachRepeatedDotPairShowsItsBadgeInOnePlace) {
 }
 
 // While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off
-// a short red ripple there and a failure haptic, and nothing is drawn.
+// a failure haptic and a short ring there that shakes sideways, in its own dark and white (a hue would
+// vanish on a dot of that hue), and nothing is drawn.
 TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   GameView& gv = *main.gameView;
   const LevelPtr level = gv.LevelOnBoard();
@@ -438,7 +462,21 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   runner.Step();
   EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
   ASSERT_TRUE(ripple.activeSelf());
-  EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
+  const Vec2 dot = GameConst::LevelToBoard(*refused);
+  auto* ring = ripple.GetComponent<SpriteRenderer>();
+  EXPECT_TRUE(ring->sprite.path.ends_with("art/refused_ring.png")) << ring->sprite.path;
+  EXPECT_EQ(ring->color.WithAlpha(1), Color::White());
+  float left = 0, right = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    const Vec2 at = ripple.transform.localPosition.xy();
+    EXPECT_FLOAT_EQ(at.y, dot.y);
+    left = std::min(left, at.x - dot.x);
+    right = std::max(right, at.x - dot.x);
+    runner.Step();
+  }
+  EXPECT_LT(left, -0.02f);
+  EXPECT_GT(right, 0.02f);
+  EXPECT_LT(right, 0.1f) << "it stays round its dot";
   ASSERT_GT(haptics.Played().size(), played);
   EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
   runner.RunFor(0.5);

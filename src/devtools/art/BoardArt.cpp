@@ -28,6 +28,15 @@ Image Arrow() {
   return canvas.ToImage();
 }
 
+// The ring a refused touch sets round its dot: a dark band with a white band inside, so it reads on
+// every dot colour and on both backgrounds; not tinted.
+Image RefusedRing() {
+  Canvas canvas(kBadgeSize, kBadgeSize);
+  canvas.Fill(Ring({0, 0}, 0.84f, 0.2f), Color(0.1f, 0.1f, 0.12f).WithAlpha(0.9f));
+  canvas.Fill(Ring({0, 0}, 0.8f, 0.08f), Color::White());
+  return canvas.ToImage();
+}
+
 Image BadgeBackground() {
   Canvas canvas(kBadgeSize, kBadgeSize);
   const Frame f{{0, 0}, 0.82f};
@@ -109,6 +118,7 @@ std::vector<ArtPicture> BoardPictures() {
     pictures.push_back({fmt::format("number_{}", digit), fmt::format("art/number_{}.png", digit), Number(digit),
                         {0.5f, 0.5f}, 1, 1, true});
   pictures.push_back(HintHand());
+  pictures.push_back({"refused_ring", "art/refused_ring.png", RefusedRing(), {0.5f, 0.5f}, 1, 1, false});
   return pictures;
 }
 
