@@ -235,7 +235,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   RectTransform* bar = Band(canvas, "TopBar", true, kTopBarHeight);
   view->topBar = bar->entity().AddComponent<ui::Image>();
   view->packName = Label(bar->entity(), "PackName", {0.5f, 1}, {0, -82}, {600, 60}, 38, false);
-  view->packName->minFontSize = 28;  // a long pack name fits the landscape column too
+  view->packName->minFontSize = 31;  // a long pack name fits the landscape column too, at 12 px or more
   view->counter = Label(bar->entity(), "Counter", {0.5f, 1}, {0, -160}, {600, 90}, 72, true);
   // The pack name and the counter open the current pack's levels.
   RectTransform* levelList = AddRect(bar->entity(), "LevelListButton", {0.5f, 1}, {0, -125}, {420, 210});

@@ -19,6 +19,7 @@
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -285,6 +286,40 @@ TEST_F(MainScreenTest, ALandscapeWindowPutsTheControlsBesideTheBoard) {
   Screen::Set(saved);
   runner.Step();
   EXPECT_NEAR(rectOf("Canvas/TopStripRoom/TopStrip").width, static_cast<float>(saved.width), 0.5f);  // across again
+}
+
+// The interface's scale follows the window's current shape, both ways and at every change: a window
+// turned wide fits the landscape design (1920 x 1080) and keeps every text at 12 pixels or more and every
+// control inside it; turned tall again it takes the portrait scale back.
+TEST_F(MainScreenTest, TheInterfaceScaleFollowsTheWindowBothWays) {
+  const ScreenFacts saved = Screen::Facts();
+  Scene& scene = *runner.engine().CurrentScene();
+  const ui::Canvas& canvas = *scene.FindByName("Canvas")->GetComponent<ui::Canvas>();
+  const struct {
+    int width, height;
+    float scale;  // pixels per canvas unit
+  } windows[] = {{540, 960, 0.5f}, {1000, 420, 420.f / 1080}, {540, 960, 0.5f}, {1280, 720, 720.f / 1080},
+                 {800, 700, 800.f / 1920}, {1000, 420, 420.f / 1080}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    Screen::Set({window.width, window.height, 160, 1,
+                 {0, 0, static_cast<float>(window.width), static_cast<float>(window.height)}});
+    runner.Step(2);
+    EXPECT_NEAR(canvas.scaleFactor(), window.scale, 1e-3f);
+    const Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
+    for (const ui::Text* text : scene.Root().GetComponentsInChildren<ui::Text>()) {
+      if (!text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0) continue;
+      const float smallest = text->minFontSize > 0 ? text->minFontSize : text->fontSize;
+      EXPECT_GE(smallest * text->entity().transform.WorldScale().y, 12.f) << text->entity().name << ": " << text->text;
+    }
+    for (const ui::Button* button : scene.Root().GetComponentsInChildren<ui::Button>()) {
+      if (!button->isActiveAndEnabled()) continue;
+      const Rect r = button->entity().GetComponent<ui::RectTransform>()->WorldRect();
+      EXPECT_TRUE(screen.Contains({r.x + 1, r.y + 1}) && screen.Contains({r.x + r.width - 1, r.y + r.height - 1}))
+          << button->entity().name;
+    }
+  }
+  Screen::Set(saved);
 }
 
 TEST_F(MainScreenTest, AToastHidesNeitherTheBoardNorTheBottomButtons) {
