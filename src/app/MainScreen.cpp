@@ -270,8 +270,11 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   view->hintBadge->raycastTarget = false;
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
-  // Toasts appear over the top bar, where they never hide a dot or a play button.
-  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
+  // Toasts appear over the top bar, where they never hide a dot or a play button, and over every popup:
+  // their room covers the safe area as the main screen does, and goes last in the canvas below.
+  RectTransform* toastRoom = AddCoveringRect(*canvasEntity, "ToastRoom");
+  toastRoom->entity().AddComponent<SafeAreaView>();
+  RectTransform* toastRect = AddRect(toastRoom->entity(), "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
   ArrangeForLandscape(canvas, *view, {*bar, *bottom, *boardArea, *toastRect, *stripRoom});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(1010, 170, 70);
@@ -289,6 +292,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
   toastController->toastView = toasts;
 
   PopupManager* popups = BuildPopupLayer(*canvasEntity, run);
+  toastRoom->entity().SetAsLastSibling();
   main.popups = popups;
   PopupInGame* inGame = AddInGameOverlay(canvas, run, *popups);
   ReturnToCalendarAfterDailyWin(*main.gameView, *popups);

@@ -17,7 +17,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
+#include "platform/scene/SceneRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -32,6 +34,7 @@
 #include "widgets/common/InterfaceParts.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/packs/PopupListPacks.h"
 #include "screens/popups/PopupManager.h"
 #include "support/MainScreenFixture.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -205,6 +208,32 @@ TEST_F(MainScreenTest, WinSparklesStayClearOfOliveOnADarkBoard) {
   }
 }
 
+// A toast is drawn over every popup, neither dimmed by its backdrop nor cut by its card.
+TEST_F(MainScreenTest, AToastShowsOverAnOpenPopup) {
+  const ScreenFacts facts = Screen::Facts();
+  main.popups->OpenPopup<PopupListPacks>();
+  runner.RunFor(0.5);
+  run.toasts.InvokeEventShowToast("Pack locked");
+  runner.RunFor(0.5);
+  Scene& scene = *runner.engine().CurrentScene();
+  const Entity* toast = nullptr;  // the shown copy of the toast's template
+  for (const auto& child : scene.FindByName("Canvas/ToastRoom")->Children())
+    if (child->activeInHierarchy()) toast = child.get();
+  ASSERT_NE(toast, nullptr);
+  const Rect at = toast->GetComponent<ui::RectTransform>()->WorldRect();
+  auto screen = sdl::SdlRenderBackend::Offscreen(facts.width, facts.height);
+  ASSERT_TRUE(screen);
+  SceneRenderer().RenderFrame(scene, *screen);
+  const Image picture = screen->ReadPixels();
+  // Inside the toast's rounded card, left of its text; pixel rows count from the top.
+  const Color seen = picture.At(static_cast<int>(at.x + at.width * 0.06f),
+                                facts.height - 1 - static_cast<int>(at.y + at.height / 2));
+  const Color card = toast->GetComponent<ui::Image>()->color;
+  EXPECT_NEAR(seen.r, card.r, 0.03f);
+  EXPECT_NEAR(seen.g, card.g, 0.03f);
+  EXPECT_NEAR(seen.b, card.b, 0.03f);
+}
+
 // Phones taller than 16:9 have a narrower canvas: the bottom row closes up and stays on the screen.
 TEST_F(MainScreenTest, ThePlayButtonsStayOnTallPhones) {
   const ScreenFacts saved = Screen::Facts();
@@ -327,7 +356,7 @@ TEST_F(MainScreenTest, AToastHidesNeitherTheBoardNorTheBottomButtons) {
   auto rectOf = [&](const char* path) {
     return scene.FindByName(path)->GetComponent<ui::RectTransform>()->WorldRect();
   };
-  const Rect toast = rectOf("Canvas/SafeArea/Toast");
+  const Rect toast = rectOf("Canvas/ToastRoom/Toast");
   const Rect board = rectOf("Canvas/SafeArea/BoardArea");
   const Rect bottom = rectOf("Canvas/SafeArea/BottomBar");
   EXPECT_GE(toast.y, board.y + board.height - 0.5f);
