@@ -20,6 +20,7 @@
 #include "app/GameAds.h"
 #include "app/PopupLayer.h"
 #include "app/SettingsPopups.h"
+#include "screens/packs/PopupGameComplete.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
@@ -422,6 +423,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;
   packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();
+  packComplete->gameComplete = main.popups->GetPopup<PopupGameComplete>();
   if (GameServices* services = Engine::Current()->FindShared<GameServices>())
     BindServiceEvents(main, run, *services, Engine::Current()->Shared<PersistedValues>());
   return main;

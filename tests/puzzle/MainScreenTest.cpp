@@ -34,7 +34,9 @@
 #include "widgets/common/InterfaceParts.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/packs/PopupGameComplete.h"
 #include "screens/packs/PopupListPacks.h"
+#include "screens/packs/PopupPassAllLevelPack.h"
 #include "screens/popups/PopupManager.h"
 #include "support/MainScreenFixture.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -395,22 +397,47 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
-// The end of the game: the message says so, and the level just won is back on the board, whole and
-// undrawn (no blank board with undo still on).
+// A finished pack leads on to the first pack in play order that still has a level to win, on that level,
+// even when it comes before the finished one.
+TEST_F(MainScreenTest, AFinishedPackLeadsToTheFirstPackWithALevelLeft) {
+  const auto& packs = run.packs.normal.Packs();
+  ASSERT_GE(packs.size(), 3u);
+  for (size_t p = 0; p < 3; ++p)
+    for (int i = 0; i < packs[p]->CountLevels(); ++i)
+      if (!(p == 0 && i == 4) && !(p == 2 && i == 0))
+        run.stores.values.scores.SetLevelScore(packs[p]->GetLevelData(i)->GetId(), packs[p]->GetId(), 1);
+  run.session.OpenLevel(packs[2], packs[2]->GetLevelData(0));
+  runner.Step();
+  Solve();
+  runner.RunFor(2);
+  EXPECT_TRUE(main.popups->GetPopup<PopupPassAllLevelPack>()->Showing());
+  EXPECT_FALSE(main.popups->GetPopup<PopupGameComplete>()->Showing());
+  EXPECT_EQ(run.session.CurrentPack(), packs[0]);
+  EXPECT_EQ(run.session.CurrentLevelData()->GetId(), packs[0]->GetLevelData(4)->GetId());
+}
+
+// The end of the game: the closing screen shows the totals, and the level just won is back on the board,
+// whole and undrawn (no blank board with undo still on).
 TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheBoardWhole) {
-  std::vector<std::string> toasts;
-  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
-  const PackPtr last = run.packs.normal.Packs().back();
-  for (int i = 1; i < last->CountLevels(); ++i)
-    run.stores.values.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
+  const auto& packs = run.packs.normal.Packs();
+  const PackPtr last = packs.back();
+  int levels = 0;
+  for (const PackPtr& p : packs) {
+    levels += p->CountLevels();
+    for (int i = 0; i < p->CountLevels(); ++i)
+      if (p != last || i > 0) run.stores.values.scores.SetLevelScore(p->GetLevelData(i)->GetId(), p->GetId(), 1);
+  }
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
   runner.RunFor(2);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_EQ(toasts.back(), TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+  auto* closing = main.popups->GetPopup<PopupGameComplete>();
+  ASSERT_TRUE(closing->Showing());
+  EXPECT_FALSE(main.popups->GetPopup<PopupPassAllLevelPack>()->Showing());
+  EXPECT_NE(closing->totals->text.find(std::to_string(levels)), std::string::npos) << closing->totals->text;
+  EXPECT_NE(closing->totals->text.find(std::to_string(packs.size())), std::string::npos) << closing->totals->text;
   EXPECT_FALSE(main.gameView->IsWon());
   EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
   ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());

@@ -137,4 +137,21 @@ PopupPassAllLevelPack* BuildPackComplete(Entity& layer, const PopupKit& kit, con
   return popup;
 }
 
+PopupGameComplete* BuildGameComplete(Entity& layer, const PopupKit& kit) {
+  PopupFrame f = BuildPopupFrame(layer, "PopupGameComplete", {900, 1000}, "popups.gameCompleteTitle", kit);
+  auto* popup = AttachPopup<PopupGameComplete>(f);
+  f.painter->Add(AddIcon(f.body->entity(), "Icon", "icon_cup", {0.5f, 1}, {0, -90}, 140), UiColorRole::Text1);
+  popup->totals = AddLabel(f.body->entity(), "Message", {0.5f, 1}, {0, -340}, {780, 280}, 44, false,
+                           UiColorRole::Text2, *f.painter);
+  popup->totals->wrap = true;
+  popup->totalsData = "popups.gameCompleteMessage";
+  ui::Button* daily = AddTextButton(f.body->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 0}, {0, 260},
+                                    {600, 130}, kit, *f.painter);
+  daily->onClick.Subscribe([popup] { popup->dailyChallengeTapClick(); });
+  ui::Button* again = AddTextButton(f.body->entity(), "PlayAgainButton", "popups.gameCompletePlayAgain", {0.5f, 0},
+                                    {0, 110}, {600, 130}, kit, *f.painter);
+  again->entity().AddComponent<PopupCloseButton>();
+  return popup;
+}
+
 }  // namespace onestroke
