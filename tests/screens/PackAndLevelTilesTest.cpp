@@ -196,6 +196,7 @@ class LevelTileTest : public TilesTest {
     tile->tvLevel = e->CreateChild("Number")->AddComponent<ui::Text>();
     tile->imgLvel = e->CreateChild("Thumbnail")->AddComponent<ui::Image>();
     tile->passedViews = e->CreateChild("Passed");
+    tile->tvNumberPassed = tile->passedViews->CreateChild("Number")->AddComponent<ui::Text>();
     tile->normalViews = e->CreateChild("Normal");
     Entity* marker = tile->normalViews->CreateChild("Marker");
     tile->pausePlayLevelItem = marker->AddComponent<PausePlayLevelItem>();
@@ -233,6 +234,21 @@ TEST_F(LevelTileTest, ThePlayingLevelPulsesUnlessItIsWon) {
   EXPECT_FALSE(tile->IsPlayingMarked());
   EXPECT_TRUE(tile->passedViews->activeSelf());
   EXPECT_FALSE(tile->normalViews->activeSelf());
+  EXPECT_EQ(tile->tvNumberPassed->text, "15");  // a won level shows its number under its figure
+}
+
+// In a pack never played the ring is on its first level; every tile of a pack is sized for the pack's
+// widest number, so the numbers keep one size past 9.
+TEST_F(LevelTileTest, ANewPackRingsItsFirstLevelAndItsNumbersShareOneSize) {
+  const struct {
+    const char* level;
+    bool ringed;
+  } cases[] = {{"p_1", true}, {"p_2", false}, {"p_10", false}};
+  for (const auto& c : cases) {
+    tile->UpdateUI(pack, {c.level}, &scores);
+    EXPECT_EQ(tile->IsPlayingMarked(), c.ringed) << c.level;
+    EXPECT_EQ(tile->tvLevel->fitSample, "Level 88") << c.level;  // 30 levels: two digits at most
+  }
 }
 
 TEST_F(LevelTileTest, DarkModeGivesTheMarkerItsDarkColours) {
