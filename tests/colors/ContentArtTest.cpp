@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <cmath>
 
-#include "app/BoardViews.h"
 #include "devtools/art/ArtSet.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPng.h"
 #include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/BoardViews.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/colors/PaletteLoader.h"
 #include "puzzle/colors/ThemeLoader.h"
