@@ -46,8 +46,8 @@ void AddPackList(PopupContext& c) {
     manager->OpenPopup<PopupSelectLevel>();
     stores->selectLevel.OpenPack(pack);
   });
-  packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
-    stores->lockedPack.saveInfoPacksLocked(locked, previous);
+  packs->actionLockedPack.Subscribe([manager, stores](const LockedPackInfo& info) {
+    stores->lockedPack.saveInfoPacksLocked(info);
     manager->OpenPopup<PopupPackLocked>();
   });
   AddMenuShortcuts(*packs, c);

@@ -52,7 +52,7 @@ nlohmann::ordered_json PackListState(const PopupListPacks& packs) {
     if (!tile->currPack) continue;
     tiles.push_back({{"id", tile->currPack->GetId()},
                      {"name", tile->currPack->GetPackName()},
-                     {"progress", tile->isPackOpen ? nlohmann::ordered_json(tile->tvLevelPassed->text) : nullptr},
+                     {"progress", tile->tvLevelPassed->text},
                      {"locked", !tile->isPackOpen},
                      {"completed", tile->IsCompleted()}});
   }

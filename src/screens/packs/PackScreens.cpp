@@ -54,7 +54,7 @@ PackItemUI* BuildPackTile(Entity& parent, const PopupKit& kit, const PackListBin
   tile->tvLevelPassed = AddLabel(e, "Progress", {1, 0.5f}, {-130, 0}, {220, 90}, 46, false, UiColorRole::Text2, *painter);
   tile->tvLevelPassed->alignment = ui::Alignment::MiddleRight;
   tile->tvLevelPassed->wrap = false;
-  tile->imgLock = AddIcon(e, "Lock", "icon_lock", {1, 0.5f}, {-80, 0}, 76);
+  tile->imgLock = AddIcon(e, "Lock", "icon_lock", {1, 0.5f}, {-290, 0}, 64);  // where the completed mark goes
   painter->Add(tile->imgLock, UiColorRole::Text2);
   tile->imgPassedPack = AddIcon(e, "Completed", "icon_check", {1, 0.5f}, {-290, 0}, 64);
   painter->Add(tile->imgPassedPack, UiColorRole::Text1);
@@ -121,6 +121,7 @@ PopupPackLocked* BuildPackLocked(Entity& layer, const PopupKit& kit, const PopuP
   PopupFrame f = MessageFrame(layer, "PopupPackLocked", "popups.packLockedTitle", "icon_lock", "common.ok", kit, message);
   auto* popup = AttachPopup<PopupPackLocked>(f);
   popup->txtContentData = "popups.packLockedMessage";
+  popup->txtContentFurtherData = "popups.packLockedFurtherMessage";
   popup->textContent = message;
   popup->popuPackLockedStore = &store;
   return popup;
