@@ -55,7 +55,7 @@ std::optional<bool> DesktopPrefersReducedMotion() {
   else if (const char* home = std::getenv("HOME"); home && *home) config = std::filesystem::path(home) / ".config";
   else return std::nullopt;
   for (const char* folder : {"gtk-4.0", "gtk-3.0"})
-    if (auto text = ReadFile(config / folder / "settings.ini"))
+    if (auto text = ReadFile(config / folder / "settings.ini", kMaxServiceFileBytes))
       if (auto reduced = GtkSettingsPreferReducedMotion(*text)) return reduced;
   return std::nullopt;
 }
