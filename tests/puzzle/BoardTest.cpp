@@ -76,6 +76,26 @@ TEST_F(BoardTest, PairListHonoursOneWayEdgesAndRefusesTheSameDot) {
   EXPECT_TRUE(paths->wayListOf2Vertices("a", "a").empty());
 }
 
+// A hint's guide tints an undrawn line part of the way toward the drawn colour; drawn, the line is drawn
+// as usual, and a way reused from the pool starts without the guide.
+TEST_F(BoardTest, GuideTintsAnUndrawnLineUntilItIsDrawn) {
+  Board({Edge("a", "b")});
+  Way& way = *paths->ways[0];
+  way.SetGuide(true);
+  const Color guide = way.lineRenderer.startColor;
+  EXPECT_NE(guide, kIdle);
+  EXPECT_NE(guide, kDrawn);
+  EXPECT_GT(guide.r, kDrawn.r);  // between the two: lighter than the drawn colour, darker than the idle one
+  EXPECT_LT(guide.r, kIdle.r);
+  paths->SetDrawn(way, true);
+  EXPECT_EQ(way.lineRenderer.startColor, kDrawn);
+  paths->SetDrawn(way, false);
+  EXPECT_EQ(way.lineRenderer.startColor, guide);
+  Board({Edge("a", "b")});
+  EXPECT_FALSE(paths->ways[0]->IsGuide());
+  EXPECT_EQ(paths->ways[0]->lineRenderer.startColor, kIdle);
+}
+
 TEST_F(BoardTest, EmptyBoardCountsAsAllDrawn) {
   Board({});
   EXPECT_TRUE(paths->AllWaysDrawn());
