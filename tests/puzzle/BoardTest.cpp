@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/board/PathManager.h"
+#include "puzzle/play/HintHandView.h"
 
 namespace onestroke {
 namespace {
@@ -209,6 +210,31 @@ TEST(DotAnimation, LeavingHidingRestoresTheColours) {
   dot.hasAnimations = false;  // a player without states ignores requests
   dot.ChangeAnimBgDot("connected");
   EXPECT_EQ(dot.currAnimBgDot, "hiding");
+}
+
+}  // namespace
+}  // namespace onestroke
+
+namespace onestroke {
+namespace {
+
+// A frame longer than the whole fade (the first after the screen rested) still ends fully shown.
+TEST(HintHand, FadesInFullyWhateverTheFrameLength) {
+  const struct {
+    float dt;
+    int frames;  // half a second in all, less than the hand needs to get to the end
+  } cases[] = {{1.f / 60.f, 30}, {0.5f, 1}};
+  for (const auto [dt, frames] : cases) {
+    HeadlessRunner runner;
+    HintHandView* hand = nullptr;
+    runner.engine().RegisterScene(0, [&](Scene& s) { hand = s.Root().CreateChild("Hand")->AddComponent<HintHandView>(); });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    hand->Hint({{0, 0}, {10, 0}});
+    runner.Step(frames, dt);
+    EXPECT_TRUE(hand->IsShown()) << dt;
+    EXPECT_FLOAT_EQ(hand->hand.color.a, 1) << dt;
+  }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
   _levelOnBoard = levelData;
   _model = StrokeModel(levelData, rules);
   _refusedUnderFinger = nullptr;
-  _guide.reset();
+  ClearGuide();
   SetLineDrawPathColor(levelColorStore->ColorLineTouchUpdate());
   SetDisplayLineDrawPath(false);
   HideHandHintView();
@@ -109,15 +109,17 @@ Way* GameView::WayOfEdge(int edge) const {
 
 void GameView::OnFingerDown(const Touch& finger) {
   if (!GeneratedLevel() || finger.overInterface || _restarting) return;
-  _idleSeconds = 0;
-  if (_guide) HideHandHintView();  // the player takes over; the guide stays on the lines
+  if (_guide) {
+    HideHandHintView();  // the player takes over; the guide stays on the lines
+    ScheduleGuideReplay();
+  }
   const Vec2 point = TouchToBoardPoint(finger);
   Present(StrokeTouch::Press, _model.Touch(StrokeTouch::Press, VerticesUserTouch(point)), point);
 }
 
 void GameView::OnFingerUpdate(const Touch& finger) {
   if (!GeneratedLevel() || finger.overInterface || _restarting) return;
-  _idleSeconds = 0;
+  if (_guide) ScheduleGuideReplay();
   const Vec2 point = TouchToBoardPoint(finger);
   const LevelVertices* touched = VerticesUserTouch(point);
   if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
@@ -126,7 +128,7 @@ void GameView::OnFingerUpdate(const Touch& finger) {
 
 void GameView::OnFingerUp(const Touch& finger) {
   if (!GeneratedLevel() || _restarting) return;
-  _idleSeconds = 0;
+  if (_guide) ScheduleGuideReplay();
   const Vec2 point = TouchToBoardPoint(finger);
   Present(StrokeTouch::Lift, _model.Touch(StrokeTouch::Lift, VerticesUserTouch(point)), point);
 }
@@ -278,8 +280,8 @@ void GameView::Hint() {
     _guide = HintGuide{first, std::min(last, static_cast<int>(level.edges.size()) - 1), _model.LinesDrawn()};
     RefreshGuide();
   }
-  _idleSeconds = 0;
   if (ONESTROKE_BOUND(hintHandView)) hintHandView->Hint(path);
+  ScheduleGuideReplay();
 }
 
 int GameView::GuideProgress() const {
@@ -310,6 +312,7 @@ void GameView::ClearGuide() {
   for (int i = _guide->first; i <= _guide->last; ++i)
     if (Way* way = WayOfEdge(i)) way->SetGuide(false);
   _guide.reset();
+  ScheduleGuideReplay();  // stops it
 }
 
 std::vector<int> GameView::GuideEdges() const {
@@ -320,15 +323,20 @@ std::vector<int> GameView::GuideEdges() const {
   return edges;
 }
 
-void GameView::Update(float dt) {
-  if (!_guide || !hintHandView || hintHandView->IsShown()) {
-    _idleSeconds = 0;
-    return;
+void GameView::ScheduleGuideReplay() {
+  if (_replay) StopRoutine(_replay);
+  _replay = _guide && hintHandView ? StartRoutine(IeReplayGuide()) : RoutineHandle{};
+}
+
+// A timed wait, so that a resting screen still wakes for the replay.
+Routine GameView::IeReplayGuide() {
+  while (_guide) {
+    while (hintHandView->IsShown()) co_await NextFrame();
+    co_await WaitSeconds(kGuideReplayDelay);
+    if (_guide && !hintHandView->IsShown())
+      hintHandView->Hint(GetListVerticesCorrectHint(_guide->first + GuideProgress(), _guide->last));
   }
-  _idleSeconds += dt;
-  if (_idleSeconds < kGuideReplayDelay) return;
-  _idleSeconds = 0;
-  hintHandView->Hint(GetListVerticesCorrectHint(_guide->first + GuideProgress(), _guide->last));
+  _replay = {};
 }
 
 void GameView::DrawEdgesByHint(int startEdgeIndex, int endEdeIndex) {

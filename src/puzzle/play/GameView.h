@@ -48,7 +48,7 @@ class GameView : public ComponentOf<GameView> {
   static constexpr float kAutoPlayStepDelay = 0.75f;
   static constexpr int kAutoPlayLevels = 5;
   static constexpr float kStuckRestartDelay = 2.5f;  // seconds a stuck stroke waits before the level restarts
-  static constexpr float kGuideReplayDelay = 4;      // idle seconds after the hand's pass before it runs again
+  static constexpr float kGuideReplayDelay = 4;      // seconds without a touch after the hand's pass before it runs again
 
   PackGroupStore packGroupNormal;
   PackGroupStore packGroupDaily;
@@ -95,8 +95,6 @@ class GameView : public ComponentOf<GameView> {
   void OnFingerDown(const Touch& finger);
   void OnFingerUpdate(const Touch& finger);
   void OnFingerUp(const Touch& finger);
-  // Replays the hint's hand over what is left of the guide once the player has waited a while.
-  void Update(float dt) override;
   // A touch on the dot with this id, as a key or a tool gives it: it selects the dot, or draws to it
   // from the selected dot as a slide would; a refused move signals as a tap does. Unknown ids do nothing.
   void TouchDot(const std::string& dotId);
@@ -158,6 +156,9 @@ class GameView : public ComponentOf<GameView> {
   void RefreshGuide();
   void ClearGuide();
   int GuideProgress() const;
+  // (Re)starts the wait after which the hint's hand runs again over what is left of the guide.
+  void ScheduleGuideReplay();
+  Routine IeReplayGuide();
 
   std::shared_ptr<LevelData> _levelOnBoard;
   std::shared_ptr<LevelDataObject> _packOnBoard;  // the pack it was opened from, if any
@@ -169,7 +170,7 @@ class GameView : public ComponentOf<GameView> {
     int base = 0;              // lines drawn before it (the steps the hint redrew)
   };
   std::optional<HintGuide> _guide;
-  float _idleSeconds = 0;  // since the last touch or hand pass
+  RoutineHandle _replay;
 };
 
 }  // namespace onestroke
