@@ -81,6 +81,8 @@ class Scenario {
   std::optional<std::string> AdsCall(const std::string& operation);
   void StartAds();
   nlohmann::ordered_json AdsState() const;
+  // The game's buttons on screen that the banner or the MREC covers, even in part, by name.
+  nlohmann::ordered_json CoveredButtons() const;
   bool _adsWanted = false;   // the script has asked for ads
   GameAds* _ads = nullptr;   // the run's ads, once started for the script
 
@@ -116,6 +118,8 @@ class Scenario {
   // Screens (ScenarioScreens.cpp): buttons, popups, the back key, restarts and quick progress.
   std::optional<std::string> Press(const Words& w);
   std::optional<std::string> Restart();
+  // Why `command` cannot run on the scene on screen (the play screen's commands during the tutorial).
+  std::optional<std::string> NotOnThisScreen(const std::string& command) const;
   std::optional<std::string> Win(const Words& w);
   std::optional<std::string> WinAll(const Words& w);
   // The popups over the board (ScenarioScreens.cpp): the device's network, the message popup.

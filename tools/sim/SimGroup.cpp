@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <fstream>
+#include <sstream>
 #include <random>
 
 #include "Tool.h"
@@ -68,10 +68,13 @@ constexpr const char* kSimUsage =
     "  ads debugger         open the sandbox network's mediation debugger (state's ads.debugger lists its\n"
     "                       units; press AdDebuggerClose closes it)\n"
     "  ads call OPERATION   an AdsController operation by name (ShowInterstitialByClick, ShowReward, ...)\n"
-    "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, showAdsClick, ...)\n"
+    "  ads set NAME VALUE   a saved ad setting (deltaTimeShowInterstitialConfig, winCountAskForShowInterstitial,\n"
+    "                       showAdsClick, ...)\n"
     "                       The ads start with the script's first ads command; ad calls and callbacks are\n"
     "                       then printed as {\"ad\": ...}, impressions as {\"analytics\": ...}, and state has \"ads\"\n"
     "                       (with \"freeHint\": the play screen's free-hint button, \"ready\" or \"loading\";\n"
+    "                       \"countdown\": the automatic ad's countdown text or null; \"covered\": the reachable\n"
+    "                       controls the banner or the MREC covers;\n"
     "                       press FreeHint opens the free-hint offer, press WatchButton plays its video)\n"
     "Every event is printed as a JSON line {\"event\": NAME}, every analytics event as\n"
     "{\"analytics\": NAME, \"params\": {...}}. A bad line stops with exit code 2.\n"
@@ -110,6 +113,12 @@ int WithScenario(const Command& command, DateTime now, const std::filesystem::pa
   if (!std::filesystem::is_directory(dataDir))
     return UsageError(command, "cannot use " + dataDir.string() + " as the data folder" +
                                    (ec ? ": " + ec.message() : std::string(": it is not a folder")));
+  // A chosen folder may be the player's: not while the game runs on it.
+  const FolderLock dataLock(dataDir);
+  if (dataLock.state() == FolderLock::State::Busy) {
+    std::fprintf(stderr, "the game is running with the data folder %s: close it first\n", dataDir.c_str());
+    return kFinding;
+  }
   AppPaths::SetDataDir(dataDir);
   auto clock = std::make_unique<FixedClock>(now);
   FixedClock& clockRef = *clock;
@@ -151,8 +160,10 @@ int Run(Args& args) {
   const std::string scriptPath = args.Positional()[0];
   std::error_code ec;
   if (std::filesystem::is_directory(scriptPath, ec)) return UsageError(self, scriptPath + " is a folder, not a script");
-  std::ifstream script(scriptPath);
-  if (!script) return UsageError(self, "cannot read " + scriptPath);
+  const FileRead read = ReadFileChecked(scriptPath, kMaxScriptFileBytes);
+  if (read.state != FileRead::State::Read)
+    return UsageError(self, "cannot read " + scriptPath + (read.error.empty() ? "" : ": " + read.error));
+  std::istringstream script(read.bytes);
 
   DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
   if (today) {
