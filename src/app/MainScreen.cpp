@@ -40,7 +40,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "puzzle/art/ArtCatalog.h"
+#include "widgets/art/ArtCatalog.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
@@ -402,7 +402,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   main.gameView->lineDrawPath.order = 3;
   Entity* handPicture = main.hintHand->entity().CreateChild("Picture");
   fieldView->handSprite = handPicture->AddComponent<SpriteRenderer>();
-  fieldView->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
+  fieldView->handSprite->sprite = ArtSprite(art_names::kHintHand);
   fieldView->handSprite->size = {look.hand, look.hand};
   fieldView->handSprite->pivot = {0.302f, 0.814f};  // the fingertip
   main.hintHand->hand.order = 1000;

@@ -27,6 +27,7 @@
 #include "widgets/sound/SoundManager.h"
 #include "widgets/sound/SoundRecipes.h"
 #include "widgets/sound/VibrateManager.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace onestroke {
 
@@ -181,7 +182,7 @@ BoardCameraView* BuildBoardViews(Entity& parent, const TutorialBoard& board, con
   view->hand = board.hand;
   view->liveLine = gv.entity().CreateChild("LiveLine")->AddComponent<LineRenderer>();
   view->handSprite = board.hand->entity().CreateChild("Picture")->AddComponent<SpriteRenderer>();
-  view->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
+  view->handSprite->sprite = ArtSprite(art_names::kHintHand);
   view->handSprite->size = {look.hand, look.hand};
   view->handSprite->pivot = kFingertip;
   board.hand->hand.order = 1000;

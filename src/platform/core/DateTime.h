@@ -29,7 +29,6 @@ class DateTime {
   int Second() const { return _second; }
   int Millisecond() const { return _millisecond; }
   DayOfWeek GetDayOfWeek() const;
-  int DayOfYear() const;
 
   DateTime Date() const;  // midnight of the same day
   DateTime AddDays(int64_t days) const;

@@ -21,8 +21,6 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
-  void DeleteAll();
 
   // Writes the file atomically when something changed since the last save (never over an unreadable one).
   void Save();

@@ -9,6 +9,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "widgets/common/InterfaceParts.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace onestroke {
 
@@ -65,7 +66,7 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   painter->Add(Picture(*unselected, RoundedPicture(160, 160, 80), Color::White()), UiColorRole::CircleBkg, 0.6f);
   cell->viewUnSelect = &unselected->entity();
   ui::RectTransform* selected = AddCoveringRect(e, "Selected", 2);
-  Picture(*selected, Sprite::FromFile("art/dot_ring.png"), kAccent);
+  Picture(*selected, ArtSprite(art_names::kDotRing), kAccent);
   cell->viewSelected = &selected->entity();
 
   ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
@@ -117,7 +118,7 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
     ui::RectTransform* starRect = AddRect(twinkles->entity(), "Twinkle", {0.5f, 0.5f}, {0, 0}, {32, 32});
     auto* star = starRect->entity().AddComponent<StarEffect>();
     star->rectTF = starRect;
-    star->img = Picture(*starRect, Sprite::FromFile("art/sparkle.png"), kGold);
+    star->img = Picture(*starRect, ArtSprite(art_names::kSparkle), kGold);
     dots->stars.push_back(star);
   }
   twinkles->entity().SetActive(false);

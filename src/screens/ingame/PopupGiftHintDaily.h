@@ -19,7 +19,6 @@ class PopupGiftHintDaily : public ComponentOf<PopupGiftHintDaily, Popup> {
   void Open() override;
   void RefreshUI();
   void TakeHint() { takeHintEvent.Raise(kHints); }
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace onestroke

@@ -11,6 +11,7 @@
 #include "screens/levels/CirclePlayAnimation.h"
 #include "screens/packs/PackScreens.h"
 #include "widgets/common/InterfaceParts.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace onestroke {
 
@@ -50,7 +51,7 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   auto* playing = marker->entity().AddComponent<PausePlayLevelItem>();
   ui::RectTransform* ring = AddCoveringRect(marker->entity(), "Ring", 0);
   auto* pulse = ring->entity().AddComponent<CirclePlayAnimation>();
-  pulse->imgCircle = Picture(*ring, Sprite::FromFile("art/dot_ring.png"));
+  pulse->imgCircle = Picture(*ring, ArtSprite(art_names::kDotRing));
   playing->imgAnimCircle = pulse;
   ui::RectTransform* disc = AddCoveringRect(marker->entity(), "Disc", 0);
   playing->imgBgCircle = Picture(*disc, RoundedPicture(160, 160, 80));

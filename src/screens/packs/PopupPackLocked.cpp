@@ -21,9 +21,4 @@ void PopupPackLocked::RefreshView() {
                                        {popuPackLockedStore->currPack, popuPackLockedStore->prevPack});
 }
 
-void PopupPackLocked::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  textContent = map.Remap(textContent);
-}
-
 }  // namespace onestroke

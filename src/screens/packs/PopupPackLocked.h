@@ -30,7 +30,6 @@ class PopupPackLocked : public ComponentOf<PopupPackLocked, Popup> {
 
   void Open() override;
   void RefreshView();
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace onestroke
