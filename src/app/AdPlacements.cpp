@@ -7,7 +7,7 @@
 
 #include "app/GameAds.h"
 #include "app/GameRun.h"
-#include "app/BoardViews.h"
+#include "puzzle/board/BoardViews.h"
 #include "app/ButtonAssets.h"
 #include "app/HintReward.h"
 #include "app/RunEventBinding.h"
@@ -293,7 +293,7 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   auto* marker = placements->AddComponent<BannerSizeView>();
   marker->adsManager = &ads.manager;
   if (boardView.camera) marker->bannerPlaceHolder = &boardView.entity().CreateChild("BannerTop")->transform;
-  boardView.banner = marker;
+  boardView.reservedRoom = marker;
   placements->SetActive(true);
   marker->Setup(boardView.camera);
 }

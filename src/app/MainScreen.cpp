@@ -15,7 +15,7 @@
 
 #include "app/AdPlacements.h"
 #include "app/DailyChallengeScreens.h"
-#include "app/BoardViews.h"
+#include "puzzle/board/BoardViews.h"
 #include "app/ButtonAssets.h"
 #include "app/GameAds.h"
 #include "app/PopupLayer.h"
@@ -57,6 +57,8 @@
 namespace onestroke {
 
 namespace {
+
+constexpr float kLiveLineWidth = 0.12f;  // board units
 
 using ui::RectTransform;
 
@@ -385,35 +387,14 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   auto* camera = cameraEntity->AddComponent<Camera>();
 
   MainScene main = BuildMainScene(root, run.Bindings(), openLastLevel);
-  const BoardLook look;
-  AddWayViewParts(*main.pathManager->way, &run.stores.themes, camera, look, AnimationSet::Shipped("dot"));
-
-  auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
-  cameraView->boardCamera = main.camera;
-  cameraView->camera = camera;
-
-  Entity& playField = main.gameView->entity();
-  auto* fieldView = playField.AddComponent<PlayFieldView>();
-  fieldView->gameView = main.gameView;
-  fieldView->hand = main.hintHand;
-  fieldView->liveLine = playField.CreateChild("LiveLine")->AddComponent<LineRenderer>();
-  AddStrokeMarks(*fieldView);
-  main.gameView->lineDrawPath.width = 0.12f;
-  main.gameView->lineDrawPath.order = 3;
-  Entity* handPicture = main.hintHand->entity().CreateChild("Picture");
-  fieldView->handSprite = handPicture->AddComponent<SpriteRenderer>();
-  fieldView->handSprite->sprite = ArtSprite(art_names::kHintHand);
-  fieldView->handSprite->size = {look.hand, look.hand};
-  fieldView->handSprite->pivot = {0.302f, 0.814f};  // the fingertip
-  main.hintHand->hand.order = 1000;
+  AddPlayFieldViews(*main.gameView, *main.hintHand, &run.stores.themes, camera, kLiveLineWidth);
+  BoardCameraView* cameraView = AddBoardCameraView(*camera, *main.gameView);
 
   AddWinCelebration(root, run, main);
   AddPlayFeedback(root, run, main);
   cameraView->boardArea = BuildInterface(root, run, main, camera);
   AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, *cameraView);
   BindInGamePopups(main, run);
-  const PathManager* paths = main.pathManager;
-  cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;

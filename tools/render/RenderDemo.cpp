@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Tool.h"
+#include "widgets/art/ArtCatalog.h"
 #include "widgets/common/InterfaceParts.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Shapes.h"
@@ -112,7 +113,7 @@ void BuildBoard(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
     const bool onStroke = dot.id[0] == 'a' || dot.id[0] == 'e' || dot.id[0] == 'b' || dot.id[0] == 'c';
     const float size = onStroke ? 1.12f : 0.98f;
     AddSprite(*board, "under", disc, dot.at, size * 0.9f, kBackground, 29);
-    AddSprite(*board, "ring", Sprite::FromFile("art/dot_ring.png"), dot.at, size, kDot, 30);
+    AddSprite(*board, "ring", ArtSprite(art_names::kDotRing), dot.at, size, kDot, 30);
     char file[64];
     std::snprintf(file, sizeof file, "themes/faces/dot_%02d.png", dot.picture);
     AddSprite(*board, "face", Sprite::FromFile(file), dot.at, size * 0.72f, Color::White(), 31);

@@ -98,6 +98,10 @@ class Scenario {
   bool InTutorial() const;
   nlohmann::ordered_json TutorialState() const;
   void SubscribeTutorialEvents();
+  // The play field the finger commands reach: the tutorial's or the main scene's.
+  const GameView& Board() const;
+  // The events every play field prints: touches, lines, refused moves and the win.
+  void SubscribeBoardEvents(GameView& gv);
   BoolPort& PassedTutorial() const;
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;
