@@ -77,7 +77,7 @@ class SavedDataIntObject final : public AbstractSavedDataObject<int32_t> {
     SetValue(static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(Value())));
   }
   // The decimal text of the value plus one (a stored 0 gives "1").
-  std::string GetValueString() override {
+  std::string GetValueString() const {
     return ValueText(static_cast<int32_t>(static_cast<uint32_t>(Value()) + 1u));
   }
 };

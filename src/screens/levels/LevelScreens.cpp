@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kTile = 256;  // the template's design size; the grid fits it to the window
 
-ui::Image* Picture(ui::RectTransform& rect, const Sprite& sprite) {
+ui::Image* ImageOf(ui::RectTransform& rect, const Sprite& sprite) {
   auto* image = rect.entity().AddComponent<ui::Image>();
   image->sprite = sprite;
   image->raycastTarget = false;
@@ -39,7 +39,7 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
 
   ui::RectTransform* passed = AddCoveringRect(e, "Passed", 14);
   tile->passedViews = &passed->entity();
-  tile->imgLvel = Picture(*passed, Sprite());
+  tile->imgLvel = ImageOf(*passed, Sprite());
   tile->imgLvel->preserveAspect = true;
 
   ui::RectTransform* normal = AddCoveringRect(e, "Normal", 0);
@@ -51,10 +51,10 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   auto* playing = marker->entity().AddComponent<PausePlayLevelItem>();
   ui::RectTransform* ring = AddCoveringRect(marker->entity(), "Ring", 0);
   auto* pulse = ring->entity().AddComponent<CirclePlayAnimation>();
-  pulse->imgCircle = Picture(*ring, ArtSprite(art_names::kDotRing));
+  pulse->imgCircle = ImageOf(*ring, ArtSprite(art_names::kDotRing));
   playing->imgAnimCircle = pulse;
   ui::RectTransform* disc = AddCoveringRect(marker->entity(), "Disc", 0);
-  playing->imgBgCircle = Picture(*disc, RoundedPicture(160, 160, 80));
+  playing->imgBgCircle = ImageOf(*disc, RoundedPicture(160, 160, 80));
   tile->pausePlayLevelItem = playing;
   // Inside the disc: "Level 150" or a long translation is drawn smaller.
   tile->tvLevel = AddLabel(normal->entity(), "Number", {0.5f, 0.5f}, {0, 0}, {kTile * 0.54f, 80}, 40, true,
