@@ -81,6 +81,8 @@ class Scenario {
   std::optional<std::string> AdsCall(const std::string& operation);
   void StartAds();
   nlohmann::ordered_json AdsState() const;
+  // The game's buttons on screen that the banner or the MREC covers, even in part, by name.
+  nlohmann::ordered_json CoveredButtons() const;
   bool _adsWanted = false;   // the script has asked for ads
   GameAds* _ads = nullptr;   // the run's ads, once started for the script
 
