@@ -74,11 +74,4 @@ void PopupStatistics::RefreshView() {
   }
 }
 
-void PopupStatistics::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  for (Row& row : rows) row.value = map.Remap(row.value);
-  packRowTemplate = map.Remap(packRowTemplate);
-  packRows = map.Remap(packRows);
-}
-
 }  // namespace onestroke

@@ -48,7 +48,6 @@ class PopupStatistics : public ComponentOf<PopupStatistics, Popup> {
   void RefreshView();
   const StatisticsFigures& Figures() const { return _figures; }
   void RequiredBindings(BindingCheck& check) const override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   StatisticsFigures _figures;
