@@ -267,7 +267,7 @@ std::optional<std::string> Scenario::SetTheme(const Words& w) {
 
 std::optional<std::string> Scenario::SetLanguage(const Words& w) {
   if (w.size() != 2) return "set-language takes the stored language text, such as Japanese";
-  Runtime::Prefs().SetString(CurrentLanguage::kPrefKey, w[1]);
+  if (!Runtime::Prefs().SetString(CurrentLanguage::kPrefKey, w[1])) return "set-language: the text is not valid UTF-8";
   return std::nullopt;
 }
 
