@@ -94,11 +94,4 @@ void PopupListPacks::dailyChallengeTapClick() {
   dailyChallengeTapEvent.Raise();
 }
 
-void PopupListPacks::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  packItemTemplate = map.Remap(packItemTemplate);
-  scrollRect = map.Remap(scrollRect);
-  containerTF = map.Remap(containerTF);
-}
-
 }  // namespace onestroke

@@ -42,7 +42,6 @@ class PopupListPacks : public ComponentOf<PopupListPacks, Popup> {
   std::vector<PackItemUI*> Tiles() const { return _pooler.GetPooler(*packItemTemplate).ListActive<PackItemUI>(); }
 
   void LateUpdate(float dt) override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   mutable Pooler _pooler;
