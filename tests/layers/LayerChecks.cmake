@@ -55,4 +55,4 @@ add_test(NAME LayerIncludes.BackendHeadersOutsideTheirBackendsAreFound
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/layers
     -P ${CMAKE_CURRENT_SOURCE_DIR}/layers/BackendIncludes.cmake)
 set_tests_properties(LayerIncludes.BackendHeadersOutsideTheirBackendsAreFound PROPERTIES PASS_REGULAR_EXPRESSION
-  "SDL outside src/platform/sdl.*libcurl outside src/platform/curl.*climbs out of its folder")
+  "SDL outside src/platform/sdl.*libcurl outside src/platform/curl.*emscripten outside src/platform/web.*climbs out of its folder")

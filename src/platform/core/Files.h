@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view 
 // Moves a damaged file aside as "<name>.corrupt" (the older ones shift to ".corrupt.1", ".corrupt.2";
 // the oldest beyond `keep` is dropped). Returns the new path, empty when nothing was moved.
 std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& path, int keep = 3);
+
+// Runs after WriteFileAtomic replaced a file or MoveAsideCorrupt moved one, with the file's folder
+// (the browser copies the folder to its lasting storage then). None by default.
+void SetFolderChangedHook(std::function<void(const std::filesystem::path& folder)> hook);
 
 // Where the player's files live and where the shipped content is read from.
 class AppPaths {
