@@ -1,22 +1,34 @@
 # The browser build's libraries. scripts/web-deps builds SDL2 and its companions once into a cache
 # folder (a no-op when they are there) and prints that folder; ONESTROKE_WEB_PREFIX names another.
 set(ONESTROKE_WEB_PREFIX "" CACHE PATH "Folder holding the browser build's SDL libraries (empty: scripts/web-deps)")
-if(NOT ONESTROKE_WEB_PREFIX)
+set(ONESTROKE_WEB_LIBS ${ONESTROKE_WEB_PREFIX})
+if(NOT ONESTROKE_WEB_LIBS)
+  # Every configure asks the script, so a new version of a source package is built and used.
   execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-deps
     OUTPUT_VARIABLE deps_out ERROR_VARIABLE deps_err RESULT_VARIABLE deps_rc)
   if(NOT deps_rc EQUAL 0)
     message(FATAL_ERROR "scripts/web-deps failed:\n${deps_err}")
   endif()
   string(STRIP "${deps_out}" deps_out)
-  string(REGEX REPLACE ".*\n" "" deps_prefix "${deps_out}")
-  set(ONESTROKE_WEB_PREFIX ${deps_prefix} CACHE PATH "" FORCE)
+  string(REGEX REPLACE ".*\n" "" ONESTROKE_WEB_LIBS "${deps_out}")
 endif()
+message(STATUS "The browser build's libraries: ${ONESTROKE_WEB_LIBS}")
+# Found paths into the libraries of an earlier build are looked for again.
+if(ONESTROKE_WEB_LIBS_USED AND NOT ONESTROKE_WEB_LIBS_USED STREQUAL ONESTROKE_WEB_LIBS)
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(var IN LISTS cached)
+    if("${${var}}" MATCHES "^${ONESTROKE_WEB_LIBS_USED}")
+      unset(${var} CACHE)
+    endif()
+  endforeach()
+endif()
+set(ONESTROKE_WEB_LIBS_USED ${ONESTROKE_WEB_LIBS} CACHE INTERNAL "")
 # Ours, not the stand-ins for emscripten's own ports in its sysroot.
 foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)
-  set(${lib}_DIR ${ONESTROKE_WEB_PREFIX}/lib/cmake/${lib} CACHE PATH "" FORCE)
+  set(${lib}_DIR ${ONESTROKE_WEB_LIBS}/lib/cmake/${lib} CACHE PATH "" FORCE)
 endforeach()
-list(APPEND CMAKE_PREFIX_PATH ${ONESTROKE_WEB_PREFIX})
-list(APPEND CMAKE_FIND_ROOT_PATH ${ONESTROKE_WEB_PREFIX})
+list(APPEND CMAKE_PREFIX_PATH ${ONESTROKE_WEB_LIBS})
+list(APPEND CMAKE_FIND_ROOT_PATH ${ONESTROKE_WEB_LIBS})
 
 # nlohmann-json and fmt are header-only here; a folder that holds only their headers keeps the
 # system's C headers off the include path.

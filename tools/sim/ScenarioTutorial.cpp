@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRun.h"
+#include "app/GameState.h"
 #include "sim/Scenario.h"
 #include "tutorial/GameViewTutorial.h"
 #include "tutorial/PathManagerTutorial.h"
@@ -74,6 +75,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"stuck", gv.isRestarting},
       {"score", gv.level ? json(_run->stores.values.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
+      {"dots", DotsOnScreen(_runner->engine())},
   };
 }
 
