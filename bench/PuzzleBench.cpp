@@ -1,13 +1,14 @@
 // Puzzle play costs on a 40-edge board: opening the level (colours, board, camera), one touch event, and
 // one frame of play (update and render, headless, 1080 x 1920, the software renderer), on a synthetic
 // grid and on the densest shipped level; and how opening grows with the level (100, 400 and 1,600
-// edges: the time per edge stays flat when opening is linear).
+// edges: the time per edge stays flat when opening is linear); frames of the win effect over that level.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
 #include <functional>
 
+#include "BenchFloors.h"
 #include "app/GameRun.h"
 #include "app/MainScreen.h"
 #include "platform/core/Files.h"
@@ -73,8 +74,8 @@ struct Board {
     pack = choosePack(run);
     // A returning player: the guides of repeated and one-way lines were seen long ago, so a frame is
     // the board's alone.
-    run.stores.values.IsOpenedGuidleDrawRepeat.SetValue(true);
-    run.stores.values.IsOpenedGuidleDrawFollowDirection.SetValue(true);
+    run.stores.values.repeatGuideShown.SetValue(true);
+    run.stores.values.directionGuideShown.SetValue(true);
     runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
     runner.engine().LoadScene(0);
     runner.Step();
@@ -132,13 +133,18 @@ void BM_TouchHeld40Edges(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchHeld40Edges)->Unit(benchmark::kNanosecond);
 
-// One frame of play: the engine's update, then the frame drawn in full.
-void PlayFrames(benchmark::State& state, Board& board) {
+// One frame of play: the engine's update, then the frame drawn in full; `everyFrame` runs before each.
+void PlayFrames(benchmark::State& state, Board& board, const std::function<void(int)>& everyFrame = nullptr) {
   auto target = sdl::SdlRenderBackend::Offscreen(1080, 1920);
   SceneRenderer renderer;
+  bench::FrameTimes times(state);
+  int frame = 0;
   for (auto _ : state) {
-    board.runner.Step();
-    renderer.RenderFrame(*board.runner.engine().CurrentScene(), *target);
+    if (everyFrame) everyFrame(frame++);
+    times.Time([&] {
+      board.runner.Step();
+      renderer.RenderFrame(*board.runner.engine().CurrentScene(), *target);
+    });
   }
 }
 
@@ -153,6 +159,16 @@ void BM_PlayFrame1080x1920_pack_12_66(benchmark::State& state) {
   PlayFrames(state, board);
 }
 BENCHMARK(BM_PlayFrame1080x1920_pack_12_66)->Unit(benchmark::kMillisecond);
+
+// Frames of the win effect over pack_12/66, played again every 2.5 s (150 frames): confetti and sparkles
+// from their first frame to their last; `peakMs` is the slowest frame.
+void BM_WinEffectFrame1080x1920_pack_12_66(benchmark::State& state) {
+  Board board = DensestShippedBoard();
+  PlayFrames(state, board, [&](int frame) {
+    if (frame % 150 == 0) board.run.particleArea.PlayEffect();
+  });
+}
+BENCHMARK(BM_WinEffectFrame1080x1920_pack_12_66)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 }  // namespace onestroke

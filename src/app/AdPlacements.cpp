@@ -156,7 +156,7 @@ ViewAutoShowAds* BuildCountdown(Entity& canvas, GameAds& ads) {
   label->color = ReadableOn(back->color);
   auto* view = rect->entity().AddComponent<ViewAutoShowAds>();
   view->_viewAutoShowAdsInstance = &ads.viewAutoShowAdsInstance;
-  view->textMeshProUGUI = label;
+  view->label = label;
   view->txtTextData = &TextLocalizeStore::Shared().Get("play.autoAdCountdown");
   rect->entity().SetActive(false);
   return view;

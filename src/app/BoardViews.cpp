@@ -184,7 +184,7 @@ void WayView::LateUpdate(float /*dt*/) {
   // Each picture keeps its own place in the fades and in the drawing order; the number is always white.
   ApplyBadgePicture(way->RepeatWayBGSpr, *badgeBackground);
   ApplyBadgePicture(way->RepeatWaySpr, *badgeFace);
-  ApplyBadgePicture(way->RepeatNoDrawedSpr, *badgeRing);
+  ApplyBadgePicture(way->RepeatUndrawnSpr, *badgeRing);
   ApplyBadgePicture(way->numberWaySpr, *badgeNumber);
   badgeNumber->color = Color::White().WithAlpha(way->numberWaySpr.color.a);
   if (_shownNumber != way->numberWaySpr.image) {
@@ -242,7 +242,7 @@ void PlayFieldView::LateUpdate(float dt) {
     ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
     handSprite->entity().SetActive(hand->IsShown());
   }
-  const bool waiting = gameView->isAtleastOneWayDrawed() && !gameView->IsWon();
+  const bool waiting = gameView->AnyWayDrawn() && !gameView->IsWon();
   strokeEnd.Show(waiting ? gameView->verticesSelected : nullptr, gameView->levelColorStore->colorWayActive(), dt);
   ShowRefusal(dt);
 }

@@ -102,8 +102,8 @@ PopupInGame* AddInGameOverlay(Entity& view, GameRun& run, PopupManager& popups) 
 void BindInGamePopups(const MainScene& main, GameRun& run) {
   if (!main.popups) return;
   PopupManager* popups = main.popups;
-  main.status->OpenDrawRepeatEvent.Subscribe([popups] { popups->OpenPopup<PopupGuidleDrawRepeatLine>(); });
-  main.status->OpenDrawFollowDirectionEvent.Subscribe([popups] { popups->OpenPopup<PopupGuidleDrawDirection>(); });
+  main.status->OpenDrawRepeatEvent.Subscribe([popups] { popups->OpenPopup<PopupRepeatGuide>(); });
+  main.status->OpenDrawFollowDirectionEvent.Subscribe([popups] { popups->OpenPopup<PopupDirectionGuide>(); });
   main.hintCaller->callWhenNotEnoughHintCount.Subscribe([popups] { popups->OpenPopup<PopupAskByHint>(); });
 
   Entity* holder = main.root->CreateChild("DailyHintGift");

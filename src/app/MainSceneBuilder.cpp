@@ -62,8 +62,8 @@ void BindPlayField(MainScene& s, const PlayBindings& b) {
   st.canNextLevel = &v.canNextLevel;
   st.currentLevelPlaying = &v.currentLevelPlaying;
   st.lastPackIdPlaying = &v.lastPackIdPlaying;
-  st.IsOpenedGuidleDrawFollowDirection = &v.IsOpenedGuidleDrawFollowDirection;
-  st.IsOpenedGuidleDrawRepeat = &v.IsOpenedGuidleDrawRepeat;
+  st.directionGuideShown = &v.directionGuideShown;
+  st.repeatGuideShown = &v.repeatGuideShown;
 
   s.hintCaller->hintCount = &v.hintCount;
   s.hintCaller->gameView = s.gameView;

@@ -54,8 +54,8 @@ struct PersistedValues {
   StringPort currentLevelPlaying{progressStorage, "currentLevelPlaying", ""};
   BoolPort canPreviousLevel{progressStorage, "canPreviousLevel", false};
   BoolPort canNextLevel{progressStorage, "canNextLevel", false};
-  BoolPort IsOpenedGuidleDrawFollowDirection{progressStorage, "IsOpenedGuidleDrawFollowDirection", false};  // one-way guide already shown
-  BoolPort IsOpenedGuidleDrawRepeat{progressStorage, "IsOpenedGuidleDrawRepeat", false};  // repeat guide already shown
+  BoolPort directionGuideShown{progressStorage, "IsOpenedGuidleDrawFollowDirection", false};  // one-way guide already shown
+  BoolPort repeatGuideShown{progressStorage, "IsOpenedGuidleDrawRepeat", false};  // repeat guide already shown
   BoolPort IsNeedShowShareGamePickHint{progressStorage, "IsNeedShowShareGamePickHint", false};
   BoolPort isDoneClickShareGamePickHint{progressStorage, "isDoneClickShareGamePickHint", false};
   IntPort indexStepAskShareGamePickHint{progressStorage, "indexStepAskShareGamePickHint", 0};

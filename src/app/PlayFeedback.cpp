@@ -64,7 +64,7 @@ void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
       {&gv->onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
       {&gv->onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
       {&gv->onWinLevelEvent, {play(sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
-      {&gv->showGuidleDrawFollowDirectionEvent,
+      {&gv->showDirectionGuideEvent,
        {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }, toast("popups.guideDirectionMessage")}},
       {&main.hintCaller->actionCallHint, {play(sounds::kHintChime)}},
       {&main.hintCaller->callWhenNotEnoughHintCount, {play(sounds::kBlocked)}},

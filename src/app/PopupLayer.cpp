@@ -21,6 +21,7 @@
 #include "screens/levels/LevelScreens.h"
 #include "screens/levels/LevelThumbnailMaker.h"
 #include "screens/packs/PackScreens.h"
+#include "screens/ingame/PopupGuides.h"
 #include "screens/popups/PopupEvent.h"
 #include "widgets/common/InterfaceParts.h"
 
@@ -129,8 +130,8 @@ const PopupKind kPopupKinds[] = {
     {"PopupSetting", AddSettings},
     {"PopupDailyChallenge", AddDailyChallenge},
     {"PopupMonthChallenge", AddMonthChallenge},
-    {"PopupGuidleDrawRepeatLine", AddRepeatLineGuide},
-    {"PopupGuidleDrawDirection", AddDirectionGuide},
+    {kRepeatGuideKind, AddRepeatLineGuide},
+    {kDirectionGuideKind, AddDirectionGuide},
     {"PopupAskByHint", AddAskByHint},
     {"PopupShareGamePickHint", AddSharePrompt},
     {"PopupAskUserRateGame", AddRatePrompt},

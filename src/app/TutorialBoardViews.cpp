@@ -53,7 +53,7 @@ void TutorialFieldView::RequiredBindings(BindingCheck& check) const {
 void TutorialFieldView::LateUpdate(float dt) {
   ApplyLine(gameView->lineDrawPath, *liveLine);
   ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
-  const bool waiting = gameView->isAtleastOneWayDrawed() && !gameView->isPassedTutorial && !gameView->isRestarting;
+  const bool waiting = gameView->AnyWayDrawn() && !gameView->isPassedTutorial && !gameView->isRestarting;
   strokeEnd.Show(waiting ? gameView->verticesSelected : nullptr, gameView->levelColorStore->colorWayActive(), dt);
 }
 

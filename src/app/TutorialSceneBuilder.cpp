@@ -196,7 +196,7 @@ void AddTutorialFeedback(Entity& parent, const TutorialBoard& board) {
   // Each connected way plays the next note of the scale, so the stroke climbs as it grows.
   auto connectNote = [f, paths] {
     int drawn = 0;
-    for (const WayTutorial* w : paths->ways) drawn += w->IsDrawed() ? 1 : 0;
+    for (const WayTutorial* w : paths->ways) drawn += w->IsDrawn() ? 1 : 0;
     f.sounds->PlayEffect(f.audio->Clip(sounds::ConnectNoteName(std::max(drawn - 1, 0))));
   };
   GameViewTutorial& gv = *board.gameView;

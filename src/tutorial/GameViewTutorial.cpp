@@ -24,7 +24,7 @@ void GameViewTutorial::OnEnable() {
   lineDrawPath.to = {};
 }
 
-bool GameViewTutorial::isAtleastOneWayDrawed() const { return pathManager->IsAtLeastOneWayIsDrawed(); }
+bool GameViewTutorial::AnyWayDrawn() const { return pathManager->AnyWayDrawn(); }
 
 void GameViewTutorial::SetDisplayLineDrawPath(bool isDisplay) {
   if (lineDrawPath.shown != isDisplay) lineDrawPath.shown = isDisplay;
@@ -78,11 +78,11 @@ Vec2 GameViewTutorial::TouchToBoardPoint(const Touch& finger) const {
   return entity().transform.InverseTransformPoint(cam->targetCamera.ScreenToWorld(finger.screenPosition));
 }
 
-bool GameViewTutorial::StrokeInProgress() const { return verticesSelected && pathManager->IsAtLeastOneWayIsDrawed(); }
+bool GameViewTutorial::StrokeInProgress() const { return verticesSelected && pathManager->AnyWayDrawn(); }
 
 WayTutorial* GameViewTutorial::UndrawnWayToSelected(const LevelVertices& touched) const {
   WayTutorial* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched.id);
-  return w && !w->IsDrawed() ? w : nullptr;
+  return w && !w->IsDrawn() ? w : nullptr;
 }
 
 void GameViewTutorial::OnFingerDown(const Touch& finger) {
@@ -92,7 +92,7 @@ void GameViewTutorial::OnFingerDown(const Touch& finger) {
   const bool stroke = StrokeInProgress();
   if (v && stroke) {
     WayTutorial* w = pathManager->GetWayOf2Vertices(verticesSelected->id, v->id);
-    if (w && !w->IsDrawed()) {
+    if (w && !w->IsDrawn()) {
       DrawWayTo2TouchVertices(*w, *v);
       onWayConnectedEvent.Raise();  // a tap that draws announces the way twice
       return;
@@ -142,21 +142,21 @@ void GameViewTutorial::OnFingerUp(const Touch& finger) {
         return;
       }
     }
-    if (!pathManager->IsAtLeastOneWayIsDrawed()) verticesSelected = nullptr;  // the first way must be dragged
+    if (!pathManager->AnyWayDrawn()) verticesSelected = nullptr;  // the first way must be dragged
   }
   SetDisplayLineDrawPath(false);
 }
 
 void GameViewTutorial::DrawWayTo2TouchVertices(WayTutorial& way, const LevelVertices& nextVert) {
-  if (way.IsDrawed()) return;
-  pathManager->SetIsDrawStatusWay(way, true);
+  if (way.IsDrawn()) return;
+  pathManager->SetDrawn(way, true);
   verticesSelected = &nextVert;
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAtDot(nextVert.id);
   pathManager->RunTouchAnimAtDot(nextVert.id, true);
   lineDrawPath.from = lineDrawPath.to = GameConst::LevelToBoard(nextVert);
   onWayConnectedEvent.Raise();
-  isPassedTutorial = pathManager->AllWayIsDrawed();
+  isPassedTutorial = pathManager->AllWaysDrawn();
   if (isPassedTutorial) {
     tutorialHandView->HideHandHintView();
     HandleWin();

@@ -59,7 +59,7 @@ class GameViewTutorial : public ComponentOf<GameViewTutorial> {
   void OnFingerDown(const Touch& finger);
   void OnFingerUpdate(const Touch& finger);
   void OnFingerUp(const Touch& finger);
-  bool isAtleastOneWayDrawed() const;
+  bool AnyWayDrawn() const;
   void SetDisplayLineDrawPath(bool isDisplay);
   void CloseLevel();
 

@@ -30,7 +30,7 @@ WayTutorial* PathManagerTutorial::GetWayOf2Vertices(const std::string& idVertSta
   WayTutorial* lastDrawn = nullptr;
   for (auto it = ways.rbegin(); it != ways.rend(); ++it) {
     if (!(*it)->IsThisWay(idVertStart, idVertEnd)) continue;
-    if (!(*it)->IsDrawed()) return *it;
+    if (!(*it)->IsDrawn()) return *it;
     if (!lastDrawn) lastDrawn = *it;
   }
   return lastDrawn;
@@ -38,24 +38,24 @@ WayTutorial* PathManagerTutorial::GetWayOf2Vertices(const std::string& idVertSta
 
 bool PathManagerTutorial::HasUndrawnWayFrom(const std::string& idVert) const {
   return std::any_of(ways.begin(), ways.end(), [&](const WayTutorial* w) {
-    if (w->IsDrawed()) return false;
+    if (w->IsDrawn()) return false;
     const LevelEdge& e = w->edge;
     return e.start == idVert || (!e.isLock && e.end == idVert);
   });
 }
 
-void PathManagerTutorial::SetIsDrawStatusWay(WayTutorial& wayF, bool isDrawed) { wayF.SetIsDrawStatusWay(isDrawed); }
+void PathManagerTutorial::SetDrawn(WayTutorial& wayF, bool drawn) { wayF.SetDrawn(drawn); }
 
 void PathManagerTutorial::SetAllWaysNotDraw() {
-  for (WayTutorial* w : ways) w->SetIsDrawStatusWay(false);
+  for (WayTutorial* w : ways) w->SetDrawn(false);
 }
 
-bool PathManagerTutorial::IsAtLeastOneWayIsDrawed() const {
-  return std::any_of(ways.begin(), ways.end(), [](const WayTutorial* w) { return w->IsDrawed(); });
+bool PathManagerTutorial::AnyWayDrawn() const {
+  return std::any_of(ways.begin(), ways.end(), [](const WayTutorial* w) { return w->IsDrawn(); });
 }
 
-bool PathManagerTutorial::AllWayIsDrawed() const {
-  return std::all_of(ways.begin(), ways.end(), [](const WayTutorial* w) { return w->IsDrawed(); });
+bool PathManagerTutorial::AllWaysDrawn() const {
+  return std::all_of(ways.begin(), ways.end(), [](const WayTutorial* w) { return w->IsDrawn(); });
 }
 
 Dot* PathManagerTutorial::LastDotViewOf(const std::string& idVert) const {

@@ -24,11 +24,11 @@ class PathManagerTutorial : public ComponentOf<PathManagerTutorial> {
   // The last undrawn way joining the two dots, else the last drawn one; none for equal ids or when no
   // way matches. Preferring an undrawn copy keeps a level that lists a dot pair twice winnable.
   WayTutorial* GetWayOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd) const;
-  void SetIsDrawStatusWay(WayTutorial& wayF, bool isDrawed);
+  void SetDrawn(WayTutorial& wayF, bool drawn);
   void SetAllWaysNotDraw();
-  bool IsAtLeastOneWayIsDrawed() const;
-  bool IsEmptyWayIsDrawed() const { return !IsAtLeastOneWayIsDrawed(); }
-  bool AllWayIsDrawed() const;
+  bool AnyWayDrawn() const;
+  bool NoWayDrawn() const { return !AnyWayDrawn(); }
+  bool AllWaysDrawn() const;
   // Whether some undrawn way may be drawn from this dot (one-way edges only from their start).
   bool HasUndrawnWayFrom(const std::string& idVert) const;
   // Only one view plays: the dot view of this id on the last way that has one (its start view first).

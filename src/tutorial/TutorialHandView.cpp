@@ -37,7 +37,7 @@ void TutorialHandView::Update(float dt) {
   }
   if (Vec2::Distance(hand.position, _positionsHint.front()) <= kArrival) _positionsHint.erase(_positionsHint.begin());
   if (_positionsHint.empty()) {
-    if (gameView && gameView->isAtleastOneWayDrawed())
+    if (gameView && gameView->AnyWayDrawn())
       FadeHandViewShow(FadeDirection::Out);
     else if (gameView)
       gameView->HintAllStepCurrentLevel();  // back to the first dot, trace again

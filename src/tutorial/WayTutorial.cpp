@@ -17,7 +17,7 @@ void WayTutorial::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Colo
   startDot.Setup(colorDot, kTutorialThemePicture, startPos, edge.start, kNoOrderRise);
   endDot.Setup(colorDot, kTutorialThemePicture, endPos, edge.end, kNoOrderRise);
   IdleDots();
-  isDrawed = false;
+  drawn = false;
   SetColorWay(colorInActive);
   lineRenderer.from = startPos;
   lineRenderer.to = endPos;
@@ -29,11 +29,11 @@ void WayTutorial::SetColorWay(Color color) {
   lineRenderer.endColor = color;
 }
 
-void WayTutorial::RefreshColorWay() { SetColorWay(isDrawed ? colorAcActive : colorInActive); }
+void WayTutorial::RefreshColorWay() { SetColorWay(drawn ? colorAcActive : colorInActive); }
 
-void WayTutorial::SetIsDrawStatusWay(bool _isDrawed) {
-  if (isDrawed == _isDrawed) return;
-  isDrawed = _isDrawed;
+void WayTutorial::SetDrawn(bool value) {
+  if (drawn == value) return;
+  drawn = value;
   RefreshColorWay();
 }
 

@@ -17,7 +17,7 @@ class WayTutorial : public ComponentOf<WayTutorial, ObjPooler> {
   Dot endDot;
   BoardLine lineRenderer;  // its width comes from the template
   LevelEdge edge;
-  bool isDrawed = false;
+  bool drawn = false;
   Color colorDot;
   Color colorInActive;
   Color colorAcActive;
@@ -27,11 +27,11 @@ class WayTutorial : public ComponentOf<WayTutorial, ObjPooler> {
              Color _wayColorActive);
   void SetColorWay(Color color);
   void RefreshColorWay();
-  void SetIsDrawStatusWay(bool _isDrawed);
+  void SetDrawn(bool value);
   // A one-way edge matches only start -> end; a two-way edge either order.
   bool IsThisWay(const std::string& idVertStart, const std::string& idVertEnd) const;
   void IdleDots();
-  bool IsDrawed() const { return isDrawed; }
+  bool IsDrawn() const { return drawn; }
   Dot& StartDot() { return startDot; }
   Dot& EndDot() { return endDot; }
 };

@@ -223,7 +223,7 @@ TEST_F(ComponentsTest, CountdownShowsItsSecondsAndFiresThenHides) {
   text.data = {{Language::English, "Ad in"}};
   auto* view = Add<ViewAutoShowAds>("Countdown");
   auto* label = view->entity().AddComponent<ui::Text>();
-  view->textMeshProUGUI = label;
+  view->label = label;
   view->txtTextData = &text;
   view->_viewAutoShowAdsInstance = &viewHolder;
   int fired = 0;

@@ -131,6 +131,13 @@ TEST(SolveLevel, CountsWrongTurnsAlongTheWay) {
   EXPECT_EQ(flag.deadEnds, 0.5);
   const auto house = SolveLevel(Level({"b>a", "a>d", "d>c", "c>b", "b>d", "d>e", "e>c"}));
   EXPECT_EQ(house.deadEnds, 0.0);
+  // Two triangles joined at a, an arrow in each: no line cuts the figure, the arrows alone make the
+  // wrong turns (a move whose line must first be turned round the other way).
+  const LevelData bowtie = Level({"a>b", "b>c", "c>a!", "a>d", "d>e!", "e>a"});
+  const auto arrows = SolveLevel(bowtie);
+  EXPECT_EQ(arrows.startDots, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_DOUBLE_EQ(arrows.deadEnds, 2.2);
+  ExpectValidStroke(bowtie, arrows);
 }
 
 TEST(ValidatePackFolder, MatchesTheLevelListAgainstTheFiles) {

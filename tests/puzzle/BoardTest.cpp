@@ -60,15 +60,15 @@ TEST_F(BoardTest, RepeatedEdgeNestsItsCopiesAndCountsTheStrokesLeft) {
   // The stroke takes the most recently added undrawn copy; undo takes the last drawn one.
   Way* first = paths->GetWayOf2Vertices("a", "b", false);
   EXPECT_EQ(first, paths->ways[2]);
-  paths->SetIsDrawStatusWay(*first, true);
+  paths->SetDrawn(*first, true);
   EXPECT_EQ(Badges(), (std::vector<int>{2, 2, 2, 0}));
-  paths->SetIsDrawStatusWay(*paths->GetWayOf2Vertices("b", "a", false), true);
-  paths->SetIsDrawStatusWay(*paths->GetWayOf2Vertices("a", "b", false), true);
+  paths->SetDrawn(*paths->GetWayOf2Vertices("b", "a", false), true);
+  paths->SetDrawn(*paths->GetWayOf2Vertices("a", "b", false), true);
   EXPECT_EQ(Badges(), (std::vector<int>{0, 0, 0, 0}));
   // With every copy drawn the lookup gives the last copy, drawn: nothing is left to draw there.
   Way* all = paths->GetWayOf2Vertices("a", "b", false);
   EXPECT_EQ(all, paths->ways[2]);
-  EXPECT_TRUE(all->IsDrawed());
+  EXPECT_TRUE(all->IsDrawn());
   EXPECT_EQ(paths->GetWayOf2Vertices("a", "b", true), paths->ways[2]);
 
   paths->SetAllWaysNotDraw();
@@ -86,9 +86,9 @@ TEST_F(BoardTest, LookupHonoursOneWayEdgesAndRefusesTheSameDot) {
 
 TEST_F(BoardTest, EmptyBoardCountsAsAllDrawn) {
   Board({});
-  EXPECT_TRUE(paths->AllWayIsDrawed());
-  EXPECT_FALSE(paths->IsAtLeastOneWayIsDrawed());
-  EXPECT_TRUE(paths->IsEmptyWayIsDrawed());
+  EXPECT_TRUE(paths->AllWaysDrawn());
+  EXPECT_FALSE(paths->AnyWayDrawn());
+  EXPECT_TRUE(paths->NoWayDrawn());
 }
 
 TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
@@ -96,13 +96,13 @@ TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
   Way& w = *paths->ways[1];
   const int lineOrder = w.lineRenderer.order;
   const int dotOrder = w.startDot.sprBgDot.order;
-  w.SetIsDrawStatusWay(true);
-  w.SetIsDrawStatusWay(true);
+  w.SetDrawn(true);
+  w.SetDrawn(true);
   EXPECT_EQ(w.lineRenderer.startColor, kDrawn);
   EXPECT_FLOAT_EQ(w.lineRenderer.width, w.widthWayRenderer * 0.7f);
   EXPECT_EQ(w.lineRenderer.order, lineOrder + 2);
   EXPECT_EQ(w.startDot.sprBgDot.order, dotOrder + 2);  // the level's edge count
-  w.SetIsDrawStatusWay(false);
+  w.SetDrawn(false);
   EXPECT_EQ(w.lineRenderer.startColor, kIdle);
   EXPECT_EQ(w.lineRenderer.order, lineOrder);
   EXPECT_EQ(w.startDot.sprBgDot.order, dotOrder);
@@ -111,10 +111,10 @@ TEST_F(BoardTest, DrawingAWayRecoloursWidensAndRaisesItOnce) {
 TEST_F(BoardTest, WayReusedFromThePoolStartsUndrawnAtThePlainWidth) {
   Board({Edge("a", "b")});
   Way* used = paths->ways[0];
-  paths->SetIsDrawStatusWay(*used, true);
+  paths->SetDrawn(*used, true);
   Board({Edge("c", "d")});
   ASSERT_EQ(paths->ways[0], used);
-  EXPECT_FALSE(used->IsDrawed());
+  EXPECT_FALSE(used->IsDrawn());
   EXPECT_FLOAT_EQ(used->lineRenderer.width, used->widthWayRenderer);
   EXPECT_EQ(used->lineRenderer.startColor, kIdle);
 }
@@ -139,7 +139,7 @@ TEST_F(BoardTest, TheCopiesOfADotPairShareTheFirstCopysBadgePlace) {
   std::vector<float> places;
   for (const Way* w : paths->ways) {
     EXPECT_EQ(w->RepeatWayTF.position.y, 0);
-    for (const BoardPicture* p : {&w->numberWaySpr, &w->RepeatWaySpr, &w->RepeatWayBGSpr, &w->RepeatNoDrawedSpr})
+    for (const BoardPicture* p : {&w->numberWaySpr, &w->RepeatWaySpr, &w->RepeatWayBGSpr, &w->RepeatUndrawnSpr})
       EXPECT_EQ(p->position, w->RepeatWayTF.position);
     places.push_back(w->RepeatWayTF.position.x);
   }

@@ -328,7 +328,7 @@ TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheB
   EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
   ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());
   for (const Way* way : main.pathManager->ways) {
-    EXPECT_FALSE(way->IsDrawed());
+    EXPECT_FALSE(way->IsDrawn());
     EXPECT_TRUE(way->entity().activeSelf());
     EXPECT_FLOAT_EQ(way->lineRenderer.startColor.a, 1);  // faded in again
   }
@@ -424,7 +424,7 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   const LevelVertices* refused = nullptr;
   for (const LevelVertices& v : level->vertices) {
     const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
-    if (v.id != first.end && (!w || w->IsDrawed())) refused = &v;
+    if (v.id != first.end && (!w || w->IsDrawn())) refused = &v;
   }
   ASSERT_NE(refused, nullptr);
   auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
@@ -540,8 +540,8 @@ TEST_F(MainScreenTest, EveryShippedPacksFirstLevelIsWonFromTheSolversSolution) {
   for (const PackPtr& daily : run.packs.daily.Packs()) packs.push_back(daily);
   ASSERT_EQ(packs.size(), 24u);
   GameView& gv = *main.gameView;
-  run.stores.values.IsOpenedGuidleDrawFollowDirection.SetValue(true);  // the guides were seen: none covers a board
-  run.stores.values.IsOpenedGuidleDrawRepeat.SetValue(true);
+  run.stores.values.directionGuideShown.SetValue(true);  // the guides were seen: none covers a board
+  run.stores.values.repeatGuideShown.SetValue(true);
   run.stores.values.isAlreadyCallRateAndReview.SetValue(true);  // rated: no prompt after the wins either
   int wins = 0;
   const Subscription winsSeen = gv.onWinLevelEvent.Connect([&] { ++wins; });

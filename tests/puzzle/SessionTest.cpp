@@ -209,16 +209,19 @@ TEST_F(SessionTest, EachGuideShowsAfterItsDelayAndIsMarkedShown) {
   runner.Step(2);
   EXPECT_EQ(direction, 1);
   EXPECT_EQ(repeat, 0);
-  EXPECT_TRUE(values.IsOpenedGuidleDrawFollowDirection.Value());
-  EXPECT_FALSE(values.IsOpenedGuidleDrawRepeat.Value());
+  EXPECT_TRUE(values.directionGuideShown.Value());
+  EXPECT_FALSE(values.repeatGuideShown.Value());
   runner.Step(6);  // 0.267 s
   EXPECT_EQ(repeat, 1);
-  EXPECT_TRUE(values.IsOpenedGuidleDrawRepeat.Value());
+  EXPECT_TRUE(values.repeatGuideShown.Value());
+  // A save keeps the flags under their old keys.
+  EXPECT_TRUE(values.progressStorage->GetData<bool>("IsOpenedGuidleDrawFollowDirection", false));
+  EXPECT_TRUE(values.progressStorage->GetData<bool>("IsOpenedGuidleDrawRepeat", false));
   scene.status->TriggerSetup(level);  // both shown: neither comes again
   runner.RunFor(0.5);
   EXPECT_EQ(direction, 1);
   EXPECT_EQ(repeat, 1);
-  values.IsOpenedGuidleDrawRepeat.SetValue(false);
+  values.repeatGuideShown.SetValue(false);
   scene.status->TriggerSetup(level);
   runner.RunFor(0.5);
   EXPECT_EQ(direction, 1);

@@ -133,7 +133,7 @@ TEST_F(InGamePopupsTest, ClosingTheSharePromptMovesTheStepToTheNextFiftyWins) {
 }
 
 TEST_F(InGamePopupsTest, DirectionArrowSlidesAtItsSpeedAndRestartsNearTheEnd) {
-  auto* popup = AddPopup<PopupGuidleDrawDirection>("PopupGuidleDrawDirection");
+  auto* popup = AddPopup<PopupDirectionGuide>(kDirectionGuideKind);
   auto mark = [&](const char* name, Vec2 at) {
     auto* rect = popup->entity().CreateChild(name)->AddComponent<ui::RectTransform>();
     rect->anchoredPosition = at * popup->canvasUnitsPerUnit;

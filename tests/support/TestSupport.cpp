@@ -84,16 +84,22 @@ std::string SimScriptTestName(const fs::path& script) {
   return name;
 }
 
-void ExpectSimOutput(const fs::path& script) {
+void ExpectSimScript(const fs::path& script) {
+  TempDir dir;
   fs::path expectedFile = script;
   expectedFile.replace_extension(".out");
-  const ToolRun run = RunSim(script);
-  ASSERT_EQ(run.exitCode, 0) << script.filename();
+  const ToolRun run = RunSim(script, dir / "err.txt");
+  ASSERT_EQ(run.exitCode, 0) << script.filename() << ":\n" << ReadText(dir / "err.txt");
+  const bool wholeOutput = fs::exists(expectedFile);
+  if (!wholeOutput) {
+    const std::string text = "\n" + ReadText(script);
+    EXPECT_TRUE(text.find("\nexpect") != std::string::npos) << script.filename() << " checks nothing";
+    return;
+  }
   if (const char* update = std::getenv("ONESTROKE_UPDATE_SIM"); update && std::string(update) == "1") {
     std::ofstream(expectedFile) << run.out;
     return;
   }
-  ASSERT_TRUE(fs::exists(expectedFile)) << expectedFile;
   EXPECT_EQ(run.out, ReadText(expectedFile)) << script.filename();
 }
 

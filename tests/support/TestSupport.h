@@ -61,8 +61,10 @@ ToolRun RunSim(const std::filesystem::path& script, const std::filesystem::path&
 std::vector<std::filesystem::path> SimScripts(const std::filesystem::path& folder);
 // A test name for a script: its file name without extension, other characters than letters and digits as '_'.
 std::string SimScriptTestName(const std::filesystem::path& script);
-// Runs `script` and compares its output with the .out file beside it; with ONESTROKE_UPDATE_SIM=1 the
-// .out file is rewritten instead. Failures are reported through GoogleTest.
-void ExpectSimOutput(const std::filesystem::path& script);
+// Runs `script`, whose expectation lines must all hold (exit 0). A script with an .out file beside it
+// (one whose printed lines are themselves the subject) must also print exactly that; with
+// ONESTROKE_UPDATE_SIM=1 the .out file is rewritten instead. A script with neither checks nothing and
+// fails. Failures are reported through GoogleTest.
+void ExpectSimScript(const std::filesystem::path& script);
 
 }  // namespace onestroke::test

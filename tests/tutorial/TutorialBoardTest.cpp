@@ -64,7 +64,7 @@ class TutorialBoardTest : public ::testing::Test {
   void Tap(const char* dot) { Drag({dot}); }
   std::string Drawn() {
     std::string drawn;
-    for (const WayTutorial* w : board.pathManager->ways) drawn += w->IsDrawed() ? '1' : '0';
+    for (const WayTutorial* w : board.pathManager->ways) drawn += w->IsDrawn() ? '1' : '0';
     return drawn;
   }
   std::string Selected() { return gv().verticesSelected ? gv().verticesSelected->id : "-"; }

@@ -13,7 +13,7 @@ namespace {
 
 class TutorialScript : public ::testing::TestWithParam<std::filesystem::path> {};
 
-TEST_P(TutorialScript, PrintsItsExpectedOutput) { test::ExpectSimOutput(GetParam()); }
+TEST_P(TutorialScript, MeetsItsExpectations) { test::ExpectSimScript(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TutorialScript,
                          ::testing::ValuesIn(test::SimScripts(test::FixturesDir() / "sim/tutorial")),

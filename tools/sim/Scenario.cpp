@@ -110,7 +110,11 @@ nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec
 
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
                    std::function<void(const std::string&)> out, ServiceAddresses services)
-    : _out(std::move(out)),
+    : _print(std::move(out)),
+      _out([this](const std::string& line) {
+        _expectations.Printed(line);
+        _print(line);
+      }),
       _clock(clock),
       _scriptDir(std::move(scriptDir)),
       _contentDir(contentDir),
@@ -188,7 +192,7 @@ void Scenario::SubscribePlayFieldEvents() {
   gv.onWayConnectedEvent.Subscribe(print("onWayConnectedEvent"));
   gv.onWinLevelEvent.Subscribe(print("onWinLevelEvent"));
   gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
-  gv.showGuidleDrawFollowDirectionEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));
+  gv.showDirectionGuideEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));  // the name scripts know
   gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
   gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
     _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
@@ -214,6 +218,13 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   const Words w = SplitWords(line);
   if (w.empty()) return std::nullopt;
   const std::string& c = w[0];
+  if (ScenarioExpectations::IsExpectation(c)) {
+    const std::string rest = line.substr(line.find(c) + c.size());
+    auto outcome = _expectations.Check(c, rest, [this] { return State(); });
+    if (outcome.failure) _failures.push_back(*outcome.failure);
+    return outcome.badLine;
+  }
+  _expectations.CommandRan();
   auto noArgs = [&](auto action) -> std::optional<std::string> {
     if (w.size() != 1) return Arity(c, "no arguments");
     action();
@@ -239,7 +250,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   if (c == "reload") return noArgs([&] { _session->ReloadLevel(); });
   if (c == "open-last") return noArgs([&] { _session->ReLoadLastLevelOfPackModeUserPlaying(); });
   if (c == "auto") return noArgs([&] { _scene.gameView->PlayGameAuto(); });
-  if (c == "state") return noArgs([&] { _out(State().dump()); });
+  if (c == "state") return noArgs([&] { _print(State().dump()); });
   if (c == "screenshot") return Screenshot(w);
   if (c == "key") return Key(w);
   if (c == "tutorial") return Tutorial(w);
@@ -486,7 +497,7 @@ nlohmann::ordered_json Scenario::State() const {
   json ways = json::array();
   for (const Way* w : _scene.pathManager->ways) {
     const int badge = w->BadgeNumber();
-    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()},
+    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()},
                     {"badge", badge > 0 ? json(badge) : json(nullptr)}});
   }
   json hintsUsed = json::array();

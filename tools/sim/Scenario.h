@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "app/TutorialSceneBuilder.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/sdl/SdlRenderBackend.h"
+#include "sim/ScenarioExpect.h"
 #include "Tool.h"
 
 namespace onestroke::tool {
@@ -38,8 +40,11 @@ class Scenario {
   // Saves the storages, as the game does when it pauses.
   ~Scenario();
 
-  // Runs one script line; the error text of a bad line, none when it ran.
+  // Runs one script line; the error text of a bad line, none when it ran. An expectation that does not
+  // hold is not a bad line: it is kept for TakeFailures.
   std::optional<std::string> Run(const std::string& line);
+  // The expectations that did not hold since the last call, one text each.
+  std::vector<std::string> TakeFailures() { return std::exchange(_failures, {}); }
   nlohmann::ordered_json State() const;
 
   // For the capture tools: the running game, its shared objects and the play field's scene.
@@ -116,7 +121,10 @@ class Scenario {
   void SubscribePopupEvents();
   void AddScreensState(nlohmann::ordered_json& state) const;
 
-  std::function<void(const std::string&)> _out;
+  std::function<void(const std::string&)> _print;  // the caller's output
+  std::function<void(const std::string&)> _out;    // every printed line but the state object, seen by the expectations
+  ScenarioExpectations _expectations;
+  std::vector<std::string> _failures;
   FixedClock& _clock;
   std::filesystem::path _scriptDir;
   std::filesystem::path _contentDir;

@@ -301,7 +301,7 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
       state["nextHint"] = ask->txtNextHint ? ask->txtNextHint->text : std::string();
     if (auto* alert = dynamic_cast<PopupAlertMessage*>(popup))
       state["alert"] = alert->contentText ? alert->contentText->text : std::string();
-    if (auto* guide = dynamic_cast<PopupGuidleDrawDirection*>(popup)) {
+    if (auto* guide = dynamic_cast<PopupDirectionGuide*>(popup)) {
       const Vec2 at = guide->ArrowPosition();
       state["guideArrow"] = {std::round(at.x * 1000) / 1000, std::round(at.y * 1000) / 1000};
     }

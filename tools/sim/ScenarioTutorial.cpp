@@ -61,7 +61,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
   const GameViewTutorial& gv = *_tutorial.board.gameView;
   json ways = json::array();
   for (const WayTutorial* w : _tutorial.board.pathManager->ways)
-    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()}});
+    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
   const TutorialHandView& hand = *_tutorial.board.hand;
   return {
       {"tutorial", true},

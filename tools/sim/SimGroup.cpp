@@ -47,6 +47,9 @@ constexpr const char* kSimUsage =
     "  network on|off       the device reports the network reachable or not (the rating prompt asks it)\n"
     "  alert [TEXT]         open the message popup, with TEXT stored as its message first\n"
     "  win-day DAY [LAST]   record the daily challenge of DAY (every day from DAY to LAST) as won\n"
+    "  expect PATH VALUE    the state's field at PATH (\"ways.0.drawn\") matches VALUE (JSON), or is absent\n"
+    "  expect-event JSON | expect-no-event JSON   a line printed since the previous expectations holds\n"
+    "                       JSON's fields (or none does); a failed expectation is told and the exit code is 1\n"
     "  state                print the board, the showing popups and the pressable buttons as one JSON object;\n"
     "                       with the theme picker open also \"themes\" ([{\"id\", \"active\"}]) and \"dotTheme\"\n"
     "                       (the theme the board's dots are drawn from), with the settings open \"settings\"\n"
@@ -82,13 +85,18 @@ constexpr const char* kSimUsage =
 
 int RunScriptLines(Scenario& scenario, std::istream& script, const std::string& scriptName) {
   std::string line;
+  bool failed = false;
   for (int number = 1; std::getline(script, line); ++number) {
     if (auto error = scenario.Run(line)) {
       std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), number, error->c_str());
       return kUsage;
     }
+    for (const std::string& failure : scenario.TakeFailures()) {
+      std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), number, failure.c_str());
+      failed = true;
+    }
   }
-  return kOk;
+  return failed ? kFinding : kOk;
 }
 
 int WithScenario(const Command& command, DateTime now, const std::filesystem::path& scriptDir, bool printEvents,

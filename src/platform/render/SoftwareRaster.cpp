@@ -52,6 +52,8 @@ void OverRow(uint32_t* dst, const uint32_t* src, int count) {
   };
   for (; i + 4 <= count; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    // Four clear texels leave the row as it is (the empty parts of a picture).
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i low = scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
     const __m128i high = scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
@@ -61,10 +63,54 @@ void OverRow(uint32_t* dst, const uint32_t* src, int count) {
   for (; i < count; ++i) dst[i] = Over(dst[i], src[i]);
 }
 
+// `Over` of one premultiplied colour along a row (a translucent fill such as a popup's backdrop), four
+// pixels at a time where SSE2 is there, the same arithmetic to the bit.
+void OverFlatRow(uint32_t* dst, int count, uint32_t src) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - (src >> 24)));
+  const __m128i add = _mm_set1_epi32(static_cast<int>(src));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), 8);
+    const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(add, _mm_packus_epi16(low, high)));
+  }
+#endif
+  for (; i < count; ++i) dst[i] = Over(dst[i], src);
+}
+
 // A texel (premultiplied) times per-channel 0..256 factors.
 inline uint32_t Modulate(uint32_t texel, uint32_t fa, uint32_t fr, uint32_t fg, uint32_t fb) {
   return Pack(((texel >> 24) * fa + 128) >> 8, (((texel >> 16) & 0xFF) * fr + 128) >> 8,
               (((texel >> 8) & 0xFF) * fg + 128) >> 8, ((texel & 0xFF) * fb + 128) >> 8);
+}
+
+// `Over` of texels times per-channel 0..256 factors (`Modulate`) along a row, four pixels at a time where
+// SSE2 is there, the same arithmetic to the bit: a tinted picture needs no tinted copy.
+void OverTintedRow(uint32_t* dst, const uint32_t* src, int count, uint32_t fa, uint32_t fr, uint32_t fg, uint32_t fb) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  const auto s16 = [](uint32_t v) { return static_cast<short>(v); };
+  const __m128i factors = _mm_set_epi16(s16(fa), s16(fr), s16(fg), s16(fb), s16(fa), s16(fr), s16(fg), s16(fb));
+  const auto blend = [&](__m128i dst16, __m128i src16) {
+    const __m128i tinted = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(src16, factors), half), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(tinted, _mm_srli_epi16(_mm_mullo_epi16(dst16, _mm_sub_epi16(full, alpha)), 8));
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+    const __m128i high = blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i)
+    if (src[i] != 0) dst[i] = Over(dst[i], Modulate(src[i], fa, fr, fg, fb));
 }
 
 inline uint32_t Premultiplied(Color c) {
@@ -272,23 +318,21 @@ void SoftwareRaster::BlitLevel(const RasterTexture::Level& level, int x, int y, 
   const uint32_t fa = factor(tint.a), fr = factor(tint.r) * fa >> 8, fg = factor(tint.g) * fa >> 8,
                  fb = factor(tint.b) * fa >> 8;
   if (fa == 0) return;
-  const uint32_t* texels = level.texels.data();
-  if (!(fa == 256 && fr == 256 && fg == 256 && fb == 256)) {
-    const uint32_t key = (std::min(fa, 255u) << 24) | (std::min(fr, 255u) << 16) | (std::min(fg, 255u) << 8) |
-                         std::min(fb, 255u);
-    if (level.tintedWith != key || level.tinted.size() != level.texels.size()) {
-      level.tinted.resize(level.texels.size());
-      for (size_t i = 0; i < level.texels.size(); ++i) level.tinted[i] = Modulate(level.texels[i], fa, fr, fg, fb);
-      level.tintedWith = key;
-    }
-    texels = level.tinted.data();
-  }
+  const bool plain = fa == 256 && fr == 256 && fg == 256 && fb == 256;
   const int x0 = std::max(x, _clip.x), x1 = std::min(x + level.width, _clip.x + _clip.width);
   const int y0 = std::max(y, _clip.y), y1 = std::min(y + level.height, _clip.y + _clip.height);
   if (x1 <= x0) return;
+  // An opaque picture untinted covers what is under it: copied, not blended.
+  const bool copy = plain && level.Opaque();
   for (int row = y0; row < y1; ++row) {
-    const uint32_t* src = texels + static_cast<size_t>(row - y) * level.width + (x0 - x);
-    OverRow(_pixels + static_cast<size_t>(row) * _pitch + x0, src, x1 - x0);
+    const uint32_t* src = level.texels.data() + static_cast<size_t>(row - y) * level.width + (x0 - x);
+    uint32_t* dst = _pixels + static_cast<size_t>(row) * _pitch + x0;
+    if (copy)
+      std::copy(src, src + (x1 - x0), dst);
+    else if (plain)
+      OverRow(dst, src, x1 - x0);
+    else
+      OverTintedRow(dst, src, x1 - x0, fa, fr, fg, fb);
   }
 }
 
@@ -366,7 +410,7 @@ void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a
       if ((flat >> 24) == 255)
         FillRow(row + xStart, xEnd - xStart, flat);
       else
-        for (int x = xStart; x < xEnd; ++x) row[x] = Over(row[x], flat);
+        OverFlatRow(row + xStart, xEnd - xStart, flat);
       continue;
     }
     const float px = static_cast<float>(xStart) + 0.5f;

@@ -5,6 +5,7 @@
 // The buffer holds premultiplied ARGB8888 (0xAARRGGBB) and every draw blends "over" it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,9 +31,13 @@ class RasterTexture {
   struct Level {
     int width = 0, height = 0;
     std::vector<uint32_t> texels;
-    // The texels times the last tint they were blitted with (pictures of one colour repeat it).
-    mutable std::vector<uint32_t> tinted;
-    mutable uint32_t tintedWith = 0;  // premultiplied tint factors packed, 0: none yet
+    // Every texel at full alpha (looked at once, on first use: the texels are filled before).
+    bool Opaque() const {
+      if (opaqueState < 0)
+        opaqueState = std::all_of(texels.begin(), texels.end(), [](uint32_t t) { return (t >> 24) == 255; }) ? 1 : 0;
+      return opaqueState == 1;
+    }
+    mutable int opaqueState = -1;  // -1: not looked at yet
     static Level Blank(int w, int h) {
       Level level;
       level.width = w;

@@ -103,18 +103,18 @@ Way* PathManager::GetWayOf2Vertices(const std::string& idVertStart, const std::s
   const std::vector<Way*> matching = wayListOf2Vertices(idVertStart, idVertEnd);
   if (matching.empty()) return nullptr;
   for (auto it = matching.rbegin(); it != matching.rend(); ++it)
-    if ((*it)->IsDrawed() == isPriorityDrawnFirst) return *it;
+    if ((*it)->IsDrawn() == isPriorityDrawnFirst) return *it;
   return matching.back();
 }
 
-void PathManager::SetIsDrawStatusWay(Way& wayF, bool isDrawed) {
-  wayF.SetIsDrawStatusWay(isDrawed);
+void PathManager::SetDrawn(Way& wayF, bool drawn) {
+  wayF.SetDrawn(drawn);
   UpdateCountRepeatWayNotDraw(wayF);
 }
 
 int PathManager::countSameWaysNotYetDraw(const Way& _way) const {
   const auto same = wayListOf2Vertices(_way.edge.start, _way.edge.end);
-  return static_cast<int>(std::count_if(same.begin(), same.end(), [](const Way* w) { return !w->IsDrawed(); }));
+  return static_cast<int>(std::count_if(same.begin(), same.end(), [](const Way* w) { return !w->IsDrawn(); }));
 }
 
 void PathManager::UpdateCountRepeatWayNotDraw(const Way& wayF) {
@@ -125,17 +125,17 @@ void PathManager::UpdateCountRepeatWayNotDraw(const Way& wayF) {
 
 void PathManager::SetAllWaysNotDraw() {
   for (Way* w : ways) {
-    w->SetIsDrawStatusWay(false);
+    w->SetDrawn(false);
     UpdateCountRepeatWayNotDraw(*w);
   }
 }
 
-bool PathManager::IsAtLeastOneWayIsDrawed() const {
-  return std::any_of(ways.begin(), ways.end(), [](const Way* w) { return w->IsDrawed(); });
+bool PathManager::AnyWayDrawn() const {
+  return std::any_of(ways.begin(), ways.end(), [](const Way* w) { return w->IsDrawn(); });
 }
 
-bool PathManager::AllWayIsDrawed() const {
-  return std::all_of(ways.begin(), ways.end(), [](const Way* w) { return w->IsDrawed(); });
+bool PathManager::AllWaysDrawn() const {
+  return std::all_of(ways.begin(), ways.end(), [](const Way* w) { return w->IsDrawn(); });
 }
 
 Dot* PathManager::DotViewOf(Way& w, const std::string& idVert) {

@@ -34,13 +34,13 @@ class PathManager : public ComponentOf<PathManager> {
   int dotThemeIndex(const std::string& vert);
   std::vector<Way*> wayListOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd) const;
   Way* GetWayOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd, bool isPriorityDrawnFirst) const;
-  void SetIsDrawStatusWay(Way& wayF, bool isDrawed);
+  void SetDrawn(Way& wayF, bool drawn);
   int countSameWaysNotYetDraw(const Way& _way) const;
   void UpdateCountRepeatWayNotDraw(const Way& wayF);
   void SetAllWaysNotDraw();
-  bool IsAtLeastOneWayIsDrawed() const;
-  bool AllWayIsDrawed() const;
-  bool IsEmptyWayIsDrawed() const { return !IsAtLeastOneWayIsDrawed(); }
+  bool AnyWayDrawn() const;
+  bool AllWaysDrawn() const;
+  bool NoWayDrawn() const { return !AnyWayDrawn(); }
   void RunTouchAnimAtDot(const std::string& idVert, bool isLoop);
   void RunTouchAnimAllDots(const std::vector<std::string>& idVerts, bool isLoop);
   void RunConnectedAnimAtDot(const std::string& idVert);

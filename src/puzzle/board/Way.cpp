@@ -35,7 +35,7 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
   endDot.Setup(colorDot, edge.endDotThemeIndex, endPos, edge.end, _deltaOrderAdd);
   appendOrderLayer = 2;
   scaleWidthDrawLine = _scaleWidthDrawLine;
-  isDrawed = false;
+  drawn = false;
   SetColorWay(colorInActive);
   lineRenderer.from = startPos;
   lineRenderer.to = endPos;
@@ -54,7 +54,7 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
     if (showBadge) {
       numberWaySpr.image = edge.repeat - 1;
       PlaceBadge(Vec2::Lerp(startPos, endPos, kBadgeAt));
-      for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatNoDrawedSpr}) {
+      for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatUndrawnSpr}) {
         p->color = p->color.WithAlpha(1);
         p->shown = true;
       }
@@ -67,12 +67,12 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
 
 void Way::PlaceBadge(Vec2 at) {
   RepeatWayTF.position = at;
-  for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatNoDrawedSpr}) p->position = at;
+  for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatUndrawnSpr}) p->position = at;
 }
 
-void Way::SetIsDrawStatusWay(bool _isDrawed) {
-  if (isDrawed == _isDrawed) return;
-  isDrawed = _isDrawed;
+void Way::SetDrawn(bool value) {
+  if (drawn == value) return;
+  drawn = value;
   RefreshColorWay();
   TakeWayDrewToAboveDisplay();
 }
@@ -80,13 +80,13 @@ void Way::SetIsDrawStatusWay(bool _isDrawed) {
 void Way::SetColorWay(Color color) {
   lineRenderer.startColor = color;
   lineRenderer.endColor = color;
-  lineRenderer.width = isDrawed ? widthWayRenderer * scaleWidthDrawLine : widthWayRenderer;
+  lineRenderer.width = drawn ? widthWayRenderer * scaleWidthDrawLine : widthWayRenderer;
 }
 
-void Way::RefreshColorWay() { SetColorWay(isDrawed ? colorAcActive : colorInActive); }
+void Way::RefreshColorWay() { SetColorWay(drawn ? colorAcActive : colorInActive); }
 
 void Way::TakeWayDrewToAboveDisplay() {
-  if (isDrawed) {
+  if (drawn) {
     SetOrderLayerDotWays(appendOrderLayer);
     startDot.IncreaseOrderLayerDot();
     endDot.IncreaseOrderLayerDot();
@@ -103,7 +103,7 @@ void Way::SetOrderLayerDotWays(int _appendOrder) {
   if (!hasRepeatBadge) return;
   RepeatWaySpr.order = RepeatWaySprOrderLayer + _appendOrder;
   RepeatWayBGSpr.order = RepeatWayBGSprOrderLayer + _appendOrder;
-  RepeatNoDrawedSpr.order = RepeatNoDrawedSprOrderLayer + _appendOrder;
+  RepeatUndrawnSpr.order = RepeatUndrawnSprOrderLayer + _appendOrder;
   numberWaySpr.order = numberWaySprOrderLayer + _appendOrder;
 }
 
@@ -190,7 +190,7 @@ void Way::ApplyFade(float t, bool fadeIn) {
     if (arrowTF.shown) arrowTF.color.a = alpha;
   }
   if (edge.repeat > 1 && hasRepeatBadge) {
-    for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatNoDrawedSpr}) {
+    for (BoardPicture* p : {&numberWaySpr, &RepeatWaySpr, &RepeatWayBGSpr, &RepeatUndrawnSpr}) {
       if (fadeIn) p->shown = t >= kShowExtrasFrom;
       if (p->shown) p->color.a = alpha;
     }

@@ -26,15 +26,15 @@ class Way : public ComponentOf<Way, ObjPooler> {
   int RepeatWaySprOrderLayer = 5;
   BoardPicture RepeatWayBGSpr;
   int RepeatWayBGSprOrderLayer = 4;
-  BoardPicture RepeatNoDrawedSpr;
-  int RepeatNoDrawedSprOrderLayer = 6;
+  BoardPicture RepeatUndrawnSpr;
+  int RepeatUndrawnSprOrderLayer = 6;
   int numberWaySprOrderLayer = 7;
   float widthWayRenderer = 0.14f;       // board units, while not drawn
   float totalTimeAnimLoadNewLevel = 1;  // seconds of the fade-in and of the fade-out
   float arrowSpeed = 0.25f;             // board units per second
 
   LevelEdge edge;
-  bool isDrawed = false;
+  bool drawn = false;
   Color colorDot;
   Color colorInActive;
   Color colorAcActive;
@@ -48,8 +48,8 @@ class Way : public ComponentOf<Way, ObjPooler> {
              Color _wayColorActive, float _scaleWidthDrawLine, int _deltaOrderAdd);
   // Moves the badge and its pictures to `at`: the copies of one dot pair share the first copy's place.
   void PlaceBadge(Vec2 at);
-  void SetIsDrawStatusWay(bool _isDrawed);
-  bool IsDrawed() const { return isDrawed; }
+  void SetDrawn(bool value);
+  bool IsDrawn() const { return drawn; }
   Dot& StartDot() { return startDot; }
   Dot& EndDot() { return endDot; }
   void SetColorWay(Color color);

@@ -57,7 +57,7 @@ void LevelColorStore::GenerateLevelColorByIndex(int index, bool isModeDarkNeedUs
 // The derived colours are set before the saved ones, so that listeners of the saved colours'
 // change events already read the new drawn-way and live-line colours.
 void LevelColorStore::SetLevelColorsTheme(Color _colorDot, Color _wayInActive) {
-  _colorWayDrawed = DrawnWayColor(_colorDot);
+  _colorWayDrawn = DrawnWayColor(_colorDot);
   _colorDrawLineTouchUpdate = LiveLineColor(_colorDot);
   currColorDot.SetValue(_colorDot);
   colorwayInActive.SetValue(_wayInActive);

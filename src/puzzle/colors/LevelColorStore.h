@@ -36,7 +36,7 @@ class LevelColorStore {
 
   Color colorDot() const { return currColorDot.Value(); }
   Color colorWayInActive() const { return colorwayInActive.Value(); }
-  Color colorWayActive() const { return _colorWayDrawed; }
+  Color colorWayActive() const { return _colorWayDrawn; }
   Color ColorLineTouchUpdate() const { return _colorDrawLineTouchUpdate; }
 
   std::vector<Color> colorDots;
@@ -54,7 +54,7 @@ class LevelColorStore {
   bool HasColors(bool dark) const;
 
   Color _colorDrawLineTouchUpdate;
-  Color _colorWayDrawed;
+  Color _colorWayDrawn;
   int _indexColorDotGenerate = 0;
   int _indexColorWayInActiveGenerate = 0;
   RandomIndex _random;

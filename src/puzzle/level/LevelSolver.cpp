@@ -5,19 +5,22 @@
 // without search: the remaining edges form one stroke from the current dot to some end dot iff they
 // are connected with the current dot and their two-way edges can be given directions so that every dot
 // is left as often as it is entered, except the start (one more exit) and the end (one more entry).
-// The end is forced by degree parity; the directions are a small max-flow problem (each two-way copy
-// turned round moves two units of imbalance along it). A winning stroke is then followed greedily, and
-// the wrong turns met on the way are the moves into positions that fail the test. Positions already
-// decided are kept in hash sets (Zobrist hashes of the counts).
+// The end is forced by degree parity; for a start dot the directions are a small max-flow problem (each
+// two-way copy turned round moves two units of imbalance along it).
+//
+// A winning stroke is then followed Fleury-style, keeping one such choice of directions up to date,
+// and each move out of the current dot is judged on its own: a copy already directed along the move
+// leaves the directions valid, so only connectivity can fail (a last copy whose removal cuts the dot
+// off from the rest); a copy directed against it needs a directed path back from the dot to its far end
+// to turn round, and such a path also keeps the two connected. Each test is one graph search, not a new
+// max flow. The wrong turns met on the way are the moves that fail it.
 #include "puzzle/level/LevelSolver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <random>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace onestroke {
 namespace {
@@ -59,14 +62,6 @@ class Search {
       _adjacent[static_cast<size_t>(k.a)].push_back({static_cast<int>(c), k.b});
       if (!k.oneWay) _adjacent[static_cast<size_t>(k.b)].push_back({static_cast<int>(c), k.a});
     }
-    std::mt19937_64 random(0x5eed);
-    int maxCopies = 0;
-    for (const auto& k : _classes) maxCopies = std::max(maxCopies, k.copies);
-    _countKeys.assign(_classes.size(), std::vector<uint64_t>(static_cast<size_t>(maxCopies) + 1));
-    for (auto& keys : _countKeys)
-      for (auto& key : keys) key = random();
-    _dotKeys.resize(static_cast<size_t>(_dotCount));
-    for (auto& key : _dotKeys) key = random();
     Reset();
   }
 
@@ -80,51 +75,54 @@ class Search {
 
   void Reset() {
     _left.clear();
-    _hash = 0;
     _remaining = 0;
-    for (size_t c = 0; c < _classes.size(); ++c) {
-      _left.push_back(_classes[c].copies);
-      _hash ^= _countKeys[c][static_cast<size_t>(_classes[c].copies)];
-      _remaining += _classes[c].copies;
+    for (const auto& k : _classes) {
+      _left.push_back(k.copies);
+      _remaining += k.copies;
     }
   }
 
   // Can the remaining edges be drawn in one stroke from `dot`?
   bool Winnable(int dot) {
     if (_remaining == 0) return true;
-    const uint64_t key = _hash ^ _dotKeys[static_cast<size_t>(dot)];
-    if (_won.count(key)) return true;
-    if (_lost.count(key)) return false;
     ++_states;
-    const bool win = OneStrokeFrom(dot);
-    (win ? _won : _lost).insert(key);
-    return win;
+    return OneStrokeFrom(dot);
   }
 
   // Follows one winning stroke from `dot` (which must be winnable), counting wrong turns on the way.
   int WalkWinningStroke(int dot, std::vector<SolutionStep>* steps) {
+    OneStrokeFrom(dot);
+    TakeDirections();
+    _mark.assign(static_cast<size_t>(_dotCount), 0);
+    _markBack.assign(static_cast<size_t>(_dotCount), 0);
+    _markRound = 0;
+    _via.resize(static_cast<size_t>(_dotCount));
+    _degree.assign(static_cast<size_t>(_dotCount), 0);
+    for (size_t c = 0; c < _classes.size(); ++c) {
+      _degree[static_cast<size_t>(_classes[c].a)] += _left[c];
+      _degree[static_cast<size_t>(_classes[c].b)] += _left[c];
+    }
     int wrongTurns = 0;
     std::vector<int> used(_classes.size(), 0);
     while (_remaining > 0) {
       int next = -1;
-      for (const auto& move : _adjacent[static_cast<size_t>(dot)]) {
-        if (_left[static_cast<size_t>(move.edgeClass)] == 0) continue;
-        Take(move.edgeClass);
-        const bool win = Winnable(move.to);
-        Give(move.edgeClass);
-        if (!win)
+      const auto& moves = _adjacent[static_cast<size_t>(dot)];
+      for (size_t i = 0; i < moves.size(); ++i) {
+        if (_left[static_cast<size_t>(moves[i].edgeClass)] == 0) continue;
+        ++_states;
+        if (!MoveKeepsWinnable(dot, moves[i]))
           ++wrongTurns;
         else if (next < 0)
-          next = static_cast<int>(&move - _adjacent[static_cast<size_t>(dot)].data());
+          next = static_cast<int>(i);
       }
       if (next < 0) break;  // not reached: a winnable position always has a winning move
-      const Move move = _adjacent[static_cast<size_t>(dot)][static_cast<size_t>(next)];
+      const Move move = moves[static_cast<size_t>(next)];
       const auto& k = _classes[static_cast<size_t>(move.edgeClass)];
       if (steps) {
         const int edgeIndex = k.edgeIndices[static_cast<size_t>(used[static_cast<size_t>(move.edgeClass)]++)];
         steps->push_back({edgeIndex, IndexOf(_level.edges[static_cast<size_t>(edgeIndex)].start) == dot});
       }
-      Take(move.edgeClass);
+      MakeMove(dot, move);
       dot = move.to;
     }
     Reset();
@@ -138,19 +136,104 @@ class Search {
     return -1;
   }
 
-  void Take(int c) {
-    auto& left = _left[static_cast<size_t>(c)];
-    _hash ^= _countKeys[static_cast<size_t>(c)][static_cast<size_t>(left)];
-    --left;
-    _hash ^= _countKeys[static_cast<size_t>(c)][static_cast<size_t>(left)];
-    --_remaining;
+  // Copies of class `c` directed from `from` in the current choice of directions.
+  int DirectedFrom(int c, int from) const {
+    const auto& k = _classes[static_cast<size_t>(c)];
+    return from == k.a ? _forward[static_cast<size_t>(c)] : _left[static_cast<size_t>(c)] - _forward[static_cast<size_t>(c)];
   }
-  void Give(int c) {
-    auto& left = _left[static_cast<size_t>(c)];
-    _hash ^= _countKeys[static_cast<size_t>(c)][static_cast<size_t>(left)];
-    ++left;
-    _hash ^= _countKeys[static_cast<size_t>(c)][static_cast<size_t>(left)];
-    ++_remaining;
+  // Turns one copy of two-way class `c` round so that it runs towards its dot `to`.
+  void TurnTowards(int c, int to) { _forward[static_cast<size_t>(c)] += to == _classes[static_cast<size_t>(c)].b ? 1 : -1; }
+
+  // Directions from the max flow just run by OneStrokeFrom: a two-way class keeps a -> b for the copies
+  // the flow did not turn round; one-way copies run a -> b.
+  void TakeDirections() {
+    _forward = _left;
+    for (size_t c = 0; c < _classes.size(); ++c)
+      if (_classArc[c] >= 0) _forward[c] = _arcs[static_cast<size_t>(_classArc[c])].capacity;
+  }
+
+  // Whether the position after drawing `move` from `dot` can still be won, the current one being winnable.
+  bool MoveKeepsWinnable(int dot, const Move& move) {
+    const int c = move.edgeClass;
+    if (DirectedFrom(c, dot) > 0)
+      return _left[static_cast<size_t>(c)] > 1 || _degree[static_cast<size_t>(dot)] == 1 ||
+             ConnectedWithout(dot, move.to, c);
+    return HasTurnablePath(dot, move.to);
+  }
+
+  void MakeMove(int dot, const Move& move) {
+    const int c = move.edgeClass;
+    if (DirectedFrom(c, dot) == 0) {
+      // Turn the copies along a path from `dot` back to the far end, then this copy runs dot -> far end.
+      FindTurnablePath(dot, move.to);
+      for (int v = move.to; v != dot; v = _via[static_cast<size_t>(v)].to)
+        TurnTowards(_via[static_cast<size_t>(v)].edgeClass, _via[static_cast<size_t>(v)].to);
+      TurnTowards(c, move.to);
+    }
+    if (dot == _classes[static_cast<size_t>(c)].a) --_forward[static_cast<size_t>(c)];
+    --_left[static_cast<size_t>(c)];
+    --_remaining;
+    --_degree[static_cast<size_t>(dot)];
+    --_degree[static_cast<size_t>(move.to)];
+  }
+
+  // Whether `from` and `to` stay joined by the remaining edges other than class `without`.
+  bool ConnectedWithout(int from, int to, int without) {
+    return Meet(from, to, [&](int, int c) { return c != without && _left[static_cast<size_t>(c)] > 0; });
+  }
+
+  // A copy of class `c` that a path turned round may use from `from`: two-way, directed from there.
+  bool Turnable(int from, int c) const { return !_classes[static_cast<size_t>(c)].oneWay && DirectedFrom(c, from) > 0; }
+
+  // Whether a path from `from` to `to` runs along turnable copies (turning it round moves one exit from
+  // `from` to `to`), searched from both ends at once.
+  bool HasTurnablePath(int from, int to) {
+    return Meet(from, to, [&](int v, int c) { return Turnable(v, c); });
+  }
+
+  // The same path, kept in `_via` backwards from `to`.
+  bool FindTurnablePath(int from, int to) {
+    ++_markRound;
+    _queue.assign(1, from);
+    _mark[static_cast<size_t>(from)] = _markRound;
+    for (size_t head = 0; head < _queue.size(); ++head) {
+      const int v = _queue[head];
+      for (const auto& m : _touching[static_cast<size_t>(v)]) {
+        if (_mark[static_cast<size_t>(m.to)] == _markRound || !Turnable(v, m.edgeClass)) continue;
+        _mark[static_cast<size_t>(m.to)] = _markRound;
+        _via[static_cast<size_t>(m.to)] = {m.edgeClass, v};
+        if (m.to == to) return true;
+        _queue.push_back(m.to);
+      }
+    }
+    return false;
+  }
+
+  // Breadth-first from both ends over the steps `usable(dot, class)` allows (a step from the dot along a
+  // copy of the class), the far end's search walking them backwards; true when the two searches meet.
+  // Each round grows the smaller frontier, so a cut-off side is exhausted after its own size.
+  template <class Usable>
+  bool Meet(int from, int to, Usable usable) {
+    ++_markRound;
+    _queue.assign(1, from);
+    _queueBack.assign(1, to);
+    _mark[static_cast<size_t>(from)] = _markRound;
+    _markBack[static_cast<size_t>(to)] = _markRound;
+    size_t head = 0, headBack = 0;
+    while (head < _queue.size() && headBack < _queueBack.size()) {
+      const bool forward = _queue.size() - head <= _queueBack.size() - headBack;
+      const int v = forward ? _queue[head++] : _queueBack[headBack++];
+      auto& mine = forward ? _mark : _markBack;
+      const auto& theirs = forward ? _markBack : _mark;
+      for (const auto& m : _touching[static_cast<size_t>(v)]) {
+        const auto next = static_cast<size_t>(m.to);
+        if (mine[next] == _markRound || !(forward ? usable(v, m.edgeClass) : usable(m.to, m.edgeClass))) continue;
+        if (theirs[next] == _markRound) return true;
+        mine[next] = _markRound;
+        (forward ? _queue : _queueBack).push_back(m.to);
+      }
+    }
+    return false;
   }
 
   bool OneStrokeFrom(int dot) {
@@ -218,8 +301,12 @@ class Search {
       if (b > 0) addArc(source, v, b / 2), need += b / 2;
       if (b < 0) addArc(v, sink, -b / 2);
     }
+    _classArc.assign(_classes.size(), -1);
     for (size_t c = 0; c < _classes.size(); ++c)
-      if (_left[c] > 0 && !_classes[c].oneWay) addArc(_classes[c].a, _classes[c].b, _left[c]);
+      if (_left[c] > 0 && !_classes[c].oneWay) {
+        _classArc[c] = static_cast<int>(_arcs.size());
+        addArc(_classes[c].a, _classes[c].b, _left[c]);
+      }
     int moved = 0;
     while (moved < need) {
       _seen.assign(static_cast<size_t>(_dotCount) + 2, 0);
@@ -255,15 +342,18 @@ class Search {
   std::vector<EdgeClass> _classes;
   std::vector<std::vector<Move>> _adjacent;  // moves from each dot
   std::vector<std::vector<Move>> _touching;  // classes at each dot, either direction
-  std::vector<std::vector<uint64_t>> _countKeys;
-  std::vector<uint64_t> _dotKeys;
   std::vector<int> _left;
-  uint64_t _hash = 0;
   int _remaining = 0;
   long long _states = 0;
-  std::unordered_set<uint64_t> _won, _lost;
   std::vector<int> _degree, _balance, _reached, _stack, _flowHead, _seen;
   std::vector<Arc> _arcs;
+  std::vector<int> _classArc;  // each two-way class's arc in the last max flow (-1: none)
+  // The stroke being followed: copies of each class directed a -> b, and the graph searches' scratch.
+  std::vector<int> _forward;
+  std::vector<unsigned> _mark, _markBack;  // dots reached in the search of round `_markRound`
+  unsigned _markRound = 0;
+  std::vector<int> _queue, _queueBack;
+  std::vector<Move> _via;
 };
 
 }  // namespace

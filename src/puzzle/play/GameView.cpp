@@ -55,7 +55,7 @@ bool GameView::isUserPlayingPackMode() const {
   return !ONESTROKE_BOUND(gameViewInstance) || gameViewInstance->isUserPlayingPackMode();
 }
 
-bool GameView::isAtleastOneWayDrawed() const { return pathManager->IsAtLeastOneWayIsDrawed(); }
+bool GameView::AnyWayDrawn() const { return pathManager->AnyWayDrawn(); }
 
 bool GameView::IsWon() const { return ONESTROKE_BOUND(IsAlreadyWinCurrentLevel) && IsAlreadyWinCurrentLevel->Value(); }
 
@@ -120,7 +120,7 @@ Vec2 GameView::TouchToBoardPoint(const Touch& finger) const {
   return entity().transform.InverseTransformPoint(cam->targetCamera.ScreenToWorld(finger.screenPosition));
 }
 
-bool GameView::StrokeUnderWay() const { return verticesSelected && pathManager->IsAtLeastOneWayIsDrawed(); }
+bool GameView::StrokeUnderWay() const { return verticesSelected && pathManager->AnyWayDrawn(); }
 
 void GameView::SetLinePoints(Vec2 from, Vec2 to) {
   lineDrawPath.from = from;
@@ -134,7 +134,7 @@ void GameView::OnFingerDown(const Touch& finger) {
   const bool stroke = StrokeUnderWay();
   if (touched && stroke) {
     Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
-    if (w && !w->IsDrawed()) {
+    if (w && !w->IsDrawn()) {
       DrawWayTo2TouchVertices(*w, *touched);
       onWayConnectedEvent.Raise();
       return;
@@ -170,7 +170,7 @@ void GameView::OnFingerUpdate(const Touch& finger) {
   if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
   if (touched) {
     Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
-    if (w && !w->IsDrawed()) {
+    if (w && !w->IsDrawn()) {
       DrawWayTo2TouchVertices(*w, *touched);
       onTouchDotEvent.Raise();
       return;
@@ -196,9 +196,9 @@ void GameView::OnFingerUp(const Touch& finger) {
     return;
   }
   const LevelVertices* touched = VerticesUserTouch(TouchToBoardPoint(finger));
-  if (!pathManager->IsAtLeastOneWayIsDrawed()) {
+  if (!pathManager->AnyWayDrawn()) {
     if (touched && IsDrawWrongDirectionByIdVerts(verticesSelected->id, touched->id))
-      showGuidleDrawFollowDirectionEvent.Raise();
+      showDirectionGuideEvent.Raise();
     verticesSelected = nullptr;
     SetDisplayLineDrawPath(false);
     return;
@@ -208,20 +208,20 @@ void GameView::OnFingerUp(const Touch& finger) {
     return;
   }
   Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
-  if (w && !w->IsDrawed()) {
+  if (w && !w->IsDrawn()) {
     DrawWayTo2TouchVertices(*w, *touched);
     onTouchDotEvent.Raise();
     return;
   }
   SetDisplayLineDrawPath(false);
-  if (!w && IsDrawWrongDirectionByIdVerts(verticesSelected->id, touched->id)) showGuidleDrawFollowDirectionEvent.Raise();
+  if (!w && IsDrawWrongDirectionByIdVerts(verticesSelected->id, touched->id)) showDirectionGuideEvent.Raise();
 }
 
 void GameView::DrawWayTo2TouchVertices(Way& way, const LevelVertices& nextVert) {
-  if (way.IsDrawed()) return;
+  if (way.IsDrawn()) return;
   startEndVertsDrew.push_back(verticesSelected ? verticesSelected->id : nextVert.id);
   startEndVertsDrew.push_back(nextVert.id);
-  pathManager->SetIsDrawStatusWay(way, true);
+  pathManager->SetDrawn(way, true);
   verticesSelected = &nextVert;
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAtDot(nextVert.id);
@@ -229,7 +229,7 @@ void GameView::DrawWayTo2TouchVertices(Way& way, const LevelVertices& nextVert) 
   const Vec2 at = GameConst::LevelToBoard(nextVert);
   SetLinePoints(at, at);
   onWayConnectedEvent.Raise();
-  const bool won = pathManager->AllWayIsDrawed();
+  const bool won = pathManager->AllWaysDrawn();
   IsAlreadyWinCurrentLevel->SetValue(won);
   if (won) {
     HideHandHintView();
@@ -243,10 +243,10 @@ void GameView::Undo() {
   const std::string end = startEndVertsDrew.back();
   Way* w = pathManager->GetWayOf2Vertices(start, end, true);
   if (!w) return;
-  pathManager->SetIsDrawStatusWay(*w, false);
+  pathManager->SetDrawn(*w, false);
   verticesSelected = FindVertex(start);
   pathManager->IdleAllDots();
-  pathManager->RunTouchAnimAtDot(start, pathManager->IsAtLeastOneWayIsDrawed());
+  pathManager->RunTouchAnimAtDot(start, pathManager->AnyWayDrawn());
   if (verticesSelected) {
     const Vec2 at = GameConst::LevelToBoard(*verticesSelected);
     SetLinePoints(at, at);
@@ -396,7 +396,7 @@ Routine GameView::IePlayGameAuto() {
       if (next && next == verticesSelected) next = FindVertex(edge.end);
       if (verticesSelected && next && _levelOnBoard == level) {
         Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, next->id, false);
-        if (w && !w->IsDrawed()) {
+        if (w && !w->IsDrawn()) {
           DrawWayTo2TouchVertices(*w, *next);
           onTouchDotEvent.Raise();
         }

@@ -55,7 +55,7 @@ class GameView : public ComponentOf<GameView> {
   Event<> onWayConnectedEvent;
   Event<> onWinLevelEvent;
   Event<> onDoneLevelDailyChallengeModeEvent;
-  Event<> showGuidleDrawFollowDirectionEvent;
+  Event<> showDirectionGuideEvent;
   // A move the rules refuse: a touch on, or a slide onto, a dot that no undrawn way joins to the selected
   // dot (a one-way edge against its arrow included). The play screen answers with a small signal.
   Event<const LevelVertices&> onRefusedMoveEvent;
@@ -102,7 +102,7 @@ class GameView : public ComponentOf<GameView> {
   const std::shared_ptr<LevelDataObject>& CurrentPack() const;
   const std::shared_ptr<LevelData>& CurrentLevelData() const;
   bool isUserPlayingPackMode() const;
-  bool isAtleastOneWayDrawed() const;
+  bool AnyWayDrawn() const;
   bool GeneratedLevel() const { return _levelOnBoard != nullptr; }
   // The level on the board (the one last opened here).
   const std::shared_ptr<LevelData>& LevelOnBoard() const { return _levelOnBoard; }

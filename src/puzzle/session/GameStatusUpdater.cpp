@@ -22,12 +22,12 @@ void GameStatusUpdater::TriggerSetup(const LevelPtr& levelData) {
   }
   UpdateCanPreviousAndCanNext();
   const auto& edges = levelData->edges;
-  if (!IsOpenedGuidleDrawFollowDirection->Value() &&
+  if (!directionGuideShown->Value() &&
       std::any_of(edges.begin(), edges.end(), [](const LevelEdge& e) { return e.isLock; }))
-    StartRoutine(IeShowGuideLater(kDirectionGuideDelay, OpenDrawFollowDirectionEvent, *IsOpenedGuidleDrawFollowDirection));
-  if (!IsOpenedGuidleDrawRepeat->Value() &&
+    StartRoutine(IeShowGuideLater(kDirectionGuideDelay, OpenDrawFollowDirectionEvent, *directionGuideShown));
+  if (!repeatGuideShown->Value() &&
       std::any_of(edges.begin(), edges.end(), [](const LevelEdge& e) { return e.repeat > 1; }))
-    StartRoutine(IeShowGuideLater(kRepeatGuideDelay, OpenDrawRepeatEvent, *IsOpenedGuidleDrawRepeat));
+    StartRoutine(IeShowGuideLater(kRepeatGuideDelay, OpenDrawRepeatEvent, *repeatGuideShown));
 }
 
 void GameStatusUpdater::UpdateCanPreviousAndCanNext() {

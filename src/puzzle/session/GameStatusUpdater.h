@@ -21,8 +21,8 @@ class GameStatusUpdater : public ComponentOf<GameStatusUpdater> {
   IValueRef<bool>* canNextLevel = nullptr;
   IValueRef<std::string>* currentLevelPlaying = nullptr;
   IValueRef<std::string>* lastPackIdPlaying = nullptr;
-  IValueRef<bool>* IsOpenedGuidleDrawFollowDirection = nullptr;  // set once its guide has been shown
-  IValueRef<bool>* IsOpenedGuidleDrawRepeat = nullptr;  // set once its guide has been shown
+  IValueRef<bool>* directionGuideShown = nullptr;  // set once its guide has been shown
+  IValueRef<bool>* repeatGuideShown = nullptr;  // set once its guide has been shown
   Event<> OpenDrawFollowDirectionEvent;
   Event<> OpenDrawRepeatEvent;
 

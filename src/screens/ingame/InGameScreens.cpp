@@ -66,10 +66,10 @@ ui::Button* OkButton(const PopupFrame& f, const PopupKit& kit, const char* name,
 
 }  // namespace
 
-PopupGuidleDrawRepeatLine* BuildRepeatLineGuide(Entity& layer, const PopupKit& kit, const LevelColorStore& colors) {
-  PopupFrame f = BuildPopupFrame(layer, "PopupGuidleDrawRepeatLine", {920, 820}, "popups.guideRepeatTitle", kit);
+PopupRepeatGuide* BuildRepeatLineGuide(Entity& layer, const PopupKit& kit, const LevelColorStore& colors) {
+  PopupFrame f = BuildPopupFrame(layer, kRepeatGuideKind, {920, 820}, "popups.guideRepeatTitle", kit);
   const Vec2 middle = SampleLine(f);
-  auto* popup = AttachPopup<PopupGuidleDrawRepeatLine>(f);
+  auto* popup = AttachPopup<PopupRepeatGuide>(f);
   popup->bgCount = Disc(f.body->entity(), "SampleCount", middle, 96);
   popup->levelColorStore = &colors;
   ui::Text* count = AddLabel(popup->bgCount->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {96, 96}, 50, true,
@@ -80,10 +80,10 @@ PopupGuidleDrawRepeatLine* BuildRepeatLineGuide(Entity& layer, const PopupKit& k
   return popup;
 }
 
-PopupGuidleDrawDirection* BuildDirectionGuide(Entity& layer, const PopupKit& kit) {
-  PopupFrame f = BuildPopupFrame(layer, "PopupGuidleDrawDirection", {920, 820}, "popups.guideDirectionTitle", kit);
+PopupDirectionGuide* BuildDirectionGuide(Entity& layer, const PopupKit& kit) {
+  PopupFrame f = BuildPopupFrame(layer, kDirectionGuideKind, {920, 820}, "popups.guideDirectionTitle", kit);
   const Vec2 middle = SampleLine(f);
-  auto* popup = AttachPopup<PopupGuidleDrawDirection>(f);
+  auto* popup = AttachPopup<PopupDirectionGuide>(f);
   Entity& body = f.body->entity();
   // The arrow runs between the dots' edges, from the first towards the second.
   popup->startPosTf = AddRect(body, "ArrowStart", {0.5f, 1}, {middle.x - kSampleHalfLength + 60, middle.y}, {10, 10});

@@ -14,8 +14,8 @@ namespace onestroke {
 
 class LevelColorStore;
 
-PopupGuidleDrawRepeatLine* BuildRepeatLineGuide(Entity& layer, const PopupKit& kit, const LevelColorStore& colors);
-PopupGuidleDrawDirection* BuildDirectionGuide(Entity& layer, const PopupKit& kit);
+PopupRepeatGuide* BuildRepeatLineGuide(Entity& layer, const PopupKit& kit, const LevelColorStore& colors);
+PopupDirectionGuide* BuildDirectionGuide(Entity& layer, const PopupKit& kit);
 
 struct AskByHintPopup {
   PopupAskByHint* popup = nullptr;

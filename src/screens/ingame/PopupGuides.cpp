@@ -10,30 +10,30 @@
 
 namespace onestroke {
 
-void PopupGuidleDrawRepeatLine::Open() {
+void PopupRepeatGuide::Open() {
   Popup::Open();
   ONESTROKE_CHECK(bgCount);
   ONESTROKE_CHECK(levelColorStore);
   bgCount->color = levelColorStore->colorWayActive();
 }
 
-void PopupGuidleDrawRepeatLine::OnCloned(const CloneMap& map) {
+void PopupRepeatGuide::OnCloned(const CloneMap& map) {
   Popup::OnCloned(map);
   bgCount = map.Remap(bgCount);
 }
 
-void PopupGuidleDrawDirection::Open() {
+void PopupDirectionGuide::Open() {
   Popup::Open();
   ONESTROKE_CHECK(arrowTF);
   ONESTROKE_CHECK(startPosTf);
   arrowTF->anchoredPosition = startPosTf->anchoredPosition;
 }
 
-Vec2 PopupGuidleDrawDirection::ArrowPosition() const {
+Vec2 PopupDirectionGuide::ArrowPosition() const {
   return arrowTF ? arrowTF->anchoredPosition * (1 / canvasUnitsPerUnit) : Vec2{};
 }
 
-void PopupGuidleDrawDirection::Update(float dt) {
+void PopupDirectionGuide::Update(float dt) {
   if (!arrowTF || !startPosTf || !startEndPosTf) return;
   const Vec2 at = ArrowPosition();
   const Vec2 end = startEndPosTf->anchoredPosition * (1 / canvasUnitsPerUnit);
@@ -48,7 +48,7 @@ void PopupGuidleDrawDirection::Update(float dt) {
   arrowTF->anchoredPosition = next * canvasUnitsPerUnit;
 }
 
-void PopupGuidleDrawDirection::OnCloned(const CloneMap& map) {
+void PopupDirectionGuide::OnCloned(const CloneMap& map) {
   Popup::OnCloned(map);
   arrowTF = map.Remap(arrowTF);
   startPosTf = map.Remap(startPosTf);

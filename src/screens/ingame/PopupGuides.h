@@ -14,16 +14,22 @@ class Image;
 class RectTransform;
 }  // namespace ui
 
-class PopupGuidleDrawRepeatLine : public ComponentOf<PopupGuidleDrawRepeatLine, Popup> {
+// The guides' kind names (their views' names, and what logs and scenario outputs show), older than
+// the classes' names.
+inline constexpr char kRepeatGuideKind[] = "PopupGuidleDrawRepeatLine";
+inline constexpr char kDirectionGuideKind[] = "PopupGuidleDrawDirection";
+
+class PopupRepeatGuide : public ComponentOf<PopupRepeatGuide, Popup> {
  public:
   ui::Image* bgCount = nullptr;  // the sample counter's background
   const LevelColorStore* levelColorStore = nullptr;
 
+  std::string KindName() const override { return kRepeatGuideKind; }
   void Open() override;
   void OnCloned(const CloneMap& map) override;
 };
 
-class PopupGuidleDrawDirection : public ComponentOf<PopupGuidleDrawDirection, Popup> {
+class PopupDirectionGuide : public ComponentOf<PopupDirectionGuide, Popup> {
  public:
   static constexpr float kSpeed = 0.3f;          // units per second
   static constexpr float kRestartDistance = 0.1f;  // units from the end at which the arrow starts again
@@ -35,6 +41,7 @@ class PopupGuidleDrawDirection : public ComponentOf<PopupGuidleDrawDirection, Po
   ui::RectTransform* startEndPosTf = nullptr;
   float canvasUnitsPerUnit = 192;
 
+  std::string KindName() const override { return kDirectionGuideKind; }
   void Open() override;
   void Update(float dt) override;
   // The arrow's position in units.

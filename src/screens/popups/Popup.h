@@ -42,8 +42,9 @@ class Popup : public ComponentOf<Popup> {
   // Once, when the popup manager registers the popup.
   virtual void Init() {}
 
-  // The popup's kind as its class is named ("PopupListPacks"), for logs and the scenario tool.
-  std::string KindName() const;
+  // The popup's kind as its class is named ("PopupListPacks"), for logs and the scenario tool; a popup
+  // whose class was renamed keeps its older kind name.
+  virtual std::string KindName() const;
   bool IsAnimating() const { return _animating; }
 
   void OnCloned(const CloneMap& map) override;

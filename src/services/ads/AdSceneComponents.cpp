@@ -53,7 +53,7 @@ void AutoShowIntersitialAds::WriteDebugLine() const {
 
 void ViewAutoShowAds::RequiredBindings(BindingCheck& check) const {
   check(_viewAutoShowAdsInstance, "_viewAutoShowAdsInstance");
-  check(textMeshProUGUI, "textMeshProUGUI");
+  check(label, "label");
 }
 
 void ViewAutoShowAds::Show() {
@@ -89,7 +89,7 @@ void ViewAutoShowAds::showAutoAdsNow() {
 }
 
 void ViewAutoShowAds::RefreshLabel() {
-  if (ONESTROKE_BOUND(textMeshProUGUI)) textMeshProUGUI->text = LabelText();
+  if (ONESTROKE_BOUND(label)) label->text = LabelText();
 }
 
 // ---- OpenAppAdLogic ----

@@ -48,7 +48,7 @@ class AutoShowIntersitialAds : public ComponentOf<AutoShowIntersitialAds> {
 class ViewAutoShowAds : public ComponentOf<ViewAutoShowAds> {
  public:
   ViewAutoShowAdsInstance* _viewAutoShowAdsInstance = nullptr;
-  ui::Text* textMeshProUGUI = nullptr;
+  ui::Text* label = nullptr;
   const TextLocalizeData* txtTextData = nullptr;
   int countdownTimeSeconds = 5;
   Event<> autoAdsNowEvent;
