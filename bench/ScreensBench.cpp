@@ -67,8 +67,8 @@ PackPtr SyntheticPack(int count) {
 // with a level of the largest shipped pack open and every level of `pack` won.
 struct Screens {
   explicit Screens(PackPtr listed = nullptr) {
-    run.stores.values.IsOpenedGuidleDrawRepeat.SetValue(true);
-    run.stores.values.IsOpenedGuidleDrawFollowDirection.SetValue(true);
+    run.stores.values.repeatGuideShown.SetValue(true);
+    run.stores.values.directionGuideShown.SetValue(true);
     runner.engine().RegisterScene(0, [this](Scene& scene) { main = BuildMainScreen(scene, run, false); });
     runner.engine().LoadScene(0);
     runner.Step();

@@ -80,7 +80,7 @@ std::string GameStateJson(Engine& engine) {
     state["selected"] = tutorial->verticesSelected ? json(tutorial->verticesSelected->id) : json(nullptr);
     if (const auto* paths = root.GetComponentInChildren<PathManagerTutorial>())
       for (const WayTutorial* w : paths->ways)
-        ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()}});
+        ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
   } else if (const auto* view = root.GetComponentInChildren<GameView>()) {
     const LevelPtr& level = view->LevelOnBoard();
     state["tutorial"] = false;
@@ -90,7 +90,7 @@ std::string GameStateJson(Engine& engine) {
     state["history"] = view->startEndVertsDrew;
     if (const auto* paths = root.GetComponentInChildren<PathManager>())
       for (const Way* w : paths->ways)
-        ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawed()}});
+        ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
   }
   state["ways"] = ways;
   state["dots"] = DotsOnScreen(engine);
