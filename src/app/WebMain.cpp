@@ -22,6 +22,7 @@
 #include "platform/web/LastingFolder.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebPage.h"
+#include "progress/storage/DataManager.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
@@ -39,7 +40,17 @@ struct WebRun {
   sdl::HostedFrameStepper* stepper = nullptr;
   std::unique_ptr<sdl::SdlApp> app;
   bool shown = false;
+  bool checkpoint = false;  // progress was made this frame: save it at the frame's end
 };
+
+// A page may be closed without a word (a phone drops a tab in the background), so a win, the end of
+// the tutorial and the opening of a level are saved and copied at once, not only when the page hides.
+void SaveCheckpoint(WebRun& run) {
+  run.checkpoint = false;
+  if (auto* manager = run.engine.PersistentRoot().GetComponentInChildren<DataManager>(true)) manager->SaveAll();
+  run.prefs->Save();
+  web::LastingFolder::Flush();
+}
 
 void SayProgressIsNotSaved(Engine& engine, const std::string& why) {
   Log::Warning("The browser keeps no progress: " + why);
@@ -82,7 +93,11 @@ void Start(const std::string& storageError) {
   StartupTimeline::Mark("audio");
   StartGame(engine);
 
-  engine.Shared<PersistedValues>().enableNotification.Object()->OnDataChanged.Subscribe([](bool on) {
+  PersistedValues& values = engine.Shared<PersistedValues>();
+  values.winCount.Object()->OnDataChanged.Subscribe([&run](int) { run.checkpoint = true; });
+  values.passedTutorial.Object()->OnDataChanged.Subscribe([&run](bool) { run.checkpoint = true; });
+  values.currentLevelPlaying.Object()->OnDataChanged.Subscribe([&run](const std::string&) { run.checkpoint = true; });
+  values.enableNotification.Object()->OnDataChanged.Subscribe([](bool on) {
     if (on) web::WebNotificationPresenter::AskPermission();
   });
   if (!storageError.empty()) SayProgressIsNotSaved(engine, storageError);
@@ -101,6 +116,7 @@ void Start(const std::string& storageError) {
   });
   web::RunFrames([&run] {
     const bool goesOn = run.app->Step();
+    if (run.checkpoint) SaveCheckpoint(run);
     web::LastingFolder::Flush();
     return goesOn ? std::max(0.0, run.stepper->wakeAt() - run.stepper->NowSeconds()) : -1.0;
   });

@@ -41,6 +41,7 @@ class Server:
         if self.process:
             self.process.terminate()
             self.process.wait(10)
+            self.process.stdout.close()
             self.process = None
 
     @property
