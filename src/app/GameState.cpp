@@ -23,7 +23,7 @@ using json = nlohmann::ordered_json;
 
 json Point(Vec2 screen) {
   const Vec2 at = WindowPointOfScreen(screen);
-  return {std::round(at.x * 10) / 10, std::round(at.y * 10) / 10};
+  return {std::round(double{at.x} * 10) / 10, std::round(double{at.y} * 10) / 10};
 }
 
 // The level on the board, the board's entity and its camera, tutorial or main.

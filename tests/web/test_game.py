@@ -92,7 +92,7 @@ class Screens(Game):
         ("SettingsButton", "PopupSetting", "CloseButton"),
         ("PackListButton", "PopupListPacks", None),
         ("LevelListButton", "PopupSelectLevel", None),
-        ("DailyButton", "PopupDailyChallenge", None),
+        ("DailyChallenge", "PopupDailyChallenge", None),
     ]
 
     def open_screen(self, button, popup):
