@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BuildSettings.h"
 #include "Groups.h"
 #include "Tool.h"
 #include "platform/core/Files.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   const auto& groups = tool::AllGroups();
   auto listGroups = [&](std::FILE* out) {
-    std::fprintf(out, "onestroke-tool GROUP COMMAND [ARGS]   (--help after any command for its usage)\n\nGroups:\n");
+    std::fprintf(out, "onestroke-tool GROUP COMMAND [ARGS]   (--help after any command for its usage; --version)\n\nGroups:\n");
     for (const auto& g : groups) std::fprintf(out, "  %-12s %s\n", g.name, g.summary);
   };
   if (words.empty()) {
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
   }
   if (words[0] == "--help" || words[0] == "-h") {
     listGroups(stdout);
+    return tool::kOk;
+  }
+  if (words[0] == "--version") {
+    std::printf("onestroke-tool %s\n", build::kVersion);
     return tool::kOk;
   }
   if (!pathProblem.empty()) {

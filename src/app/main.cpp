@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   options.icon = AppPaths::ContentDir() / "art" / (std::string(art_names::kAppIcon) + ".png");
   sdl::InstallPlatformDataDir();
   Log::Info("The player's data lives in " + AppPaths::DataDir().string());
+  Log::Info("The shipped content is read from " + AppPaths::ContentDir().string());
   const auto device = sdl::CreateDevice();
   const SystemClock clock;
   Preferences prefs(AppPaths::DataDir() / "prefs.json");

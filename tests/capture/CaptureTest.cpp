@@ -180,7 +180,17 @@ TEST(CaptureToolTest, IconsAndWinEffectFrames) {
   test::TempDir dir;
   const auto colors = dir / "colors.json";
   std::ofstream(colors) << R"(["#4D7CFE", "#F0546A"])";
-  ASSERT_EQ(test::RunTool("capture icons --colors " + test::Quoted(colors) + " --out " + test::Quoted(dir / "icons")).exitCode, 0);
+  ASSERT_EQ(test::RunTool("capture icons --colors " + test::Quoted(colors) + " --hicolor app.x --out " +
+                          test::Quoted(dir / "icons")).exitCode, 0);
+  for (const int size : {16, 512}) {
+    const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+    const auto icon = sdl::LoadPng(dir / "icons" / "hicolor" / sizeName / "apps" / "app.x.png");
+    ASSERT_TRUE(icon) << sizeName;
+    EXPECT_EQ(icon->width, size);
+    EXPECT_EQ(icon->height, size);
+    EXPECT_LT(icon->At(0, 0).a, 0.05f) << sizeName;  // the rounded tile's corner
+    EXPECT_GT(icon->At(size / 2, size * 9 / 10).a, 0.95f) << sizeName;
+  }
   for (const char* ground : {"white", "black"}) {
     EXPECT_EQ(FilesIn(dir / "icons" / "LevelPack0" / ground).count("img_vc1.png"), 1u) << ground;
     const auto mdpi = sdl::LoadPng(dir / "icons" / "LevelPack0" / ground / "mipmap-mdpi" / "img_vc0.png");

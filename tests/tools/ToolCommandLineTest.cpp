@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "BuildSettings.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
@@ -79,6 +80,12 @@ TEST(ToolCommandLine, ShortHelpPrintsTheCommandsUsage) {
     EXPECT_EQ(run.exitCode, 0) << command;
     EXPECT_EQ(run.out.rfind("onestroke-tool " + command, 0), 0u) << command << ": " << run.out;
   }
+}
+
+TEST(ToolCommandLine, VersionIsTheBuildsVersion) {
+  const auto run = test::RunTool("--version");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, std::string("onestroke-tool ") + build::kVersion + "\n");
 }
 
 TEST(ToolCommandLine, SimWithABadDateLeavesNoDataFolderBehind) {

@@ -14,6 +14,7 @@
 
 #include "Tool.h"
 #include "app/GameRun.h"
+#include "devtools/art/IconArt.h"
 #include "devtools/capture/LevelSnapshots.h"
 #include "devtools/capture/OpenInFileBrowser.h"
 #include "devtools/capture/WinEffectFrames.h"
@@ -48,13 +49,14 @@ constexpr const char* kThumbnailsUsage =
     "core). A level that cannot be read or drawn is named on stderr and skipped; the run then exits 1.\n"
     "--reveal shows DIR in the file browser at the end.";
 constexpr const char* kIconsUsage =
-    "onestroke-tool capture icons --out DIR [--colors FILE] [--reveal]\n"
+    "onestroke-tool capture icons --out DIR [--colors FILE] [--hicolor NAME] [--reveal]\n"
     "The launcher-icon pictures from the first level of the first pack: for each colour of the list (FILE: a\n"
     "JSON list of \"#RRGGBB\"; default the light level palette), DIR/LevelPack0/white/img_vc<position>.png on\n"
     "white and DIR/LevelPack0/black/img_vc<position>.png on black, and DIR/LevelPack0/img_vc1.png in the\n"
     "level's own colours on white; each at 512 px, and again in DIR/.../<density>/ for the launcher\n"
     "densities (mipmap-mdpi 48, mipmap-hdpi 72, mipmap-xhdpi 96, mipmap-xxhdpi 144, mipmap-xxxhdpi 192,\n"
-    "store 512).";
+    "store 512). --hicolor NAME also writes the game's own icon (the window's, app_icon) as the desktop's\n"
+    "icon set, DIR/hicolor/<N>x<N>/apps/NAME.png for N = 16, 24, 32, 48, 64, 128, 256 and 512.";
 constexpr const char* kWinEffectUsage =
     "onestroke-tool capture wineffect --out DIR [--fps 25] [--seconds 2] [--size WxH] [--all-frames] [--reveal]\n"
     "The win effect on a transparent background, one picture per capture frame: the game clock advances\n"
@@ -311,10 +313,13 @@ std::variant<std::vector<Color>, std::string> ReadColors(const std::filesystem::
 
 int Icons(Args& args) {
   const auto colorsFile = args.Option("colors");
+  const auto hicolorName = args.Option("hicolor");
   const std::optional<Output> output = TakeOutput(args);
   if (auto problem = args.OptionProblem()) return UsageError(kIcons, *problem);
   if (!args.Positional().empty()) return UsageError(kIcons, "unexpected word " + args.Positional()[0]);
   if (!output) return UsageError(kIcons, "give the output folder with --out DIR");
+  if (hicolorName && (hicolorName->empty() || hicolorName->find('/') != std::string::npos))
+    return UsageError(kIcons, "--hicolor takes a file name without a folder");
   const Palettes palettes = ShippedPalettes();
   std::vector<Color> colors = palettes.light.dots;
   if (colorsFile) {
@@ -350,6 +355,16 @@ int Icons(Args& args) {
   };
   snapshots.OpenLevel(1, level);
   snap("LevelPack0", 1, Color::White());
+  if (hicolorName) {
+    for (const int size : kHicolorIconSizes) {
+      const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+      const std::filesystem::path file = output->path / "hicolor" / sizeName / "apps" / (*hicolorName + ".png");
+      if (const std::string error = sdl::SavePng(art::AppIconImage(size), file); !error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+        failed = true;
+      }
+    }
+  }
   for (size_t i = 0; i < colors.size(); ++i) {
     snapshots.OpenLevel(1, level);
     snapshots.PaintFigure(colors[i]);

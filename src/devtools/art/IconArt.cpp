@@ -131,10 +131,11 @@ Shape Share() {
   return Union({Disc(a, 0.2f), Disc(b, 0.2f), Disc(c, 0.2f), Capsule(a, b, kPen * 0.8f), Capsule(b, c, kPen * 0.8f)});
 }
 
+}  // namespace
+
 // The app's own picture: a house drawn in one stroke, half traced, on a rounded tile.
-Image AppIcon() {
-  constexpr int kSize = 256;
-  Canvas canvas(kSize, kSize);
+Image AppIconImage(int sizePixels) {
+  Canvas canvas(sizePixels, sizePixels);
   const Shape tile = RoundedBox({0, 0}, {0.94f, 0.94f}, 0.36f);
   canvas.Fill(tile, LinearGradient({-0.8f, 0.9f}, {0.8f, -0.9f}, Color::FromHex("#6C8CFF"), Color::FromHex("#4F46E5")));
   const Vec2 roof{0, 0.6f}, leftTop{-0.42f, 0.16f}, rightTop{0.42f, 0.16f}, leftFoot{-0.42f, -0.56f},
@@ -154,9 +155,7 @@ Image AppIcon() {
   return canvas.ToImage();
 }
 
-}  // namespace
-
-ArtPicture AppIconPicture() { return {"app_icon", "art/app_icon.png", AppIcon(), {0.5f, 0.5f}, 1, 1, false}; }
+ArtPicture AppIconPicture() { return {"app_icon", "art/app_icon.png", AppIconImage(256), {0.5f, 0.5f}, 1, 1, false}; }
 
 std::vector<ArtPicture> IconPictures() {
   const std::pair<const char*, Shape> icons[] = {

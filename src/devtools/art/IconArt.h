@@ -12,7 +12,9 @@ namespace onestroke::art {
 // "icon_sound", "icon_music", "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
 // "icon_video", "icon_share".
 std::vector<ArtPicture> IconPictures();
-// "app_icon": the window's and the launcher's picture, in its own colours.
+// "app_icon": the window's and the launcher's picture, in its own colours (256 px).
 ArtPicture AppIconPicture();
+// The same picture drawn at `sizePixels` square (the desktop's icon sizes).
+Image AppIconImage(int sizePixels);
 
 }  // namespace onestroke::art

@@ -54,5 +54,7 @@ struct IconDensity {
 inline constexpr IconDensity kIconDensities[] = {{"mipmap-mdpi", 48},    {"mipmap-hdpi", 72},
                                                  {"mipmap-xhdpi", 96},   {"mipmap-xxhdpi", 144},
                                                  {"mipmap-xxxhdpi", 192}, {"store", 512}};
+// The desktop's icon sizes (the hicolor theme's NxN/apps folders).
+inline constexpr int kHicolorIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 }  // namespace onestroke

@@ -150,9 +150,19 @@ bool AppPaths::DataDirChosen() {
   return DataDirOverride().has_value() || (env && *env);
 }
 
+fs::path AppPaths::InstalledContentDir(const fs::path& executable) {
+  return executable.parent_path().parent_path() / "share" / "onestroke" / "content";
+}
+
 fs::path AppPaths::ContentDir() {
   if (ContentDirOverride()) return *ContentDirOverride();
   if (const char* env = std::getenv("ONESTROKE_CONTENT"); env && *env) return env;
+  std::error_code ec;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path installed = InstalledContentDir(executable);
+    if (fs::is_directory(installed, ec)) return installed;
+  }
   return ONESTROKE_CONTENT_DIR;
 }
 

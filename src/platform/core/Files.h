@@ -46,8 +46,12 @@ class AppPaths {
   static void SetDataDir(std::filesystem::path dir);
   // Whether a data folder was chosen (--data-dir or $ONESTROKE_DATA_DIR) rather than the default one.
   static bool DataDirChosen();
-  // --content DIR, else $ONESTROKE_CONTENT, else the source tree's content folder.
+  // --content DIR, else $ONESTROKE_CONTENT, else the installed content beside the running program
+  // (InstalledContentDir), else the source tree's content folder (a build tree's program).
   static std::filesystem::path ContentDir();
+  // Where an installed program finds its content: <prefix>/share/onestroke/content for
+  // <prefix>/bin/PROGRAM.
+  static std::filesystem::path InstalledContentDir(const std::filesystem::path& executable);
   static void SetContentDir(std::filesystem::path dir);
   // Reads "--data-dir DIR" and "--content DIR" (also "--flag=DIR") and removes them from argv.
   // Returns what is wrong ("--data-dir needs a value"), empty when nothing is.

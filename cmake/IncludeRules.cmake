@@ -1,8 +1,16 @@
-# Run as cmake -DROOT=<repository> -P BackendIncludes.cmake. The include roots cannot hide the system's
-# headers or a path that climbs out of its folder, so these are checked in the text of the sources:
-# SDL headers only in src/platform/sdl, libcurl's only in src/platform/curl, emscripten's only in
-# src/platform/web, and no "../" include.
-file(GLOB_RECURSE sources ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
+# Run as cmake -DROOT=<folder> [-DFOLDERS=<folders under ROOT>] -P IncludeRules.cmake (FOLDERS: src and
+# tools by default). The include roots cannot hide the system's headers or a path that climbs out of its
+# folder, so these are checked in the text of the sources: SDL headers only in src/platform/sdl,
+# libcurl's only in src/platform/curl, emscripten's only in src/platform/web, and no "../" include. A
+# breach is reported and fails the run.
+if(NOT DEFINED FOLDERS)
+  set(FOLDERS src tools)
+endif()
+set(sources "")
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE found_here ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  list(APPEND sources ${found_here})
+endforeach()
 set(found "")
 foreach(source IN LISTS sources)
   file(RELATIVE_PATH path ${ROOT} ${source})
@@ -14,7 +22,7 @@ foreach(source IN LISTS sources)
       list(APPEND found "${path}: libcurl outside src/platform/curl: ${line}")
     elseif(line MATCHES "[<\"]emscripten" AND NOT path MATCHES "^src/platform/web/")
       list(APPEND found "${path}: emscripten outside src/platform/web: ${line}")
-    elseif(line MATCHES "\"\\.\\./")
+    elseif(line MATCHES "[\"<]\\.\\./")
       list(APPEND found "${path}: an include that climbs out of its folder: ${line}")
     endif()
   endforeach()
