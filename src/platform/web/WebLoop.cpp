@@ -20,9 +20,19 @@ Loop& TheLoop() {
   return loop;
 }
 
+// Each frame's length in milliseconds goes to window.onestroke.frames (the last 600), for benchmarks.
+EM_JS(void, NoteFrame, (double ms), {
+  const page = window.onestroke || (window.onestroke = {});
+  const frames = page.frames || (page.frames = []);
+  frames.push(ms);
+  if (frames.length > 600) frames.shift();
+});
+
 void OneFrame() {
   Loop& loop = TheLoop();
+  const double start = emscripten_get_now();
   const double wait = loop.frame();
+  NoteFrame(emscripten_get_now() - start);
   if (wait < 0) {
     emscripten_cancel_main_loop();
     return;
