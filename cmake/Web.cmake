@@ -46,6 +46,10 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)  # clang 14 finds th
 # in every browser since 2023.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# The storages and readers report damaged input by exceptions: WebAssembly's own (emscripten leaves
+# exceptions out unless asked).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${system_headers})
 add_library(fmt::fmt INTERFACE IMPORTED)

@@ -93,6 +93,14 @@ class Browser:
     def page_text(self):
         return self.driver.execute_script("return document.body.innerText")
 
+    def wait_until_text(self, text, timeout=10):
+        end = time.time() + timeout
+        while time.time() < end:
+            if text in self.page_text():
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"no '{text}' on the page: {self.page_text()}")
+
     def state(self):
         return json.loads(self.driver.execute_script("return window.onestroke.state()"))
 
@@ -105,6 +113,23 @@ class Browser:
                 return last
             time.sleep(0.05)
         raise AssertionError(f"timed out waiting for {what}; state: {json.dumps(last)[:2000]}")
+
+    def put_data_file(self, url, name, data):
+        """A file of the game's data folder put in IndexedDB (as the game keeps it) before the game starts."""
+        self.open(url + "no-such-page")
+        self.driver.set_script_timeout(30)
+        self.driver.execute_async_script("""
+            const [name, bytes, done] = arguments;
+            const open = indexedDB.open('/data', 21);
+            open.onupgradeneeded = function() {
+              open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+            };
+            open.onsuccess = function() {
+              const tx = open.result.transaction(['FILE_DATA'], 'readwrite');
+              tx.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 33188, contents: new Uint8Array(bytes)},
+                                              '/data/' + name);
+              tx.oncomplete = function() { open.result.close(); done(true); };
+            };""", name, list(data))
 
     def touch(self, kind, x, y):
         self.cdp("Input.dispatchTouchEvent",

@@ -120,5 +120,52 @@ class Screens(Game):
         self.assertNoConsoleErrors()
 
 
+class BadInput(Game):
+    """Each case on a phone of its own."""
+
+    def console_has(self, *parts):
+        return any(all(part in line for part in parts) for line in self.browser.console())
+
+
+class DamagedSave(BadInput):
+    def test_a_damaged_save_is_set_aside_and_the_game_starts_from_defaults(self):
+        b = self.browser
+        b.put_data_file(self.server.url, "GameData.dat", b"not a save at all")
+        b.open(self.server.url)
+        b.wait_for_game()
+        b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the tutorial of a new player")
+        self.assertTrue(self.console_has("Damaged storage file /data/GameData.dat", "kept as /data/GameData.dat.corrupt"))
+        self.assertEqual([line for line in b.errors() if "Damaged storage file" not in line], [])
+
+
+class RefusedStorage(BadInput):
+    def test_a_storage_that_refuses_writes_keeps_the_game_playable_and_says_so(self):
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            IDBObjectStore.prototype.put = function() {
+              throw new DOMException('The quota is used up', 'QuotaExceededError');
+            };"""})
+        self.assertEqual(self.play_tutorial_and_first_level()["level"], "pack_1_2")
+        self.assertTrue(self.console_has("The browser keeps no progress: QuotaExceededError"))
+        self.assertNoConsoleErrors()
+
+
+class TwoTabs(BadInput):
+    def test_a_second_tab_waits_until_the_first_is_closed(self):
+        b = self.browser
+        b.open(self.server.url)
+        b.wait_for_game()
+        first = b.driver.current_window_handle
+        b.driver.switch_to.new_window("tab")
+        b.open(self.server.url)
+        b.wait_until_text("open in another tab")
+        second = b.driver.current_window_handle
+        b.driver.switch_to.window(first)
+        b.driver.close()
+        b.driver.switch_to.window(second)
+        b.wait_for_game()
+        b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the game in the second tab")
+        self.assertNoConsoleErrors()
+
+
 if __name__ == "__main__":
     unittest.main()
