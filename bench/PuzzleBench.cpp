@@ -126,7 +126,7 @@ BENCHMARK(BM_OpenLevelGrowth)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kM
 void BM_TouchHeld40Edges(benchmark::State& state) {
   Board board;
   GameView& gv = *board.main.gameView;
-  gv.verticesSelected = board.pack->GetLevelData(0)->FindVertex("d5_6");  // a corner the edges never reach
+  gv.TouchDot("d5_6");  // selects a corner the edges never reach
   const BoardCamera& camera = board.main.camera->targetCamera;
   const Touch touch{0, TouchPhase::Held, camera.WorldToScreen({2.5f, 3.5f}), false};
   for (auto _ : state) gv.OnFingerUpdate(touch);

@@ -7,12 +7,11 @@
 
 #include "app/GameAds.h"
 #include "app/GameRun.h"
-#include "app/BoardViews.h"
+#include "puzzle/board/BoardViews.h"
 #include "app/ButtonAssets.h"
 #include "app/HintReward.h"
 #include "app/RunEventBinding.h"
 #include "app/PlayScreenLayout.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -39,6 +38,7 @@ class AfterStroke : public ComponentOf<AfterStroke> {
  public:
   FingerTrigger* fingers = nullptr;
 
+  bool drawing() const { return _drawing; }
   void Run(std::function<void()> action) {
     if (_drawing)
       _waiting.push_back(std::move(action));
@@ -81,20 +81,22 @@ class BannerWhileActive : public ComponentOf<BannerWhileActive> {
 
 // Keeps the bottom bar above the banner band, and with it, in a portrait window, the board's room that
 // stands on it (a landscape room spans the window's height: the board camera keeps its dots above the
-// banner). The screen's layout may place them again (a change of shape): what it writes becomes the
-// new place to lift from.
+// banner), and the popups' room, so that no card's button lies under the banner. The screen's layout
+// may place them again (a change of shape): what it writes becomes the new place to lift from.
 class AboveBannerBand : public ComponentOf<AboveBannerBand> {
  public:
   RectTransform* band = nullptr;
   RectTransform* bottomBar = nullptr;
   RectTransform* boardArea = nullptr;
+  RectTransform* popupRoom = nullptr;
   const PlayScreenLayout* layout = nullptr;
 
   void LateUpdate(float /*dt*/) override {
     const float h = band->entity().activeInHierarchy() ? band->sizeDelta.y : 0.f;
     Lift(bottomBar, _bar, {0, h}, {0, 0});
-    const bool standsOnTheBar = !layout || !layout->IsLandscape();
-    if (boardArea) Lift(boardArea, _board, standsOnTheBar ? Vec2{0, h / 2} : Vec2{}, standsOnTheBar ? Vec2{0, -h} : Vec2{});
+    const bool standsOnTheBar = !layout->IsLandscape();
+    Lift(boardArea, _board, standsOnTheBar ? Vec2{0, h / 2} : Vec2{}, standsOnTheBar ? Vec2{0, -h} : Vec2{});
+    Lift(popupRoom, _popups, {0, h / 2}, {0, -h});
   }
 
  private:
@@ -114,7 +116,7 @@ class AboveBannerBand : public ComponentOf<AboveBannerBand> {
     rect->anchoredPosition = l.writtenPosition;
     rect->sizeDelta = l.writtenSize;
   }
-  Lifted _bar, _board;
+  Lifted _bar, _board, _popups;
 };
 
 RectTransform* BottomBand(Entity& parent, const char* name) {
@@ -126,13 +128,43 @@ RectTransform* BottomBand(Entity& parent, const char* name) {
   return rect;
 }
 
-template <class T>
-T* Found(Entity& root, const char* path) {
-  Entity* e = root.FindChild(path);
-  T* component = e ? e->GetComponent<T>() : nullptr;
-  if (!component) Log::Warning(std::string("Ad placements: the play screen has no ") + path, &root);
-  return component;
-}
+// The automatic interstitial's countdown and its ad wait for a bare play screen: no popup open and no
+// stroke being drawn. A popup or a stroke that comes during the countdown puts it away, and it starts
+// again, whole, once the screen is bare. The countdown shows only while the policy would show the ad
+// that follows it.
+class AutomaticAdGate : public ComponentOf<AutomaticAdGate> {
+ public:
+  const PopupManager* popups = nullptr;
+  const AfterStroke* stroke = nullptr;
+  ViewAutoShowAds* countdown = nullptr;
+  AdsController* policy = nullptr;
+
+  // The play timer asks for the automatic interstitial.
+  void Request() { _waiting = true; }
+  // The countdown ran out: the ad, unless the screen stopped being bare in this frame.
+  void CountdownEnded() {
+    if (Bare())
+      policy->ShowInterstitialByAuto();
+    else
+      _waiting = true;
+  }
+  void LateUpdate(float /*dt*/) override {
+    if (countdown->entity().activeSelf()) {
+      if (Bare() && policy->WillShowInterstitialByAuto()) return;
+      _waiting = !Bare();  // back once the screen is bare; an ad that would not come is dropped
+      countdown->Hide();
+      return;
+    }
+    if (!_waiting || !Bare()) return;
+    _waiting = false;
+    if (policy->WillShowInterstitialByAuto()) countdown->Show();
+  }
+  void OnDisable() override { _waiting = false; }
+
+ private:
+  bool Bare() const { return popups->GetShowingPopup().empty() && !stroke->drawing(); }
+  bool _waiting = false;
+};
 
 // The countdown pill under the top bar before an automatic interstitial.
 ViewAutoShowAds* BuildCountdown(Entity& canvas, GameAds& ads) {
@@ -230,7 +262,8 @@ void AddFreeHintEntry(Entity& placements, GameRun& run, GameAds& ads, PopupManag
 
 }  // namespace
 
-void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, BoardCameraView& boardView) {
+void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, BoardCameraView& boardView,
+                     const PlayScreenParts& parts) {
   AdsController* policy = &ads.controller;
   Entity* placements = root.CreateChild("AdPlacements");
   placements->SetActive(false);  // components wake once everything is bound
@@ -238,51 +271,48 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   afterStroke->fingers = main.fingers;
   placements->AddComponent<BannerWhileActive>()->ads = policy;
   AddHintRewardButton(*placements->CreateChild("HintReward"), run, ads);  // the out-of-hints offers' reward
-  if (Entity* hint = root.FindChild("Canvas/SafeArea/BottomBar/Hint"); hint && main.popups)
-    AddFreeHintEntry(*placements, run, ads, *main.popups, *hint);
+  AddFreeHintEntry(*placements, run, ads, *main.popups, parts.hintButton);
 
   auto* timer = placements->AddComponent<AutoShowIntersitialAds>();
   timer->deltaTimeShowFullAdsAuto = &ads.values.deltaTimeShowFullAdsAuto;
-  timer->lastTimeShowInteristialAds = &ads.values.lastTimeShowInterstitial;
-  timer->winCount = &ads.values.winCount;
-  timer->_mediationAdsManager = &ads.manager;
+  timer->policy = policy;
   auto* reload = placements->AddComponent<ShowAdWhenReload>();
   reload->allowShowAdWhenReloadLevel = &ads.values.allowShowAdWhenReloadLevel;
 
-  Entity* canvas = root.FindChild("Canvas/SafeArea");
-  ViewAutoShowAds* countdown = canvas ? BuildCountdown(*canvas, ads) : nullptr;
-  if (canvas) {
-    RectTransform* band = BottomBand(*canvas, "BannerBand");
-    auto* bandView = band->entity().AddComponent<BannerSizeViewUI>();
-    bandView->adsManager = &ads.manager;
-    bandView->bannerRect = band;
-    auto* keepAbove = placements->AddComponent<AboveBannerBand>();
-    keepAbove->band = band;
-    keepAbove->bottomBar = ui::RectOf(*canvas->FindChild("BottomBar"));
-    keepAbove->boardArea = boardView.boardArea;
-    keepAbove->layout = canvas->GetComponent<PlayScreenLayout>();
-    if (!keepAbove->bottomBar) keepAbove->SetEnabled(false);
-  }
+  ViewAutoShowAds* countdown = BuildCountdown(parts.safeArea, ads);
+  auto* automatic = placements->AddComponent<AutomaticAdGate>();
+  automatic->popups = main.popups;
+  automatic->stroke = afterStroke;
+  automatic->countdown = countdown;
+  automatic->policy = policy;
+
+  RectTransform* band = BottomBand(parts.safeArea, "BannerBand");
+  auto* bandView = band->entity().AddComponent<BannerSizeViewUI>();
+  bandView->adsManager = &ads.manager;
+  bandView->bannerRect = band;
+  auto* keepAbove = placements->AddComponent<AboveBannerBand>();
+  keepAbove->band = band;
+  keepAbove->bottomBar = &parts.bottomBar;
+  keepAbove->boardArea = &parts.boardArea;
+  keepAbove->popupRoom = &parts.popupRoom;
+  keepAbove->layout = &parts.layout;
 
   auto later = [afterStroke](std::function<void()> action) {
     return [afterStroke, action = std::move(action)] { afterStroke->Run(action); };
   };
-  ui::Button* next = Found<ui::Button>(root, "Canvas/SafeArea/TopBar/Next");
-  ui::Button* reloadButton = Found<ui::Button>(root, "Canvas/SafeArea/BottomBar/Reload");
   IAnalyticsLogger** analytics = &ads.manager.analyticController;
   struct Placement {
     Event<>* event;
     std::function<void()> action;
   };
   const std::vector<Placement> table = {
-      {next ? &next->onClick : nullptr, [policy] { policy->ShowInterstitialByClick(); }},
-      {reloadButton ? &reloadButton->onClick : nullptr, [reload] { reload->CheckShowAdWhenReload(); }},
+      {&parts.next.onClick, [policy] { policy->ShowInterstitialByClick(); }},
+      {&parts.reload.onClick, [reload] { reload->CheckShowAdWhenReload(); }},
       {&reload->showAdEvent, later([policy] { policy->ShowInterstitialByNextGame(); })},
-      {&timer->autoShowAdEvent, later([countdown] { if (countdown) countdown->Show(); })},
-      {countdown ? &countdown->autoAdsNowEvent : nullptr, later([policy] { policy->ShowInterstitialByAuto(); })},
+      {&timer->autoShowAdEvent, [automatic] { automatic->Request(); }},
+      {&countdown->autoAdsNowEvent, [automatic] { automatic->CountdownEnded(); }},
   };
-  for (const Placement& p : table)
-    if (p.event) p.event->Subscribe(p.action);
+  for (const Placement& p : table) p.event->Subscribe(p.action);
   // The next game after a win: the session outlives the screen.
   BindRunEvent(*placements, run.session.autoNextLevelByWinEvent,
                later([policy] { policy->ShowInterstitialByNextGame(); }));
@@ -293,12 +323,12 @@ void AddAdPlacements(Entity& root, GameRun& run, GameAds& ads, MainScene& main, 
   auto* marker = placements->AddComponent<BannerSizeView>();
   marker->adsManager = &ads.manager;
   if (boardView.camera) marker->bannerPlaceHolder = &boardView.entity().CreateChild("BannerTop")->transform;
-  boardView.banner = marker;
+  boardView.reservedRoom = marker;
   placements->SetActive(true);
   marker->Setup(boardView.camera);
 }
 
-void LiftOverMrec(Popup& popup, MrecLift lift, ui::RectTransform* keptClear) {
+void LiftOverMrec(Popup& popup, MrecLift lift) {
   Entity& view = popup.entity();
   const bool wasActive = view.activeSelf();
   view.SetActive(false);  // its components wake once bound
@@ -308,7 +338,6 @@ void LiftOverMrec(Popup& popup, MrecLift lift, ui::RectTransform* keptClear) {
   lifter->adsController = &view.engine()->Shared<GameAds>().controller;
   lifter->marginDp = lift.marginDp;
   lifter->extraOffset = lift.extraOffset;
-  lifter->keptClearTF = keptClear;
   view.SetActive(wasActive);
 }
 

@@ -6,20 +6,8 @@
 #include "screens/daily/DailyScreens.h"
 #include "screens/ingame/PopupInGame.h"
 #include "screens/monthly/MonthlyScreens.h"
-#include "screens/packs/PopupListPacks.h"
 
 namespace onestroke {
-
-namespace {
-
-// A popup already built under the layer (GetPopup would initialise the manager before every kind is).
-template <class T>
-T* BuiltPopup(const PopupContext& c, const char* name) {
-  Entity* view = c.layer.FindChild(name);
-  return view ? view->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void ShowDailyChallenge(PopupManager& popups, FromScreen from) {
   auto* calendar = popups.GetPopup<PopupDailyChallenge>();
@@ -54,11 +42,8 @@ void AddDailyChallenge(PopupContext& c) {
     session->PlayingDailyChallengeNow();
     for (Popup* popup : manager->GetShowingPopup()) popup->Close();
   });
-  if (auto* packs = BuiltPopup<PopupListPacks>(c, "PopupListPacks"))
-    packs->dailyChallengeTapEvent.Subscribe([manager, packs] {
-      packs->Close();  // the calendar's way back reopens it
-      ShowDailyChallenge(*manager, FromScreen::ListPack);
-    });
+  // The other popups are found when the event comes, whatever order the popup table builds them in.
+  calendar->openMonthsEvent.Subscribe([manager] { manager->OpenPopup<PopupMonthChallenge>(); });
 }
 
 void AddMonthChallenge(PopupContext& c) {
@@ -77,8 +62,6 @@ void AddMonthChallenge(PopupContext& c) {
     board->Close();
     manager->OpenPopup<PopupDailyChallenge>();
   });
-  if (auto* calendar = BuiltPopup<PopupDailyChallenge>(c, "PopupDailyChallenge"))
-    calendar->openMonthsEvent.Subscribe([board] { board->Open(); });
 }
 
 void ReturnToCalendarAfterDailyWin(GameView& gameView, PopupManager& popups) {

@@ -108,7 +108,8 @@ GameAds::GameAds(const AdsOptions& options, PersistedValues& values_, Engine& en
   controller.showAdsClick = &values.showAdsClick;
   controller.showAdsNextGame = &values.showAdsNextGame;
   controller.allowOpenAppAd = &values.allowOpenAppAd;
-  controller.winCountAskForShowInterstitial = &values.winCount;  // the policy's gate reads the wins themselves
+  controller.winCount = &values.winCount;
+  controller.winCountAskForShowInterstitial = &values.winCountAskForShowInterstitial;
   Engine* e = &engine;
   controller.GetTime = [e] { return static_cast<float>(e->time().realtimeSinceStartup); };
 }

@@ -8,6 +8,7 @@
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/play/HintHandView.h"
+#include "puzzle/play/WinRecorder.h"
 #include "puzzle/session/GameStatusUpdater.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "puzzle/session/OpenLastLevelController.h"
@@ -23,23 +24,22 @@ void BindSession(GameViewInstance& session, PersistedValues& values) {
   session.currentDay = &values.currentDay;
 }
 
-namespace {
-
-// The board and its way template: the way's two dot views follow the chosen dot theme.
-PathManager* BuildBoard(Entity& playField, const PlayBindings& b) {
+PathManager* BuildBoard(Entity& playField, PlayStores& stores) {
   Entity* board = playField.CreateChild("Board");
   Entity* wayTemplate = board->CreateChild("WayTemplate");
   Way* way = wayTemplate->AddComponent<Way>();
-  way->startDot._themeDotStore = &b.stores->themes;
-  way->endDot._themeDotStore = &b.stores->themes;
+  way->startDot._themeDotStore = &stores.themes;
+  way->endDot._themeDotStore = &stores.themes;
   PathManager* paths = board->AddComponent<PathManager>();
   paths->way = way;
   wayTemplate->SetActive(false);
   auto* follower = board->AddComponent<DotThemeFollower>();
   follower->pathManager = paths;
-  follower->currentBgThemeDotIndex = &b.stores->values.currentBgThemeDotIndex;
+  follower->currentBgThemeDotIndex = &stores.values.currentBgThemeDotIndex;
   return paths;
 }
+
+namespace {
 
 void BindPlayField(MainScene& s, const PlayBindings& b) {
   PersistedValues& v = b.stores->values;
@@ -53,7 +53,6 @@ void BindPlayField(MainScene& s, const PlayBindings& b) {
   gv._toastEvent = b.toasts;
   gv.levelScoreStore = &v.scores;
   gv.IsAlreadyWinCurrentLevel = &v.IsAlreadyWinCurrentLevel;
-  gv.IsAlreadyWinTodayChallenge = &v.IsAlreadyWinTodayChallenge;
   gv.hintHandView = s.hintHand;
 
   GameStatusUpdater& st = *s.status;
@@ -82,6 +81,8 @@ void Wire(MainScene& s, const PlayBindings& b) {
   s.fingers->onFingerUpDate.Subscribe([gv](const Touch& t) { gv->OnFingerUpdate(t); });
   s.fingers->onFingerUp.Subscribe([gv](const Touch& t) { gv->OnFingerUp(t); });
   gv->onGeneratedLevel.Subscribe([status](const LevelPtr& level) { status->TriggerSetup(level); });
+  const WinRecorder recorder{&b.stores->values.scores, session, &b.stores->values.IsAlreadyWinTodayChallenge};
+  gv->onLevelWonEvent.Subscribe([recorder](const LevelPtr& level) { recorder.Record(level); });
   gv->onWinLevelEvent.Subscribe([winCount] { winCount->SetValue(winCount->Value() + 1); });
   s.hintCaller->actionCallHint.Subscribe([session] { session->Hint(); });
   s.openLastLevel->lastLevelPlayingEvent.Subscribe(
@@ -96,7 +97,7 @@ MainScene BuildMainScene(Entity& parent, const PlayBindings& b, bool openLastLev
   s.root->SetActive(false);  // components wake once everything is bound
   s.camera = s.root->CreateChild("BoardCamera")->AddComponent<GameViewCamera>();
   Entity* playField = s.root->CreateChild("PlayField");
-  s.pathManager = BuildBoard(*playField, b);
+  s.pathManager = BuildBoard(*playField, *b.stores);
   s.hintHand = playField->CreateChild("HintHand")->AddComponent<HintHandView>();
   s.gameView = playField->AddComponent<GameView>();
   s.fingers = s.root->CreateChild("Touch")->AddComponent<FingerTrigger>();

@@ -44,6 +44,9 @@ struct MainScene {
   PopupManager* popups = nullptr;  // the main screen's popup layer (none on a bare play field)
 };
 
+// The board under `playField` and its way template, whose two dot views follow the chosen dot theme.
+PathManager* BuildBoard(Entity& playField, PlayStores& stores);
+
 // Binds the session to its saved values and the level scores (once per run).
 void BindSession(GameViewInstance& session, PersistedValues& values);
 

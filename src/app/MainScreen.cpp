@@ -15,7 +15,7 @@
 
 #include "app/AdPlacements.h"
 #include "app/DailyChallengeScreens.h"
-#include "app/BoardViews.h"
+#include "puzzle/board/BoardViews.h"
 #include "app/ButtonAssets.h"
 #include "app/GameAds.h"
 #include "app/PopupLayer.h"
@@ -57,6 +57,8 @@
 namespace onestroke {
 
 namespace {
+
+constexpr float kLiveLineWidth = 0.12f;  // board units
 
 using ui::RectTransform;
 
@@ -165,7 +167,7 @@ struct PlayScreenRooms {
   RectTransform& topStrip;  // the room of the strip above the safe area
 };
 
-void ArrangeForLandscape(Entity& canvas, MainScreenView& view, const PlayScreenRooms& rooms) {
+PlayScreenLayout& ArrangeForLandscape(Entity& canvas, MainScreenView& view, const PlayScreenRooms& rooms) {
   constexpr float kColumn = 380;  // canvas units
   constexpr float kArrowsAt = -300, kArrowsApart = 95, kMenuAt = -460, kMenuApart = 90, kButtonsApart = 190;
   constexpr Vec2 kMenuButton{130, 130};
@@ -196,11 +198,13 @@ void ArrangeForLandscape(Entity& canvas, MainScreenView& view, const PlayScreenR
       playButton(view.undo, 1),
       playButton(view.hint, 2),
   };
-  canvas.AddComponent<PlayScreenLayout>()->SetElements(elements);
+  auto* layout = canvas.AddComponent<PlayScreenLayout>();
+  layout->SetElements(elements);
+  return *layout;
 }
 
-// Builds the interface; returns the room left to the board between the top and the bottom bar.
-RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
+// Builds the interface; returns the parts the ads are laid out around (the board's room among them).
+PlayScreenParts BuildInterface(Entity& root, GameRun& run, MainScene& main, Camera* camera) {
   Entity* canvasEntity = root.CreateChild("Canvas");
   canvasEntity->AddComponent<ui::Canvas>();
   auto* scaler = canvasEntity->AddComponent<ui::CanvasScaler>();
@@ -272,7 +276,7 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
 
   // Toasts appear over the top bar, where they never hide a dot or a play button.
   RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
-  ArrangeForLandscape(canvas, *view, {*bar, *bottom, *boardArea, *toastRect, *stripRoom});
+  const PlayScreenLayout& layout = ArrangeForLandscape(canvas, *view, {*bar, *bottom, *boardArea, *toastRect, *stripRoom});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(1010, 170, 70);
   toastBack->color = Color(0.24f, 0.26f, 0.32f);  // opaque: the newest toast covers an older one
@@ -308,13 +312,14 @@ RectTransform* BuildInterface(Entity& root, GameRun& run, MainScene& main, Camer
       {view->hint.button, {"hint", PaidHint(main)}},
   };
   for (const auto& [button, control] : buttons) button->onClick.Subscribe(control.action);
-  return boardArea;
+  return {canvas,          *bottom, *boardArea, *ui::RectOf(popups->entity()), view->hint.button->entity(),
+          *view->next.button, *view->reload.button, layout};
 }
 
 // Desktop keys, heard while the main screen is active. Keys that act on the board are not heard while
 // a popup shows over it, and none while a panel of the ad network is up (its debugger, its consent
-// dialog): that panel takes them, as its own screen would on a phone, and the back key closes the
-// debugger.
+// dialog) or a full-screen ad is on screen: that takes them, as its own screen would on a phone; the
+// back key closes the debugger, and the ad once its close button shows.
 class KeyBindings : public ComponentOf<KeyBindings> {
  public:
   struct Binding {
@@ -329,8 +334,13 @@ class KeyBindings : public ComponentOf<KeyBindings> {
 
   void OnEnable() override {
     _keys = engine()->Shared<Keyboard>().onKeyDown.Connect([this](KeyPress press) {
+      const bool back = press.key == KeyCode::Escape || press.key == KeyCode::Back;
       if (adNetwork && (adNetwork->debuggerOpen() || adNetwork->consentDialogOpen())) {
-        if (press.key == KeyCode::Escape || press.key == KeyCode::Back) adNetwork->CloseDebugger();
+        if (back) adNetwork->CloseDebugger();
+        return;
+      }
+      if (adNetwork && adNetwork->fullScreen()) {
+        if (back) adNetwork->Close();  // once its close button shows, as the button would
         return;
       }
       const bool popupShowing = popups && !popups->GetShowingPopup().empty();
@@ -385,35 +395,15 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   auto* camera = cameraEntity->AddComponent<Camera>();
 
   MainScene main = BuildMainScene(root, run.Bindings(), openLastLevel);
-  const BoardLook look;
-  AddWayViewParts(*main.pathManager->way, &run.stores.themes, camera, look, AnimationSet::Shipped("dot"));
-
-  auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
-  cameraView->boardCamera = main.camera;
-  cameraView->camera = camera;
-
-  Entity& playField = main.gameView->entity();
-  auto* fieldView = playField.AddComponent<PlayFieldView>();
-  fieldView->gameView = main.gameView;
-  fieldView->hand = main.hintHand;
-  fieldView->liveLine = playField.CreateChild("LiveLine")->AddComponent<LineRenderer>();
-  AddStrokeMarks(*fieldView);
-  main.gameView->lineDrawPath.width = 0.12f;
-  main.gameView->lineDrawPath.order = 3;
-  Entity* handPicture = main.hintHand->entity().CreateChild("Picture");
-  fieldView->handSprite = handPicture->AddComponent<SpriteRenderer>();
-  fieldView->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
-  fieldView->handSprite->size = {look.hand, look.hand};
-  fieldView->handSprite->pivot = {0.302f, 0.814f};  // the fingertip
-  main.hintHand->hand.order = 1000;
+  AddPlayFieldViews(*main.gameView, *main.hintHand, &run.stores.themes, camera, kLiveLineWidth);
+  BoardCameraView* cameraView = AddBoardCameraView(*camera, *main.gameView);
 
   AddWinCelebration(root, run, main);
   AddPlayFeedback(root, run, main);
-  cameraView->boardArea = BuildInterface(root, run, main, camera);
-  AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, *cameraView);
+  const PlayScreenParts parts = BuildInterface(root, run, main, camera);
+  cameraView->boardArea = &parts.boardArea;
+  AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, *cameraView, parts);
   BindInGamePopups(main, run);
-  const PathManager* paths = main.pathManager;
-  cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
   BindKeys(root, run, main);
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;

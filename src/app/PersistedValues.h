@@ -86,7 +86,7 @@ struct PersistedValues {
   BoolPort showAdsNextGame{settingsStorage, "showAdsNextGame", true};  // interstitials before the next game after a win
   FloatPort lastTimeShowInterstitial{settingsStorage, "lastTimeShowInterstitial", 0.f};  // app clock at the last interstitial (reset at each start)
   IntPort deltaTimeShowInterstitialConfig{settingsStorage, "deltaTimeShowInterstitialConfig", 60};  // seconds between interstitials
-  IntPort winCountAskForShowInterstitial{settingsStorage, "winCountAskForShowInterstitial", 3};  // wins before the first interstitial
+  IntPort winCountAskForShowInterstitial{settingsStorage, "winCountAskForShowInterstitial", 5};  // interstitials from the win after these
   IntPort deltaTimeShowFullAdsAuto{settingsStorage, "deltaTimeShowFullAdsAuto", 120};  // seconds of play between automatic interstitials
   IntPort allowOpenAppAd{settingsStorage, "allowOpenAppAd", 1};  // app-open ads when above 0
   IntPort NeedShowMrecAdConfig{settingsStorage, "NeedShowMrecAdConfig", 1};  // medium-rectangle ads when above 0

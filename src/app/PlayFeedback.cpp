@@ -1,6 +1,7 @@
 // Play feedback: which event plays which sound, which haptic and which message.
 #include "app/PlayFeedback.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,40 +39,52 @@ FeedbackFronts AddFeedbackManagers(Entity& root) {
   return {soundFront, haptics, &engine.Shared<Audio>()};
 }
 
+namespace {
+
+struct Reaction {
+  Event<>* event;
+  std::vector<std::function<void()>> actions;
+};
+
+void Bind(const std::vector<Reaction>& reactions) {
+  for (const Reaction& r : reactions)
+    for (const auto& action : r.actions) r.event->Subscribe(action);
+}
+
+std::function<void()> Play(const FeedbackFronts& f, std::string clip) {
+  return [f, clip] { f.sounds->PlayEffect(f.audio->Clip(clip)); };
+}
+
+}  // namespace
+
+void AddBoardFeedback(const FeedbackFronts& f, GameView& field) {
+  VibrateManagerEvent* haptics = f.haptics;
+  GameView* gv = &field;
+  auto connectNote = [f, gv] {
+    f.sounds->PlayEffect(f.audio->Clip(sounds::ConnectNoteName(std::max(gv->Model().LinesDrawn() - 1, 0))));
+  };
+  Bind({
+      {&gv->onTouchDotEvent, {Play(f, sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
+      {&gv->onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
+      {&gv->onWinLevelEvent, {Play(f, sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
+      {&gv->onStrokeStuckEvent, {Play(f, sounds::kBlocked), [haptics] { haptics->warningVibrate(); }}},
+  });
+  gv->onRefusedMoveEvent.Subscribe([haptics](const LevelVertices&) { haptics->failureVibrate(); });
+}
+
 void AddPlayFeedback(Entity& root, GameRun& run, MainScene& main) {
   const FeedbackFronts fronts = AddFeedbackManagers(root);
-  SoundManagerEvent* soundFront = fronts.sounds;
+  AddBoardFeedback(fronts, *main.gameView);
   VibrateManagerEvent* haptics = fronts.haptics;
-  Audio* audio = fronts.audio;
-
-  auto play = [soundFront, audio](std::string clip) {
-    return [soundFront, audio, clip] { soundFront->PlayEffect(audio->Clip(clip)); };
-  };
   auto toast = [&run](const char* key) {
     return [&run, key] { run.toasts.InvokeEventShowToast(TextLocalizeStore::Shared().GetText(key)); };
   };
-  GameView* gv = main.gameView;
-  // Each connected way plays the next note of the scale, so a stroke climbs as it grows.
-  auto connectNote = [soundFront, audio, gv] {
-    const int step = static_cast<int>(gv->startEndVertsDrew.size() / 2) - 1;
-    soundFront->PlayEffect(audio->Clip(sounds::ConnectNoteName(std::max(step, 0))));
-  };
-  struct Reaction {
-    Event<>* event;
-    std::vector<std::function<void()>> actions;
-  };
-  const std::vector<Reaction> reactions = {
-      {&gv->onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
-      {&gv->onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
-      {&gv->onWinLevelEvent, {play(sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
-      {&gv->showDirectionGuideEvent,
-       {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }, toast("popups.guideDirectionMessage")}},
-      {&main.hintCaller->actionCallHint, {play(sounds::kHintChime)}},
-      {&main.hintCaller->callWhenNotEnoughHintCount, {play(sounds::kBlocked)}},
-  };
-  for (const Reaction& r : reactions)
-    for (const auto& action : r.actions) r.event->Subscribe(action);
-  gv->onRefusedMoveEvent.Subscribe([haptics](const LevelVertices&) { haptics->failureVibrate(); });
+  Bind({
+      {&main.gameView->showDirectionGuideEvent,
+       {Play(fronts, sounds::kBlocked), [haptics] { haptics->warningVibrate(); }, toast("popups.guideDirectionMessage")}},
+      {&main.hintCaller->actionCallHint, {Play(fronts, sounds::kHintChime)}},
+      {&main.hintCaller->callWhenNotEnoughHintCount, {Play(fronts, sounds::kBlocked)}},
+  });
 }
 
 }  // namespace onestroke

@@ -50,6 +50,10 @@ void AddPackList(PopupContext& c) {
     stores->lockedPack.saveInfoPacksLocked(locked, previous);
     manager->OpenPopup<PopupPackLocked>();
   });
+  packs->dailyChallengeTapEvent.Subscribe([manager, packs] {
+    packs->Close();  // the calendar's way back reopens it
+    ShowDailyChallenge(*manager, FromScreen::ListPack);
+  });
   AddMenuShortcuts(*packs, c);
 }
 

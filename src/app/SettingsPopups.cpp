@@ -86,7 +86,7 @@ void AddSettings(PopupContext& c) {
   PopupSetting* popup = BuildSettings(c.layer, c.kit, b);
   popup->entity().AddComponent<ScreenModeSwitchHolder>()->value = darkMode;
   // Lifted, the settings panel's bottom stands over the ad: its rows keep above it.
-  LiftOverMrec(*popup, kMrecLiftSetting, popup->scrollViewTF ? ui::RectOf(*popup->scrollViewTF) : nullptr);
+  LiftOverMrec(*popup, kMrecLiftSetting);
 }
 
 void AddMenuShortcuts(PopupListPacks& packs, PopupContext& c) {

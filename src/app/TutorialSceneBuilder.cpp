@@ -2,36 +2,38 @@
 #include "app/TutorialSceneBuilder.h"
 
 #include "app/ButtonAssets.h"
-#include "app/TutorialBoardViews.h"
-#include "platform/scene/AnimationSet.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/LineRenderer.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "widgets/common/InterfaceParts.h"
+#include "app/MainSceneBuilder.h"
 #include "app/PlayFeedback.h"
+#include "platform/scene/Camera.h"
+#include "widgets/common/InterfaceParts.h"
 #include "app/PlayScreenLayout.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "puzzle/board/BoardViews.h"
+#include "puzzle/board/PathManager.h"
 #include "puzzle/camera/FingerTrigger.h"
 #include "puzzle/camera/GameViewCamera.h"
-#include "tutorial/GameViewTutorial.h"
-#include "tutorial/PathManagerTutorial.h"
-#include "tutorial/TutorialHandView.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/play/HintHandView.h"
+#include "puzzle/play/WinRecorder.h"
 #include "tutorial/TutorialScreenView.h"
 #include "tutorial/TutorialWellDoneView.h"
 #include "widgets/localization/TextLocalize.h"
 #include "widgets/localization/TextLocalizeStore.h"
-#include "widgets/sound/SoundManager.h"
-#include "widgets/sound/SoundRecipes.h"
-#include "widgets/sound/VibrateManager.h"
 
 namespace onestroke {
 
 namespace {
 constexpr float kWayWidth = 0.16f;  // board units: the tutorial's lines are a little bolder than the game's
+
+// A new player's rules: a little less reach, the first line dragged, no undo, and a stroke that cannot go
+// on starts the level again (with no undo there is nothing else to do).
+constexpr StrokeRules kTutorialRules{0.3f, true, false, true};
+// Its own two colours (dots, lines not drawn), no fades, the win announced at once, the figure centred.
+const PlayFieldStyle kTutorialStyle{std::pair{Color::FromHex("#4F8BE8"), Color::FromHex("#C9D6EA")}, false, false, 0};
 
 // The tutorial's interface, on a 1080 x 1920 design canvas that follows the screen's width and height.
 const Color kTextStrong = Color::FromHex("#263238");
@@ -159,55 +161,12 @@ Entity* BuildInterface(Entity& parent, TutorialWellDoneView& wellDone, BoardCame
   return canvasEntity;
 }
 
-// The world camera, the renderers of the ways, the live line and the hand; returns the camera's view.
+// The world camera and the board's renderers; returns the camera's view.
 BoardCameraView* BuildBoardViews(Entity& parent, const TutorialBoard& board, const TutorialBindings& b) {
-  Entity* cameraEntity = parent.CreateChild("WorldCamera");
-  auto* camera = cameraEntity->AddComponent<Camera>();
+  auto* camera = parent.CreateChild("WorldCamera")->AddComponent<Camera>();
   camera->backgroundColor = kBackground;
-  auto* cameraView = cameraEntity->AddComponent<BoardCameraView>();
-  cameraView->boardCamera = board.camera;
-  cameraView->camera = camera;
-  const PathManagerTutorial* paths = board.pathManager;
-  cameraView->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
-
-  const BoardLook look;
-  AddTutorialWayViewParts(*board.pathManager->way, &b.stores->themes, camera, look, AnimationSet::Shipped("dot"));
-  GameViewTutorial& gv = *board.gameView;
-  gv.lineDrawPath.width = kWayWidth * 0.8f;
-  gv.lineDrawPath.order = 3;
-  auto* view = gv.entity().AddComponent<TutorialFieldView>();
-  view->strokeEnd.Build(gv.entity());
-  view->gameView = &gv;
-  view->hand = board.hand;
-  view->liveLine = gv.entity().CreateChild("LiveLine")->AddComponent<LineRenderer>();
-  view->handSprite = board.hand->entity().CreateChild("Picture")->AddComponent<SpriteRenderer>();
-  view->handSprite->sprite = Sprite::FromFile("art/hint_hand.png");
-  view->handSprite->size = {look.hand, look.hand};
-  view->handSprite->pivot = kFingertip;
-  board.hand->hand.order = 1000;
-  return cameraView;
-}
-// Sounds and haptics: which board event plays what.
-void AddTutorialFeedback(Entity& parent, const TutorialBoard& board) {
-  const FeedbackFronts f = AddFeedbackManagers(parent);
-  auto play = [f](const char* clip) { return [f, clip] { f.sounds->PlayEffect(f.audio->Clip(clip)); }; };
-  VibrateManagerEvent* haptics = f.haptics;
-  const PathManagerTutorial* paths = board.pathManager;
-  // Each connected way plays the next note of the scale, so the stroke climbs as it grows.
-  auto connectNote = [f, paths] {
-    int drawn = 0;
-    for (const WayTutorial* w : paths->ways) drawn += w->IsDrawn() ? 1 : 0;
-    f.sounds->PlayEffect(f.audio->Clip(sounds::ConnectNoteName(std::max(drawn - 1, 0))));
-  };
-  GameViewTutorial& gv = *board.gameView;
-  const std::pair<Event<>*, std::vector<std::function<void()>>> reactions[] = {
-      {&gv.onTouchDotEvent, {play(sounds::kTouchPop), [haptics] { haptics->selectionVibrate(); }}},
-      {&gv.onWayConnectedEvent, {connectNote, [haptics] { haptics->lightImpactVibrate(); }}},
-      {&gv.onWinLevelEvent, {play(sounds::kWinChord), [haptics] { haptics->successVibrate(); }}},
-      {&gv.onStrokeStuckEvent, {play(sounds::kBlocked), [haptics] { haptics->warningVibrate(); }}},
-  };
-  for (const auto& [event, actions] : reactions)
-    for (const auto& action : actions) event->Subscribe(action);
+  AddPlayFieldViews(*board.gameView, *board.hand, &b.stores->themes, camera, kWayWidth * 0.8f);
+  return AddBoardCameraView(*camera, *board.gameView);
 }
 
 }  // namespace
@@ -218,28 +177,32 @@ TutorialBoard BuildTutorialBoard(Entity& parent, const TutorialBindings& b) {
   t.root->SetActive(false);  // components wake once everything is bound
   t.camera = t.root->CreateChild("BoardCamera")->AddComponent<GameViewCamera>();
   Entity* playField = t.root->CreateChild("TutorialBoard");
-
-  Entity* board = playField->CreateChild("Board");
-  WayTutorial* way = board->CreateChild("WayTemplate")->AddComponent<WayTutorial>();
-  way->lineRenderer.width = kWayWidth;
-  way->startDot._themeDotStore = &b.stores->themes;
-  way->endDot._themeDotStore = &b.stores->themes;
-  t.pathManager = board->AddComponent<PathManagerTutorial>();
-  t.pathManager->way = way;
-
-  t.hand = playField->CreateChild("TutorialHand")->AddComponent<TutorialHandView>();
-  t.gameView = playField->AddComponent<GameViewTutorial>();
+  t.pathManager = BuildBoard(*playField, *b.stores);
+  t.pathManager->way->widthWayRenderer = kWayWidth;
+  t.hand = playField->CreateChild("TutorialHand")->AddComponent<HintHandView>();
+  t.hand->handMoveSpeed = 2.5f;
+  t.hand->fadeSpeed = 0.35f;
+  t.gameView = playField->AddComponent<GameView>();
   t.fingers = t.root->CreateChild("Touch")->AddComponent<FingerTrigger>();
 
-  GameViewTutorial& gv = *t.gameView;
+  GameView& gv = *t.gameView;
   gv.pathManager = t.pathManager;
   gv.cam = t.camera;
-  gv.tutorialHandView = t.hand;
+  gv.hintHandView = t.hand;
   gv.levelColorStore = &b.stores->colors;
   gv.levelScoreStore = &b.stores->values.scores;
-  t.hand->gameView = &gv;
+  gv.rules = kTutorialRules;
+  gv.style = kTutorialStyle;
 
-  GameViewTutorial* g = &gv;
+  GameView* g = &gv;
+  // Until a line is drawn the hand starts again from the first dot, on a board cleared for it.
+  t.hand->goRoundAgain = [g] {
+    if (g->AnyWayDrawn()) return false;
+    g->HintAllStepCurrentLevel();
+    return true;
+  };
+  const WinRecorder recorder{&b.stores->values.scores};
+  gv.onLevelWonEvent.Subscribe([recorder](const std::shared_ptr<LevelData>& level) { recorder.Record(level); });
   t.fingers->onFingerDown.Subscribe([g](const Touch& finger) { g->OnFingerDown(finger); });
   t.fingers->onFingerUpDate.Subscribe([g](const Touch& finger) { g->OnFingerUpdate(finger); });
   t.fingers->onFingerUp.Subscribe([g](const Touch& finger) { g->OnFingerUp(finger); });
@@ -251,7 +214,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   TutorialScene s;
   s.board = BuildTutorialBoard(parent, b);
   BoardCameraView* cameraView = BuildBoardViews(parent, s.board, b);
-  AddTutorialFeedback(parent, s.board);
+  AddBoardFeedback(AddFeedbackManagers(parent), *s.board.gameView);
   Entity* flow = parent.CreateChild("TutorialScreen");
   flow->SetActive(false);  // components wake once everything is bound
   s.wellDone = flow->AddComponent<TutorialWellDoneView>();

@@ -1,4 +1,4 @@
-// Assembles the tutorial scene: the tutorial board with its camera, touch relay and hand, the tutorial
+// Assembles the tutorial scene: the play field under the tutorial's rules, with its camera, touch relay and hand, the tutorial
 // screen, and the wiring of the win (tutorial passed, a short "well done", then the game-play scene).
 // The game, the scenario tool and the tests all build the board here, so they run the same one.
 #pragma once
@@ -10,9 +10,9 @@
 
 namespace onestroke {
 
-class GameViewTutorial;
-class PathManagerTutorial;
-class TutorialHandView;
+class GameView;
+class PathManager;
+class HintHandView;
 class TutorialScreenView;
 class TutorialWellDoneView;
 class GameViewCamera;
@@ -28,9 +28,9 @@ struct TutorialBindings {
 // The components of a built tutorial board.
 struct TutorialBoard {
   Entity* root = nullptr;
-  GameViewTutorial* gameView = nullptr;
-  PathManagerTutorial* pathManager = nullptr;
-  TutorialHandView* hand = nullptr;
+  GameView* gameView = nullptr;  // the play field under the tutorial's rules and colours
+  PathManager* pathManager = nullptr;
+  HintHandView* hand = nullptr;  // traces the whole solution until a line is drawn
   GameViewCamera* camera = nullptr;
   FingerTrigger* fingers = nullptr;
 };

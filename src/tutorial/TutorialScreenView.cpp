@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "puzzle/level/LevelDataObject.h"
-#include "tutorial/GameViewTutorial.h"
+#include "puzzle/play/GameView.h"
 
 namespace onestroke {
 

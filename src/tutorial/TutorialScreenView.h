@@ -10,12 +10,12 @@
 
 namespace onestroke {
 
-class GameViewTutorial;
+class GameView;
 class LevelDataObject;
 
 class TutorialScreenView : public ComponentOf<TutorialScreenView> {
  public:
-  GameViewTutorial* _gameViewTutorial = nullptr;
+  GameView* _gameViewTutorial = nullptr;  // the play field under the tutorial's rules
   int gameplaySceneIndex = 2;
   std::shared_ptr<LevelDataObject> _tutorialPack;
   IValueRef<bool>* passedTutorial = nullptr;  // shared with the start-up scene

@@ -1,5 +1,6 @@
-// The placement policy on a stand-in ad manager and a settable app clock: spacing, the strict automatic
-// inequality, the win gates and switches, the app-open spacing, and the scene components around it.
+// The placement policy on a stand-in ad manager and a settable app clock: spacing (from the request and
+// from the close of any full-screen ad), the strict automatic inequality, the win gates and switches,
+// the app-open spacing, and the scene components around it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "progress/saved/ValuePorts.h"
 #include "services/ads/AdSceneComponents.h"
+#include "services/ads/AdSwitches.h"
 #include "services/ads/AdsController.h"
 #include "ads/StandInAdsManager.h"
 
@@ -23,12 +25,14 @@ class PolicyTest : public ::testing::Test {
     c.showAdsClick = &click;
     c.showAdsNextGame = &nextGame;
     c.allowOpenAppAd = &openApp;
-    c.winCountAskForShowInterstitial = &wins;
+    c.winCount = &wins;
+    c.winCountAskForShowInterstitial = &winsBefore;
     c.GetTime = [this] { return now; };
+    c.Init(nullptr);
   }
   test::StandInAdsManager ads;
   AdsController c;
-  MemoryValue<int> spacing{30}, openApp{1}, wins{6};
+  MemoryValue<int> spacing{30}, openApp{1}, wins{6}, winsBefore{5};
   MemoryValue<float> last{0};
   MemoryValue<bool> click{true}, nextGame{true};
   float now = 0;
@@ -39,6 +43,7 @@ TEST_F(PolicyTest, InterstitialsAreSpacedByTheInterval) {
   c.ShowInterstitial();
   EXPECT_EQ(ads.interstitials, 1);
   EXPECT_FLOAT_EQ(last.Value(), 100);
+  ads.CloseFullScreen();
   LogCapture log;
   now = 129.9f;
   c.ShowInterstitial();
@@ -53,22 +58,94 @@ TEST_F(PolicyTest, InterstitialsAreSpacedByTheInterval) {
 
 TEST_F(PolicyTest, TheAutomaticPathNeedsMoreThanTheIntervalAndLeavesTheClock) {
   last.SetValue(100);
-  int notified = 0;
-  Subscription heard = last.OnDataChanged().Connect([&](float) { ++notified; });
+  int shown = 0;
+  Subscription heard = c.OnInterstitialShown.Connect([&] { ++shown; });
   now = 130;
   c.ShowInterstitialAutoShow();
   EXPECT_EQ(ads.autoInterstitials, 0);  // exactly the interval: refused
   now = 130.5f;
   c.ShowInterstitialAutoShow();
   EXPECT_EQ(ads.autoInterstitials, 1);
-  EXPECT_FLOAT_EQ(last.Value(), 100);  // the clock stays...
-  EXPECT_EQ(notified, 1);              // ...but its change notification restarts the play timer
-  c.ShowInterstitial();  // an ordinary one may follow at once
+  EXPECT_FLOAT_EQ(last.Value(), 100);  // the request clock stays
+  EXPECT_EQ(shown, 1);                 // the play timer hears of it
+  ads.CloseFullScreen();
+  c.ShowInterstitial();  // the request clock allows it, the close just now does not
+  EXPECT_EQ(ads.interstitials, 0);
+  now = 160.5f;
+  c.ShowInterstitial();
   EXPECT_EQ(ads.interstitials, 1);
+  EXPECT_EQ(shown, 2);
+  ads.CloseFullScreen();
   ads.autoReady = false;
-  now = 200;
+  now = 300;
   c.ShowInterstitialAutoShow();
   EXPECT_EQ(ads.autoInterstitials, 1);
+}
+
+TEST_F(PolicyTest, TheSpacingCountsFromTheCloseOfAnyFullScreenAd) {
+  const struct {
+    const char* ad;
+    std::function<void()> show;
+  } cases[] = {
+      {"interstitial", [this] { c.ShowInterstitial(); }},
+      {"automatic interstitial", [this] { c.ShowInterstitialAutoShow(); }},
+      {"rewarded", [this] { c.ShowReward({}, {}, {}, {}, {}); }},
+      {"app-open", [this] { c.ShowOpenAppAdIfReadyActionCallback(); }},
+  };
+  float base = 1000;
+  for (const auto& k : cases) {
+    now = base;
+    k.show();
+    ASSERT_TRUE(ads.fullScreenShowing) << k.ad;
+    const int interstitials = ads.interstitials + ads.autoInterstitials, openApp = ads.openApp;
+    now = base + 65;  // up for longer than the spacing: nothing else starts while it is on screen
+    c.ShowInterstitialByClick();
+    c.ShowOpenAppAdIfReadyActionCallback();
+    EXPECT_FALSE(c.WillShowInterstitialByAuto()) << k.ad;
+    ads.CloseFullScreen();
+    c.ShowOpenAppAdIfReadyActionCallback();  // the resume right after the close
+    c.ShowInterstitialByClick();
+    now = base + 65 + 29.9f;
+    c.ShowInterstitialByNextGame();
+    EXPECT_FALSE(c.WillShowInterstitialByAuto()) << k.ad;
+    EXPECT_EQ(ads.interstitials + ads.autoInterstitials, interstitials) << k.ad;
+    EXPECT_EQ(ads.openApp, openApp) << k.ad;
+    now = base + 65 + 30;
+    c.ShowOpenAppAdIfReadyActionCallback();
+    EXPECT_EQ(ads.openApp, openApp + 1) << k.ad;
+    ads.CloseFullScreen();
+    base += 1000;
+  }
+}
+
+TEST_F(PolicyTest, TheWinGateReadsItsSetting) {
+  now = 1000;
+  const struct {
+    int winsBefore, wins;
+    bool shows;
+  } cases[] = {{5, 5, false}, {5, 6, true}, {2, 3, true}, {2, 2, false}, {8, 8, false}, {8, 9, true}};
+  for (const auto& k : cases) {
+    winsBefore.SetValue(k.winsBefore);
+    wins.SetValue(k.wins);
+    const int before = ads.interstitials;
+    c.ShowInterstitialByClick();
+    EXPECT_EQ(ads.interstitials - before, k.shows ? 1 : 0) << k.wins << " wins, setting " << k.winsBefore;
+    EXPECT_EQ(c.isShowAdsClickOpen(), k.shows);
+    ads.CloseFullScreen();
+    now += 1000;
+  }
+}
+
+TEST_F(PolicyTest, AnUnboundAppOpenSwitchCountsAsOnForPolicyAndHost) {
+  EXPECT_TRUE(OpenAppAdsSwitchedOn(nullptr));
+  for (const auto& [value, on] : {std::pair{0, false}, {1, true}, {-1, false}}) {
+    openApp.SetValue(value);
+    EXPECT_EQ(OpenAppAdsSwitchedOn(&openApp), on) << value;
+  }
+  c.allowOpenAppAd = nullptr;
+  now = 1000;
+  c.ShowOpenAppAdIfReadyActionCallback();
+  EXPECT_EQ(ads.openApp, 1);
 }
 
 TEST_F(PolicyTest, PlacementsNeedMoreThanFiveWinsAndTheirSwitch) {
@@ -98,6 +175,8 @@ TEST_F(PolicyTest, PlacementsNeedMoreThanFiveWinsAndTheirSwitch) {
     (c.*k.placement)();
     EXPECT_EQ(ads.interstitials + ads.autoInterstitials - before, k.shows ? 1 : 0)
         << k.wins << " wins, click " << k.click << ", next game " << k.nextGame;
+    ads.CloseFullScreen();
+    now += 1000;
   }
 }
 
@@ -122,6 +201,7 @@ TEST_F(PolicyTest, AppOpenKeepsItsDistanceFromEveryFullScreenAd) {
   for (const auto& k : cases) {
     now = base;
     k.show();
+    ads.CloseFullScreen();  // at once: the distance from the request rules
     const int before = ads.openApp;
     now = base + 29.9f;
     c.ShowOpenAppAdIfReadyActionCallback();
@@ -129,16 +209,18 @@ TEST_F(PolicyTest, AppOpenKeepsItsDistanceFromEveryFullScreenAd) {
     now = base + 30;
     c.ShowOpenAppAdIfReadyActionCallback();
     EXPECT_EQ(ads.openApp, before + 1) << k.ad;
+    ads.CloseFullScreen();
     base += 1000;
   }
 }
 
-TEST_F(PolicyTest, AppOpenNeedsItsSwitchAndARewardedRequestThatWasTaken) {
-  ads.rewardReadyAfterShow = false;  // gone once shown: the request is not counted
+TEST_F(PolicyTest, AppOpenNeedsItsSwitchAndIgnoresARewardedRequestThatFailed) {
+  ads.rewardReady = false;  // nothing to show: the request is not counted
   now = 1000;
   c.ShowReward({}, {}, {}, {}, {});
   c.ShowOpenAppAdIfReadyActionCallback();
   EXPECT_EQ(ads.openApp, 1);
+  ads.CloseFullScreen();
   openApp.SetValue(0);
   now = 2000;
   c.ShowOpenAppAdIfReadyActionCallback();
@@ -181,23 +263,25 @@ class ComponentsTest : public PolicyTest {
   HeadlessRunner runner;
 };
 
-TEST_F(ComponentsTest, PlayTimerCountsFromTheFifthWinAndWaitsAtLeast30Seconds) {
+TEST_F(ComponentsTest, PlayTimerCountsWhileTheAutomaticPlacementIsOpenAndWaitsAtLeast30Seconds) {
+  now = 1000;  // the policy's spacing is long passed
   auto* timer = Add<AutoShowIntersitialAds>("Timer");
   timer->deltaTimeShowFullAdsAuto = &interval;
-  timer->lastTimeShowInteristialAds = &last;
-  timer->winCount = &wins;
-  timer->_mediationAdsManager = &ads;
+  timer->policy = &c;
   std::vector<double> fired;
   std::vector<std::string> texts;
   timer->autoShowAdEvent.Subscribe([&] { fired.push_back(runner.engine().time().time); });
   timer->autoAdsNowFireEvent.Subscribe([&](const std::string& t) { texts.push_back(t); });
-  wins.SetValue(4);
+  wins.SetValue(5);  // the gate wants a sixth win: no countdown would lead to an ad
   timer->entity().SetActive(true);
+  runner.RunFor(40);
+  click.SetValue(false);
+  wins.SetValue(6);
   runner.RunFor(40);
   EXPECT_TRUE(fired.empty());
   EXPECT_FLOAT_EQ(timer->timeShowAutoAds, 0);
 
-  wins.SetValue(5);
+  click.SetValue(true);
   const double start = runner.engine().time().time;
   runner.RunFor(31);
   ASSERT_EQ(fired.size(), 1u);
@@ -205,13 +289,17 @@ TEST_F(ComponentsTest, PlayTimerCountsFromTheFifthWinAndWaitsAtLeast30Seconds) {
   EXPECT_EQ(texts, std::vector<std::string>{"AutoShowFullAd_False_10"});
 
   interval.SetValue(90);
-  last.SetValue(last.Value());  // an interstitial through the policy restarts the count
+  runner.RunFor(10);
+  now = 2000;
+  c.ShowInterstitial();  // an interstitial through the policy restarts the count
+  ads.CloseFullScreen();
+  now = 3000;
   const double restart = runner.engine().time().time;
   runner.RunFor(95);
   ASSERT_EQ(fired.size(), 2u);
   EXPECT_NEAR(fired[1] - restart, 90, 0.05);
 
-  ads.interstitialReady = false;  // keeps counting and fires at the first step with an ad
+  ads.interstitialReady = ads.autoReady = false;  // keeps counting and fires at the first step with an ad
   runner.RunFor(100);
   EXPECT_EQ(fired.size(), 2u);
   ads.interstitialReady = true;

@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "services/ads/sandbox/SandboxAdNetwork.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/scene/Camera.h"
 #include "puzzle/board/GameConst.h"
@@ -110,12 +111,12 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
     int width, height;
     float dpi;
     Rect safeArea;
-    bool fits;
+    bool fits, scrollingFits;  // a card that scrolls (the theme picker, the settings) may be shortened
   };
   const Window windows[] = {
-      {1080, 1920, 160, {0, 0, 1080, 1920}, true},
-      {1080, 2340, 420, {0, 70, 1080, 2200}, true},  // a phone with a notch and a gesture bar
-      {1920, 1080, 160, {0, 0, 1920, 1080}, false},
+      {1080, 1920, 160, {0, 0, 1080, 1920}, true, true},
+      {1080, 2340, 420, {0, 70, 1080, 2200}, true, true},  // a phone with a notch and a gesture bar
+      {1920, 1080, 160, {0, 0, 1920, 1080}, false, true},
   };
   PopupManager& popups = *main.popups;
   const std::pair<const char*, std::function<Popup*()>> lifted[] = {
@@ -141,9 +142,12 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
       Entity& mrec = *testAds.FindChild("TestMrec");
       ASSERT_NE(popup->panel, nullptr);
       const Rect panel = popup->panel->WorldRect();
-      if (!w.fits) {
+      const bool settings = dynamic_cast<PopupSetting*>(popup) != nullptr;
+      const bool scrolls = settings || dynamic_cast<PopupThemeDots*>(popup) != nullptr;
+      if (!(scrolls ? w.scrollingFits : w.fits)) {
         EXPECT_FALSE(mrec.activeSelf());
-        EXPECT_NEAR(panel.Center().y, w.height / 2.f, 1);
+        // In the middle of the popups' room, which stands on the banner.
+        EXPECT_NEAR(panel.Center().y, (w.height + SandboxAdNetwork::kBannerHeightDp * dp) / 2.f, 1);
       } else {
         ASSERT_TRUE(mrec.activeSelf());
         const Rect drawn = ui::RectOf(mrec)->WorldRect();
@@ -152,15 +156,14 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
         EXPECT_NEAR(drawn.height, 250 * dp, 0.5f);
         EXPECT_NEAR(drawn.Center().x, w.width / 2.f, 0.5f);
         EXPECT_NEAR(drawn.y, w.safeArea.y + band, 0.5f);
-        // Settings lowers its lifted panel by 200 units over the ad's top, and keeps its rows above the
-        // ad; the others clear it.
+        // Every card clears the ad; the settings card, whose extra offset would lower it 200 units over
+        // the ad, stops on the ad's top.
         const float adTop = drawn.y + drawn.height;
-        if (auto* settings = dynamic_cast<PopupSetting*>(popup)) {
-          EXPECT_NEAR(panel.y, adTop - 200 * ui::CanvasOf(popup->entity())->scaleFactor(), 1);
-          EXPECT_GE(ui::RectOf(*settings->scrollViewTF)->WorldRect().y, adTop - 1);
-        } else {
-          EXPECT_GE(panel.y, adTop - 1);
+        EXPECT_GE(panel.y, adTop - 1);
+        if (settings) {
+          EXPECT_NEAR(panel.y, adTop, 1);
         }
+        EXPECT_LE(panel.y + panel.height, w.safeArea.y + w.safeArea.height + 1);  // whole on the screen
       }
       popup->Close();
       Frames(20);  // the closing fade

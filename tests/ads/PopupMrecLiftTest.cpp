@@ -56,6 +56,18 @@ class LiftTest : public ::testing::Test {
     lift->marginDp = 15;
     lift->extraOffset = -200;
   }
+  // A second popup of the layer, drawn above the first one.
+  Popup* PopupAbove() {
+    Entity* view = panel->entity().Parent()->Parent()->CreateChild("PopupShareGamePickHint");
+    auto* rect = view->AddComponent<ui::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    view->SetActive(false);
+    return view->AddComponent<Popup>();
+  }
+  // The settings' lift: its extra offset of -200 would put the panel's bottom 200 units over the ad, so
+  // the panel stops where its bottom meets the ad's top.
+  static constexpr float kLifted = 164.375f + 200;
   void TearDown() override { Screen::Set(ScreenFacts{}); }
 
   test::TestRuntime runtime;
@@ -72,16 +84,17 @@ TEST_F(LiftTest, LiftsAtTheFirstStepThatFindsTheAdAndTheNetworkThenStays) {
   ads.mrecReady = true;
   popup->Open();
   EXPECT_EQ(panel->anchoredPosition.y, 0);  // no network: no lift, and no extra offset either
-  EXPECT_EQ(ads.mrecShown, 1);                  // the MREC is asked for under the open popup
   runner.RunFor(0.5);
   EXPECT_EQ(panel->anchoredPosition.y, 0);
+  EXPECT_EQ(ads.mrecShown, 0);  // nor the ad over the panel that stayed down
 
   runtime.device().networkReachable = true;
   runner.Step();
-  EXPECT_NEAR(panel->anchoredPosition.y, 164.375, 1e-3);
+  EXPECT_NEAR(panel->anchoredPosition.y, kLifted, 1e-3);
+  EXPECT_EQ(ads.mrecShown, 1);
   ads.mrecReady = false;  // the ad goes: the lift stays while the popup is open
   runner.RunFor(0.5);
-  EXPECT_NEAR(panel->anchoredPosition.y, 164.375, 1e-3);
+  EXPECT_NEAR(panel->anchoredPosition.y, kLifted, 1e-3);
 
   popup->Close();
   EXPECT_EQ(ads.mrecHidden, 1);
@@ -102,12 +115,37 @@ TEST_F(LiftTest, AWindowTooLowForTheLiftKeepsThePanelWholeWithoutTheAdUntilItGro
 
   Screen::Set(Phone());  // tall again: the next frame lifts the panel and shows the ad under it
   runner.Step();
-  EXPECT_NEAR(panel->anchoredPosition.y, 164.375, 1e-3);
+  EXPECT_NEAR(panel->anchoredPosition.y, kLifted, 1e-3);
   EXPECT_EQ(ads.mrecShown, 1);
   Screen::Set(wide);
   runner.Step();
   EXPECT_EQ(panel->anchoredPosition.y, 0);
   EXPECT_EQ(ads.mrecHidden, 1);
+}
+
+TEST_F(LiftTest, TheAdShowsOnlyUnderTheTopmostPopup) {
+  ads.mrecReady = true;
+  Popup* above = PopupAbove();
+  popup->Open();
+  runner.Step();
+  EXPECT_EQ(ads.mrecShown, 1);
+  above->Open();  // the share prompt over the out-of-hints offer is not lifted: the ad would cover it
+  runner.Step();
+  EXPECT_EQ(ads.mrecHidden, 1);
+  above->Close();
+  runner.Step();
+  EXPECT_EQ(ads.mrecShown, 2);
+  EXPECT_NEAR(panel->anchoredPosition.y, kLifted, 1e-3);
+}
+
+TEST_F(LiftTest, APopupRoomRaisedOverTheBannerLiftsThePanelByLess) {
+  ads.mrecReady = true;
+  ui::RectTransform* room = ui::RectOf(*panel->entity().Parent());
+  room->anchoredPosition.y = 60;  // a banner band of 120 under the room
+  room->sizeDelta.y = -120;
+  popup->Open();
+  runner.Step();
+  EXPECT_NEAR(panel->anchoredPosition.y, kLifted - 60, 1e-3);  // the same place on the screen
 }
 
 TEST_F(LiftTest, WithoutItsAdControllerTheLiftLogsAndThePopupStillOpens) {

@@ -14,11 +14,26 @@ class StandInAdsManager final : public IAdsManager {
 
   bool BannerShowing() const override { return bannerShowing; }
   void Init() override {}
-  void ShowInterstitial(AdAction, AdAction, AdAction) override { ++interstitials; }
-  void ShowInterstitialAutoShow(AdAction, AdAction, AdAction) override { ++autoInterstitials; }
+  bool fullScreenShowing = false;  // a full-screen ad was shown and not closed (CloseFullScreen)
+
+  void CloseFullScreen() {
+    fullScreenShowing = false;
+    OnFullScreenAdClosed.Raise();
+  }
+  void ShowInterstitial(AdAction, AdAction, AdAction) override {
+    ++interstitials;
+    fullScreenShowing = true;
+  }
+  void ShowInterstitialAutoShow(AdAction, AdAction, AdAction) override {
+    ++autoInterstitials;
+    fullScreenShowing = true;
+  }
   void ShowBanner() override {}
   void HideBanner() override {}
-  void ShowOpenAppAd() override { ++openApp; }
+  void ShowOpenAppAd() override {
+    ++openApp;
+    fullScreenShowing = true;
+  }
   bool RewardVideoReady() const override { return rewardReady; }
   bool InterstitialReady() const override { return interstitialReady; }
   bool InterstitialAutoShowReady() const override { return autoReady; }
@@ -28,12 +43,14 @@ class StandInAdsManager final : public IAdsManager {
       return;
     }
     ++rewards;
+    fullScreenShowing = true;
     rewardReady = rewardReadyAfterShow;
   }
   float GetBannerHeightInPixels() const override { return bannerPixels; }
   void ShowMrec() override { ++mrecShown; }
   void HideMrec() override { ++mrecHidden; }
   bool MrecReady() const override { return mrecReady; }
+  bool FullScreenAdShowing() const override { return fullScreenShowing; }
 };
 
 }  // namespace onestroke::test

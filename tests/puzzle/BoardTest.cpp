@@ -57,30 +57,22 @@ TEST_F(BoardTest, RepeatedEdgeNestsItsCopiesAndCountsTheStrokesLeft) {
   EXPECT_EQ(factors, (std::vector<float>{1.0f, 0.7f, 0.45f, 1.0f}));
   EXPECT_EQ(Badges(), (std::vector<int>{3, 3, 3, 0}));
 
-  // The stroke takes the most recently added undrawn copy; undo takes the last drawn one.
-  Way* first = paths->GetWayOf2Vertices("a", "b", false);
-  EXPECT_EQ(first, paths->ways[2]);
-  paths->SetDrawn(*first, true);
+  // A stroke draws the most recently added undrawn copy first (the stroke model picks it).
+  paths->SetDrawn(*paths->ways[2], true);
   EXPECT_EQ(Badges(), (std::vector<int>{2, 2, 2, 0}));
-  paths->SetDrawn(*paths->GetWayOf2Vertices("b", "a", false), true);
-  paths->SetDrawn(*paths->GetWayOf2Vertices("a", "b", false), true);
+  paths->SetDrawn(*paths->ways[1], true);
+  paths->SetDrawn(*paths->ways[0], true);
   EXPECT_EQ(Badges(), (std::vector<int>{0, 0, 0, 0}));
-  // With every copy drawn the lookup gives the last copy, drawn: nothing is left to draw there.
-  Way* all = paths->GetWayOf2Vertices("a", "b", false);
-  EXPECT_EQ(all, paths->ways[2]);
-  EXPECT_TRUE(all->IsDrawn());
-  EXPECT_EQ(paths->GetWayOf2Vertices("a", "b", true), paths->ways[2]);
 
   paths->SetAllWaysNotDraw();
   EXPECT_EQ(Badges(), (std::vector<int>{3, 3, 3, 0}));
 }
 
-TEST_F(BoardTest, LookupHonoursOneWayEdgesAndRefusesTheSameDot) {
+TEST_F(BoardTest, PairListHonoursOneWayEdgesAndRefusesTheSameDot) {
   Board({Edge("a", "b", 1, true), Edge("b", "c")});
-  EXPECT_EQ(paths->GetWayOf2Vertices("a", "b", false), paths->ways[0]);
-  EXPECT_EQ(paths->GetWayOf2Vertices("b", "a", false), nullptr);
-  EXPECT_EQ(paths->GetWayOf2Vertices("c", "b", false), paths->ways[1]);
-  EXPECT_EQ(paths->GetWayOf2Vertices("b", "b", false), nullptr);
+  EXPECT_EQ(paths->wayListOf2Vertices("a", "b"), (std::vector<Way*>{paths->ways[0]}));
+  EXPECT_TRUE(paths->wayListOf2Vertices("b", "a").empty());
+  EXPECT_EQ(paths->wayListOf2Vertices("c", "b"), (std::vector<Way*>{paths->ways[1]}));
   EXPECT_TRUE(paths->wayListOf2Vertices("a", "a").empty());
 }
 

@@ -2,6 +2,8 @@
 // the hint button, the level counter, and the win counted once per win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 
@@ -58,8 +60,8 @@ class MainScreenTest : public test::MainScreenFixture {
     GameView& gv = *main.gameView;
     const LevelPtr level = gv.LevelOnBoard();
     for (const LevelEdge& e : level->edges) {
-      gv.verticesSelected = level->FindVertex(e.start);
-      gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(e.start, e.end, false), *level->FindVertex(e.end));
+      gv.TouchDot(e.start);
+      gv.TouchDot(e.end);
     }
   }
 
@@ -130,17 +132,17 @@ TEST_F(MainScreenTest, KeysUndoAndHint) {
   runner.Step();
   EXPECT_TRUE(main.gameView->isCanUndoStepDrew());
   EXPECT_TRUE(Button("Canvas/SafeArea/BottomBar/Undo").interactable);
-  const size_t drawn = main.gameView->startEndVertsDrew.size();
+  const size_t drawn = main.gameView->startEndVertsDrew().size();
   Key(KeyCode::Z, true);
-  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn - 2);
+  EXPECT_EQ(main.gameView->startEndVertsDrew().size(), drawn - 2);
   Key(KeyCode::Z);  // without Ctrl: not undo
-  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn - 2);
+  EXPECT_EQ(main.gameView->startEndVertsDrew().size(), drawn - 2);
 }
 
 TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStroke) {
   Key(KeyCode::H);
   runner.Step();
-  const size_t drawn = main.gameView->startEndVertsDrew.size();
+  const size_t drawn = main.gameView->startEndVertsDrew().size();
   Camera& camera = *runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>();
   const Color light = camera.backgroundColor, lightDot = run.stores.colors.colorDot();
 
@@ -150,7 +152,7 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
   EXPECT_LT(camera.backgroundColor.r + camera.backgroundColor.g + camera.backgroundColor.b, 1.5f);
   EXPECT_NE(run.stores.colors.colorDot(), lightDot);
   EXPECT_EQ(main.pathManager->ways.front()->startDot.colorDot, run.stores.colors.colorDot());
-  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn);
+  EXPECT_EQ(main.gameView->startEndVertsDrew().size(), drawn);
   Key(KeyCode::D);
   runner.Step();
   EXPECT_EQ(camera.backgroundColor, light);
@@ -168,7 +170,7 @@ TEST_F(MainScreenTest, KeysSwitchLightAndDarkAndTheDotThemeWithoutTouchingTheStr
     for (const Way* way : main.pathManager->ways)
       for (const Dot* dot : {&way->startDot, &way->endDot}) ASSERT_EQ(dot->sprCenterBgDot.color, tint) << theme.Name();
   }
-  EXPECT_EQ(main.gameView->startEndVertsDrew.size(), drawn);
+  EXPECT_EQ(main.gameView->startEndVertsDrew().size(), drawn);
 }
 
 TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
@@ -342,7 +344,14 @@ TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
   const LevelPtr level = main.gameView->LevelOnBoard();
   size_t first = 0;
   while (level->edges[first].repeat < 2) ++first;
-  Way& way = *main.pathManager->ways[first];
+  // The copy a stroke over that pair draws first: the last one listed.
+  size_t copy = first;
+  for (size_t j = first; j < level->edges.size(); ++j) {
+    const LevelEdge& e = level->edges[j];
+    const LevelEdge& f = level->edges[first];
+    if ((e.start == f.start && e.end == f.end) || (e.start == f.end && e.end == f.start)) copy = j;
+  }
+  Way& way = *main.pathManager->ways[copy];
   Entity& badge = *way.entity().FindChild("Badge");
   const char* pictures[] = {"Background", "Face", "Ring", "Number"};
   auto picture = [&](const char* name) { return badge.FindChild(name)->GetComponent<SpriteRenderer>(); };
@@ -361,8 +370,8 @@ TEST_F(MainScreenTest, RepeatBadgesFadeInLateRiseWhenDrawnAndFadeOut) {
   GameView& gv = *main.gameView;
   for (size_t i = 0; i <= first; ++i) {
     const LevelEdge& e = level->edges[i];
-    gv.verticesSelected = level->FindVertex(e.start);
-    gv.DrawWayTo2TouchVertices(*main.pathManager->ways[i], *level->FindVertex(e.end));
+    gv.TouchDot(e.start);
+    gv.TouchDot(e.end);
   }
   runner.Step();
   for (const char* name : pictures) EXPECT_EQ(picture(name)->sortingOrder, before[name] + 2) << name;
@@ -412,9 +421,8 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   EXPECT_FALSE(glow.activeSelf());  // no stroke yet
 
   const LevelEdge& first = level->edges.front();
-  gv.verticesSelected = level->FindVertex(first.start);
-  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
-                             *level->FindVertex(first.end));
+  gv.TouchDot(first.start);
+  gv.TouchDot(first.end);
   runner.Step();
   ASSERT_TRUE(glow.activeSelf());
   EXPECT_EQ(glow.transform.localPosition.xy(), GameConst::LevelToBoard(*level->FindVertex(first.end)));
@@ -423,20 +431,22 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   // A dot no undrawn way joins to the stroke's end.
   const LevelVertices* refused = nullptr;
   for (const LevelVertices& v : level->vertices) {
-    const Way* w = main.pathManager->GetWayOf2Vertices(first.end, v.id, false);
-    if (v.id != first.end && (!w || w->IsDrawn())) refused = &v;
+    const bool joined = std::any_of(level->edges.begin() + 1, level->edges.end(), [&](const LevelEdge& e) {
+      return (e.start == first.end && e.end == v.id) || (e.start == v.id && e.end == first.end);
+    });
+    if (v.id != first.end && !joined) refused = &v;
   }
   ASSERT_NE(refused, nullptr);
   auto& haptics = static_cast<QuietHaptics&>(runner.engine().Shared<Haptics>().device());
   const size_t played = haptics.Played().size();
-  const size_t drawn = gv.startEndVertsDrew.size();
+  const size_t drawn = gv.startEndVertsDrew().size();
   const Vec2 at = main.camera->targetCamera.WorldToScreen(GameConst::LevelToBoard(*refused));
   runner.Step(2);  // the glow stays put while the finger is on the refused dot
   runner.Press(at);
   runner.Step();
   runner.Release(at);
   runner.Step();
-  EXPECT_EQ(gv.startEndVertsDrew.size(), drawn);
+  EXPECT_EQ(gv.startEndVertsDrew().size(), drawn);
   ASSERT_TRUE(ripple.activeSelf());
   EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
   ASSERT_GT(haptics.Played().size(), played);
@@ -452,9 +462,8 @@ TEST_F(MainScreenTest, LinesDoNotShowThroughTheDots) {
   runner.RunFor(1);  // the opening animations are over
   GameView& gv = *main.gameView;
   const LevelEdge& first = gv.LevelOnBoard()->edges.front();
-  gv.verticesSelected = gv.LevelOnBoard()->FindVertex(first.start);
-  gv.DrawWayTo2TouchVertices(*main.pathManager->GetWayOf2Vertices(first.start, first.end, false),
-                             *gv.LevelOnBoard()->FindVertex(first.end));
+  gv.TouchDot(first.start);
+  gv.TouchDot(first.end);
   runner.Step();
   const Color background = runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>()->backgroundColor;
   int topLine = 0;
@@ -529,7 +538,7 @@ TEST_F(MainScreenTest, AFingerThatStartsOverTheInterfaceLeavesTheDotUnderIt) {
     runner.Step();
     runner.Release(screenOf(first.end));
     runner.Step();
-    EXPECT_EQ(gv.startEndVertsDrew.size(), c.strokeEnds) << c.label;
+    EXPECT_EQ(gv.startEndVertsDrew().size(), c.strokeEnds) << c.label;
     EXPECT_EQ(touched > 0, c.dotTouched) << c.label;
   }
 }

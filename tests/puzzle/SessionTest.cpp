@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "puzzle/board/PathManager.h"
+#include "puzzle/play/StrokeModel.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/session/GameStatusUpdater.h"
@@ -54,10 +55,8 @@ class SessionTest : public ::testing::Test {
   int Position(const LevelPtr& level) const { return level ? session.CurrentPack()->IndexOfLevelData(*level) : -1; }
   // Draws the open two-dot level's one way.
   void DrawTheWay() {
-    GameView& gv = *scene.gameView;
-    const LevelPtr& level = gv.LevelOnBoard();
-    gv.verticesSelected = level->FindVertex("a");
-    gv.DrawWayTo2TouchVertices(*scene.gameView->pathManager->ways[0], *level->FindVertex("b"));
+    scene.gameView->TouchDot("a");
+    scene.gameView->TouchDot("b");
   }
 
   test::TestRuntime runtime{DateTime::Of(2026, 3, 31, 9, 0, 0)};
@@ -282,10 +281,12 @@ TEST_F(SessionTest, OpeningFramesTheFigureALittleAboveTheMiddle) {
 }
 
 TEST(TouchReach, ReachesExactly031BoardUnits) {
-  const LevelVertices dot{"a", 130, 260};  // board point (1, 2)
-  EXPECT_TRUE(GameView::TouchInVerticles(dot, {1.31f, 2}));
-  EXPECT_TRUE(GameView::TouchInVerticles(dot, {1, 1.69f}));
-  EXPECT_FALSE(GameView::TouchInVerticles(dot, {1.32f, 2}));
+  auto level = std::make_shared<LevelData>();
+  level->vertices = {{"a", 130, 260}};  // board point (1, 2)
+  const StrokeModel model(level, StrokeRules{});  // the board's rules
+  EXPECT_TRUE(model.DotAt({1.31f, 2}));
+  EXPECT_TRUE(model.DotAt({1, 1.69f}));
+  EXPECT_FALSE(model.DotAt({1.32f, 2}));
 }
 
 }  // namespace

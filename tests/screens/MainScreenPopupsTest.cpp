@@ -50,7 +50,7 @@ class MainScreenPopupsTest : public test::MainScreenFixture {
 TEST_F(MainScreenPopupsTest, TapsUnderAPopupNeverReachTheBoardNotEvenWhileItAnimates) {
   TapFirstDot();
   ASSERT_EQ(touches, 1);  // the tap itself reaches a bare board
-  main.gameView->verticesSelected = nullptr;
+  ASSERT_EQ(main.gameView->verticesSelected(), nullptr);  // the lift dropped the start
   touches = 0;
 
   packs->Open();
@@ -62,7 +62,7 @@ TEST_F(MainScreenPopupsTest, TapsUnderAPopupNeverReachTheBoardNotEvenWhileItAnim
   ASSERT_TRUE(main.popups->IsClosingAnimating());
   TapFirstDot();  // during the closing fade
   EXPECT_EQ(touches, 0);
-  EXPECT_EQ(main.gameView->verticesSelected, nullptr);
+  EXPECT_EQ(main.gameView->verticesSelected(), nullptr);
 }
 
 TEST_F(MainScreenPopupsTest, TheBackKeyOpensThePackListOnTheBareBoardAndClosesTheTopmostPopup) {

@@ -15,9 +15,9 @@
 #include "services/startup/StartupConfig.h"
 #include "services/startup/StartupScene.h"
 #include "support/TestSupport.h"
-#include "tutorial/GameViewTutorial.h"
+#include "puzzle/play/GameView.h"
 #include "tutorial/TutorialFinger.h"
-#include "tutorial/TutorialHandView.h"
+#include "puzzle/play/HintHandView.h"
 #include "tutorial/TutorialScreenView.h"
 #include "tutorial/TutorialWellDoneView.h"
 
@@ -56,15 +56,15 @@ TEST_F(GameFlowTest, FirstStartGoesThroughTheTutorialAndLaterStartsSkipIt) {
     run.runner.Step();  // the tutorial scene opens; its level comes one frame later
     ASSERT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);
     run.runner.Step();
-    GameViewTutorial* board = Find<GameViewTutorial>(run.runner);
+    GameView* board = Find<GameView>(run.runner);
     ASSERT_NE(board, nullptr);
-    ASSERT_NE(board->level, nullptr);
-    EXPECT_EQ(board->level->GetId(), "tutorial_1");
-    EXPECT_TRUE(Find<TutorialHandView>(run.runner)->IsViewShown());
+    ASSERT_NE(board->LevelOnBoard(), nullptr);
+    EXPECT_EQ(board->LevelOnBoard()->GetId(), "tutorial_1");
+    EXPECT_TRUE(Find<HintHandView>(run.runner)->entity().activeSelf());
 
     // The shipped tutorial's solution in one stroke.
     test::TutorialFinger(run.runner, *board).Drag({"b", "a", "c", "b", "d", "e", "c"});
-    EXPECT_TRUE(board->isPassedTutorial);
+    EXPECT_TRUE(board->IsWon());
     EXPECT_TRUE(run.passedTutorial().Value());
     EXPECT_EQ(run.shared().stores.values.scores.GetLevelScore("tutorial_1"), 1);
     TutorialWellDoneView* wellDone = Find<TutorialWellDoneView>(run.runner);
@@ -120,22 +120,22 @@ TEST_F(GameFlowTest, TutorialInALandscapeWindowPutsItsTextsBesideTheBoard) {
         EXPECT_FALSE(overlap(r, rectOf(b))) << a << " overlaps " << b;
       }
   }
-  GameViewTutorial& board = *Find<GameViewTutorial>(run.runner);
+  GameView& board = *Find<GameView>(run.runner);
   test::TutorialFinger finger(run.runner, board);
   EXPECT_NEAR(area.height, 1120, 0.5f);  // the texts stand beside the board, which keeps the whole height
   float left = area.x + area.width, right = area.x;
-  for (const LevelVertices& v : board.level->vertices) {
+  for (const LevelVertices& v : board.LevelOnBoard()->vertices) {
     left = std::min(left, finger.Screen(v.id).x);
     right = std::max(right, finger.Screen(v.id).x);
   }
   EXPECT_NEAR((left + right) / 2, area.x + area.width / 2, 2) << "the figure stands in the middle of its half";
-  for (const LevelVertices& v : board.level->vertices) {
+  for (const LevelVertices& v : board.LevelOnBoard()->vertices) {
     const Vec2 at = finger.Screen(v.id);
     EXPECT_TRUE(area.Contains(at)) << v.id << " at " << at.x << ", " << at.y;
     for (const char* t : texts) EXPECT_FALSE(rectOf(t).Contains(at)) << v.id << " under " << t;
   }
   finger.Drag({"b", "a", "c", "b", "d", "e", "c"});
-  EXPECT_TRUE(board.isPassedTutorial);
+  EXPECT_TRUE(board.IsWon());
   Screen::Set(saved);
 }
 
@@ -145,9 +145,9 @@ TEST_F(GameFlowTest, TutorialSceneOpenedAfterThePassLeavesOnItsSecondFrame) {
   run.runner.engine().LoadScene(kTutorialSceneIndex);
   run.runner.Step();
   ASSERT_EQ(SceneIndex(run.runner), kTutorialSceneIndex);
-  GameViewTutorial* board = Find<GameViewTutorial>(run.runner);
+  GameView* board = Find<GameView>(run.runner);
   ASSERT_NE(board, nullptr);
-  EXPECT_EQ(board->level, nullptr);
+  EXPECT_EQ(board->LevelOnBoard(), nullptr);
   run.runner.Step();  // the load asked for after the screen's one-frame wait applies here
   EXPECT_EQ(SceneIndex(run.runner), kMainSceneIndex);
 }

@@ -12,12 +12,12 @@
 #include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
+#include "puzzle/board/PathManager.h"
 #include "puzzle/level/LevelDataObject.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/play/HintHandView.h"
 #include "support/TestSupport.h"
-#include "tutorial/GameViewTutorial.h"
-#include "tutorial/PathManagerTutorial.h"
 #include "tutorial/TutorialFinger.h"
-#include "tutorial/TutorialHandView.h"
 
 namespace onestroke {
 namespace {
@@ -58,16 +58,16 @@ class TutorialBoardTest : public ::testing::Test {
     gv().OpenLevel(pack, level);
   }
 
-  GameViewTutorial& gv() { return *board.gameView; }
+  GameView& gv() { return *board.gameView; }
   Vec2 Screen(const std::string& dotId) { return test::TutorialFinger(runner, gv()).Screen(dotId); }
   void Drag(std::initializer_list<const char*> dots) { test::TutorialFinger(runner, gv()).Drag(dots); }
   void Tap(const char* dot) { Drag({dot}); }
   std::string Drawn() {
     std::string drawn;
-    for (const WayTutorial* w : board.pathManager->ways) drawn += w->IsDrawn() ? '1' : '0';
+    for (const Way* w : board.pathManager->ways) drawn += w->IsDrawn() ? '1' : '0';
     return drawn;
   }
-  std::string Selected() { return gv().verticesSelected ? gv().verticesSelected->id : "-"; }
+  std::string Selected() { return gv().verticesSelected() ? gv().verticesSelected()->id : "-"; }
 
   // The persisted values live in the test's own data folder.
   struct DataFolder {
@@ -88,19 +88,16 @@ class TutorialBoardTest : public ::testing::Test {
 
 TEST_F(TutorialBoardTest, OpeningUsesTheTutorialColoursAndPulsesEveryDot) {
   Open(kSquare);
-  EXPECT_EQ(stores.colors.colorDot(), gv().colorDot);
-  EXPECT_EQ(stores.colors.colorWayInActive(), gv().colorWayInActive);
+  EXPECT_EQ(stores.colors.colorDot(), gv().style.fixedColours->first);
+  EXPECT_EQ(stores.colors.colorWayInActive(), gv().style.fixedColours->second);
   EXPECT_EQ(stores.values.scores.LevelIsPlaying("test"), "test_1");
   ASSERT_EQ(board.pathManager->ways.size(), 3u);
-  for (const WayTutorial* w : board.pathManager->ways) {
-    EXPECT_EQ(w->lineRenderer.startColor, gv().colorWayInActive);
-    EXPECT_EQ(w->startDot.indexDot, 0);
+  // Every dot pulses at once, with no fade-in.
+  for (const Way* w : board.pathManager->ways) {
+    EXPECT_EQ(w->lineRenderer.startColor, gv().style.fixedColours->second);
+    EXPECT_EQ(w->startDot.currAnimCenterDot, GameConst::AnimTouchLoop);
+    EXPECT_EQ(w->endDot.currAnimCenterDot, GameConst::AnimTouchLoop);
   }
-  // Each dot pulses on the last way that shows it; d only on c - d.
-  EXPECT_EQ(board.pathManager->ways[2]->endDot.currAnimCenterDot, GameConst::AnimTouchLoop);
-  EXPECT_EQ(board.pathManager->ways[2]->startDot.currAnimCenterDot, GameConst::AnimTouchLoop);
-  EXPECT_EQ(board.pathManager->ways[0]->startDot.currAnimCenterDot, GameConst::AnimTouchLoop);
-  EXPECT_EQ(board.pathManager->ways[0]->endDot.currAnimCenterDot, GameConst::AnimIdle);
   // The camera frames the figure's own centre (1, 1), not one lowered as on the play field.
   EXPECT_FLOAT_EQ(board.camera->targetCamera.position.x, 1.f);
   EXPECT_FLOAT_EQ(board.camera->targetCamera.position.y, 1.f);
@@ -168,17 +165,17 @@ TEST_F(TutorialBoardTest, AStuckStrokeStartsTheLevelAgainAfterAMoment) {
   Drag({"c", "b"});
   EXPECT_EQ(Drawn(), "01");
   EXPECT_EQ(stuck, 1);
-  EXPECT_TRUE(gv().isRestarting);
+  EXPECT_TRUE(gv().IsRestarting());
   Drag({"a", "b"});  // ignored while the note shows
   EXPECT_EQ(Drawn(), "01");
-  runner.RunFor(GameViewTutorial::kStuckRestartDelay + 0.1);
+  runner.RunFor(GameView::kStuckRestartDelay + 0.1);
   EXPECT_EQ(restarted, 1);
-  EXPECT_FALSE(gv().isRestarting);
+  EXPECT_FALSE(gv().IsRestarting());
   EXPECT_EQ(Drawn(), "00");
   EXPECT_EQ(Selected(), "-");
-  EXPECT_TRUE(board.hand->IsViewShown());  // the hand traces the solution again
+  EXPECT_TRUE(board.hand->entity().activeSelf());  // the hand traces the solution again
   Drag({"a", "b", "c"});
-  EXPECT_TRUE(gv().isPassedTutorial);
+  EXPECT_TRUE(gv().IsWon());
   EXPECT_EQ(stuck, 1);  // the last way is a win, not a stuck stroke
 }
 
@@ -216,9 +213,9 @@ TEST_F(TutorialBoardTest, ReachIsThreeTenthsOfABoardUnitAndTheFirstDotListedWins
 
 TEST_F(TutorialBoardTest, HandTracesTheSolutionAndRestartsWhileNothingIsDrawn) {
   Open(kSquare);
-  TutorialHandView& hand = *board.hand;
+  HintHandView& hand = *board.hand;
   gv().HintAllStepCurrentLevel();
-  EXPECT_TRUE(hand.IsViewShown());
+  EXPECT_TRUE(hand.entity().activeSelf());
   EXPECT_EQ(hand.hand.position, Vec2(0, 0));
   EXPECT_EQ(hand._positionsHint, (std::vector<Vec2>{{2, 0}, {2, 2}, {0, 2}}));
   runner.RunFor(hand.fadeSpeed + 0.05);
@@ -231,7 +228,7 @@ TEST_F(TutorialBoardTest, HandTracesTheSolutionAndRestartsWhileNothingIsDrawn) {
   EXPECT_EQ(Selected(), "a");
   runner.RunFor(6 / hand.handMoveSpeed);
   EXPECT_EQ(Selected(), "-");
-  EXPECT_TRUE(hand.IsViewShown());
+  EXPECT_TRUE(hand.entity().activeSelf());
   EXPECT_FALSE(hand._positionsHint.empty());  // tracing again
   runner.Move(Screen("b"));
   runner.Step();
@@ -251,10 +248,10 @@ TEST_F(TutorialBoardTest, LastWayHidesTheHandScoresTheLevelAndEndsTouches) {
   gv().HintAllStepCurrentLevel();
   Drag({"a", "b", "c", "d"});
   EXPECT_EQ(Drawn(), "111");
-  EXPECT_TRUE(gv().isPassedTutorial);
+  EXPECT_TRUE(gv().IsWon());
   EXPECT_EQ(winEvents, 1);
   EXPECT_EQ(stores.values.scores.GetLevelScore("test_1"), 1);
-  EXPECT_FALSE(board.hand->IsViewShown());
+  EXPECT_FALSE(board.hand->entity().activeSelf());
   EXPECT_FALSE(gv().lineDrawPath.shown);
 
   connectedEvents = touchEvents = 0;

@@ -8,17 +8,17 @@
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
-#include "tutorial/GameViewTutorial.h"
+#include "puzzle/play/GameView.h"
 
 namespace onestroke::test {
 
 class TutorialFinger {
  public:
-  TutorialFinger(HeadlessRunner& runner, GameViewTutorial& board) : _runner(runner), _board(board) {}
+  TutorialFinger(HeadlessRunner& runner, GameView& board) : _runner(runner), _board(board) {}
 
   // The screen position of a dot of the level on the board.
   Vec2 Screen(const std::string& dotId) const {
-    const Vec2 boardPoint = GameConst::LevelToBoard(*_board.level->FindVertex(dotId));
+    const Vec2 boardPoint = GameConst::LevelToBoard(*_board.LevelOnBoard()->FindVertex(dotId));
     return _board.cam->targetCamera.WorldToScreen(_board.entity().transform.TransformPoint(boardPoint));
   }
   // Down on the first dot, moved over the others a frame each, then lifted on the last.
@@ -37,7 +37,7 @@ class TutorialFinger {
 
  private:
   HeadlessRunner& _runner;
-  GameViewTutorial& _board;
+  GameView& _board;
 };
 
 }  // namespace onestroke::test

@@ -31,7 +31,6 @@
 #include "puzzle/play/HintCaller.h"
 #include "puzzle/play/HintHandView.h"
 #include "puzzle/session/GameStatusUpdater.h"
-#include "tutorial/GameViewTutorial.h"
 
 namespace onestroke::tool {
 
@@ -185,18 +184,22 @@ std::function<void()> Scenario::Printer(const char* name) {
   return [this, name] { PrintEvent(name); };
 }
 
-void Scenario::SubscribePlayFieldEvents() {
-  GameView& gv = *_scene.gameView;
-  auto print = [this](const char* name) { return Printer(name); };
-  gv.onTouchDotEvent.Subscribe(print("onTouchDotEvent"));
-  gv.onWayConnectedEvent.Subscribe(print("onWayConnectedEvent"));
-  gv.onWinLevelEvent.Subscribe(print("onWinLevelEvent"));
-  gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
-  gv.showDirectionGuideEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));  // the name scripts know
-  gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
+void Scenario::SubscribeBoardEvents(GameView& gv) {
+  gv.onTouchDotEvent.Subscribe(Printer("onTouchDotEvent"));
+  gv.onWayConnectedEvent.Subscribe(Printer("onWayConnectedEvent"));
+  gv.onWinLevelEvent.Subscribe(Printer("onWinLevelEvent"));
   gv.onRefusedMoveEvent.Subscribe([this](const LevelVertices& dot) {
     _out(nlohmann::json{{"event", "onRefusedMoveEvent"}, {"dot", dot.id}}.dump());
   });
+}
+
+void Scenario::SubscribePlayFieldEvents() {
+  GameView& gv = *_scene.gameView;
+  auto print = [this](const char* name) { return Printer(name); };
+  SubscribeBoardEvents(gv);
+  gv.onDoneLevelDailyChallengeModeEvent.Subscribe(print("onDoneLevelDailyChallengeModeEvent"));
+  gv.showDirectionGuideEvent.Subscribe(print("showGuidleDrawFollowDirectionEvent"));  // the name scripts know
+  gv.onGeneratedLevel.Subscribe([this](const LevelPtr& level) { PrintEvent("onGeneratedLevel", level); });
   _scene.hintCaller->callWhenNotEnoughHintCount.Subscribe(print("callWhenNotEnoughHintCount"));
   _scene.status->OpenDrawFollowDirectionEvent.Subscribe(print("OpenDrawFollowDirectionEvent"));
   _scene.status->OpenDrawRepeatEvent.Subscribe(print("OpenDrawRepeatEvent"));
@@ -315,17 +318,16 @@ std::optional<std::string> Scenario::OpenPack(const Words& w) {
   return std::nullopt;
 }
 
+const GameView& Scenario::Board() const { return InTutorial() ? *_tutorial.board.gameView : *_scene.gameView; }
+
 Vec2 Scenario::ScreenOfLevelPoint(Vec2 levelPoint) const {
-  const Vec2 board = GameConst::LevelToBoard(levelPoint);
-  if (InTutorial())
-    return _tutorial.board.camera->targetCamera.WorldToScreen(
-        _tutorial.board.gameView->entity().transform.TransformPoint(board));
-  const Vec2 world = _scene.gameView->entity().transform.TransformPoint(board);
-  return _scene.camera->targetCamera.WorldToScreen(world);
+  const GameView& board = Board();
+  const Vec2 world = board.entity().transform.TransformPoint(GameConst::LevelToBoard(levelPoint));
+  return board.cam->targetCamera.WorldToScreen(world);
 }
 
 std::optional<Vec2> Scenario::DotPoint(const std::string& id) const {
-  const LevelPtr& level = InTutorial() ? _tutorial.board.gameView->level : _scene.gameView->LevelOnBoard();
+  const LevelPtr& level = Board().LevelOnBoard();
   if (!level) return std::nullopt;
   const LevelVertices* v = level->FindVertex(id);
   if (!v) return std::nullopt;
@@ -507,8 +509,8 @@ nlohmann::ordered_json Scenario::State() const {
   json state = {
       {"level", level ? json(level->GetId()) : json(nullptr)},
       {"won", gv.IsWon()},
-      {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
-      {"history", gv.startEndVertsDrew},
+      {"selected", gv.verticesSelected() ? json(gv.verticesSelected()->id) : json(nullptr)},
+      {"history", gv.startEndVertsDrew()},
       {"ways", ways},
       {"hintsUsed", hintsUsed},
       {"hand", hand},

@@ -81,6 +81,8 @@ class Scenario {
   std::optional<std::string> AdsCall(const std::string& operation);
   void StartAds();
   nlohmann::ordered_json AdsState() const;
+  // The game's buttons on screen that the banner or the MREC covers, even in part, by name.
+  nlohmann::ordered_json CoveredButtons() const;
   bool _adsWanted = false;   // the script has asked for ads
   GameAds* _ads = nullptr;   // the run's ads, once started for the script
 
@@ -98,6 +100,10 @@ class Scenario {
   bool InTutorial() const;
   nlohmann::ordered_json TutorialState() const;
   void SubscribeTutorialEvents();
+  // The play field the finger commands reach: the tutorial's or the main scene's.
+  const GameView& Board() const;
+  // The events every play field prints: touches, lines, refused moves and the win.
+  void SubscribeBoardEvents(GameView& gv);
   BoolPort& PassedTutorial() const;
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;

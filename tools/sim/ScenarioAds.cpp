@@ -9,7 +9,10 @@
 
 #include "app/GameAds.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "screens/popups/PopupManager.h"
 #include "services/ads/AdSceneComponents.h"
+#include "services/ads/sandbox/SandboxAdScreen.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioWords.h"
 
@@ -106,6 +109,7 @@ std::optional<std::string> Scenario::Ads(const Words& w) {
         {"allowOpenAppAd", &ads.values.allowOpenAppAd},
         {"NeedShowMrecAdConfig", &ads.values.NeedShowMrecAdConfig},
         {"allowShowAdWhenReloadLevel", &ads.values.allowShowAdWhenReloadLevel},
+        {"winCountAskForShowInterstitial", &ads.values.winCountAskForShowInterstitial},
     };
     const std::map<std::string, BoolPort*> bools = {{"showAdsClick", &ads.values.showAdsClick},
                                                     {"showAdsNextGame", &ads.values.showAdsNextGame}};
@@ -155,6 +159,72 @@ std::optional<std::string> Scenario::AdsCall(const std::string& operation) {
   return std::nullopt;
 }
 
+namespace {
+
+// Where two rectangles share more than a pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kSlack = 1;  // pixels: edges that only touch do not cover
+  return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
+         b.y + kSlack < a.y + a.height;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// The part of `element` left visible by the scrolling lists around it.
+Rect VisiblePart(ui::RectTransform& element) {
+  Rect visible = element.WorldRect();
+  for (Entity* e = element.entity().Parent(); e; e = e->Parent())
+    if (e->GetComponent<ui::RectMask>())
+      if (ui::RectTransform* mask = ui::RectOf(*e)) visible = Intersection(visible, mask->WorldRect());
+  return visible;
+}
+
+}  // namespace
+
+// The game's buttons on screen that the banner or the MREC covers, even in part, by name.
+nlohmann::ordered_json Scenario::CoveredButtons() const {
+  std::vector<Rect> adRects;
+  std::vector<ui::Button*> buttons;
+  auto isAd = [](const Entity& e) {
+    for (const Entity* at = &e; at; at = at->Parent())
+      if (at->GetComponent<SandboxAdScreen>()) return true;
+    return false;
+  };
+  for (Entity* root : ui::InterfaceRoots(_runner->engine()))
+    for (ui::RectTransform* rect : root->GetComponentsInChildren<ui::RectTransform>())
+      if (rect->entity().name == "TestBanner" || rect->entity().name == "TestMrec") adRects.push_back(rect->WorldRect());
+  // The controls a finger could reach: the topmost popup's, or the screen's while no popup shows.
+  const std::vector<Popup*> showing = _scene.popups ? _scene.popups->ShowingBottomToTop() : std::vector<Popup*>{};
+  if (!showing.empty()) {
+    buttons = showing.back()->entity().GetComponentsInChildren<ui::Button>();
+  } else {
+    const Entity* layer = _scene.popups ? &_scene.popups->entity() : nullptr;
+    for (Entity* root : ui::InterfaceRoots(_runner->engine()))
+      for (ui::Button* button : root->GetComponentsInChildren<ui::Button>()) {
+        bool inLayer = false;
+        for (const Entity* at = &button->entity(); at && !inLayer; at = at->Parent()) inLayer = at == layer;
+        if (!inLayer && !isAd(button->entity())) buttons.push_back(button);
+      }
+  }
+  nlohmann::ordered_json covered = nlohmann::ordered_json::array();
+  for (ui::Button* button : buttons) {
+    ui::RectTransform* rect = ui::RectOf(button->entity());
+    if (!rect || !button->IsInteractable()) continue;
+    const Rect visible = VisiblePart(*rect);
+    if (visible.width <= 0 || visible.height <= 0) continue;
+    for (const Rect& ad : adRects)
+      if (Overlap(visible, ad)) {
+        covered.push_back(button->entity().name);
+        break;
+      }
+  }
+  return covered;
+}
+
 nlohmann::ordered_json Scenario::AdsState() const {
   using json = nlohmann::ordered_json;
   const GameAds& ads = *_ads;
@@ -170,6 +240,10 @@ nlohmann::ordered_json Scenario::AdsState() const {
       {"queue", m.QueuedCalls()},
       {"backoff", backoff},
   };
+  // The countdown before the automatic interstitial, as it reads, or null while it is not shown.
+  const ViewAutoShowAds* countdown = ads.viewAutoShowAdsInstance.Instance;
+  state["countdown"] = countdown ? json(countdown->LabelText()) : json(nullptr);
+  state["covered"] = CoveredButtons();
   // The play screen's free-hint button: "ready" (a video is ready), "loading", or null where it is not.
   Scene* scene = _runner->engine().CurrentScene();
   const Entity* freeHint = scene ? scene->Root().FindChild("Canvas/SafeArea/BottomBar/Hint/FreeHint") : nullptr;

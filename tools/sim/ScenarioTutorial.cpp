@@ -4,9 +4,9 @@
 #include "app/GameRun.h"
 #include "app/GameState.h"
 #include "sim/Scenario.h"
-#include "tutorial/GameViewTutorial.h"
-#include "tutorial/PathManagerTutorial.h"
-#include "tutorial/TutorialHandView.h"
+#include "puzzle/board/PathManager.h"
+#include "puzzle/play/GameView.h"
+#include "puzzle/play/HintHandView.h"
 #include "tutorial/TutorialScreenView.h"
 
 namespace onestroke::tool {
@@ -45,35 +45,35 @@ std::optional<std::string> Scenario::Tutorial(const Words& w) {
 }
 
 void Scenario::SubscribeTutorialEvents() {
-  GameViewTutorial& gv = *_tutorial.board.gameView;
-  gv.onTouchDotEvent.Subscribe(Printer("onTouchDotEvent"));
-  gv.onWayConnectedEvent.Subscribe(Printer("onWayConnectedEvent"));
-  gv.onWinLevelEvent.Subscribe(Printer("onWinLevelEvent"));
+  GameView& gv = *_tutorial.board.gameView;
+  SubscribeBoardEvents(gv);
   gv.onStrokeStuckEvent.Subscribe(Printer("onStrokeStuckEvent"));
   gv.onLevelRestartedEvent.Subscribe(Printer("onLevelRestartedEvent"));
   _tutorial.screen->loadedTutorialLevelEvent.Subscribe([this] {
-    PrintEvent("loadedTutorialLevelEvent", _tutorial.board.gameView->level);
+    PrintEvent("loadedTutorialLevelEvent", _tutorial.board.gameView->LevelOnBoard());
   });
 }
 
 nlohmann::ordered_json Scenario::TutorialState() const {
   using json = nlohmann::ordered_json;
-  const GameViewTutorial& gv = *_tutorial.board.gameView;
+  const GameView& gv = *_tutorial.board.gameView;
+  const auto& level = gv.LevelOnBoard();
   json ways = json::array();
-  for (const WayTutorial* w : _tutorial.board.pathManager->ways)
+  for (const Way* w : _tutorial.board.pathManager->ways)
     ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
-  const TutorialHandView& hand = *_tutorial.board.hand;
+  const HintHandView& hand = *_tutorial.board.hand;
+  const bool handActive = hand.entity().activeSelf();
   return {
       {"tutorial", true},
-      {"level", gv.level ? json(gv.level->GetId()) : json(nullptr)},
-      {"won", gv.isPassedTutorial},
-      {"selected", gv.verticesSelected ? json(gv.verticesSelected->id) : json(nullptr)},
+      {"level", level ? json(level->GetId()) : json(nullptr)},
+      {"won", gv.IsWon()},
+      {"selected", gv.verticesSelected() ? json(gv.verticesSelected()->id) : json(nullptr)},
       {"ways", ways},
-      {"hand", HandPath(hand.IsViewShown(), hand.hand.position, hand._positionsHint)},
-      {"handShown", hand.IsViewShown() && hand.hand.shown},
+      {"hand", HandPath(handActive, hand.hand.position, hand._positionsHint)},
+      {"handShown", hand.IsShown()},
       {"liveLine", gv.lineDrawPath.shown},
-      {"stuck", gv.isRestarting},
-      {"score", gv.level ? json(_run->stores.values.scores.GetLevelScore(gv.level->GetId())) : json(nullptr)},
+      {"stuck", gv.IsRestarting()},
+      {"score", level ? json(_run->stores.values.scores.GetLevelScore(level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
       {"dots", DotsOnScreen(_runner->engine())},
   };

@@ -98,15 +98,6 @@ std::vector<Way*> PathManager::wayListOf2Vertices(const std::string& idVertStart
   return found;
 }
 
-Way* PathManager::GetWayOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd,
-                                    bool isPriorityDrawnFirst) const {
-  const std::vector<Way*> matching = wayListOf2Vertices(idVertStart, idVertEnd);
-  if (matching.empty()) return nullptr;
-  for (auto it = matching.rbegin(); it != matching.rend(); ++it)
-    if ((*it)->IsDrawn() == isPriorityDrawnFirst) return *it;
-  return matching.back();
-}
-
 void PathManager::SetDrawn(Way& wayF, bool drawn) {
   wayF.SetDrawn(drawn);
   UpdateCountRepeatWayNotDraw(wayF);

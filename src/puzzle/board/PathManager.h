@@ -33,7 +33,6 @@ class PathManager : public ComponentOf<PathManager> {
                  Color colorWayActive, int edgesCount, bool isRunAnimLoadNewLevel);
   int dotThemeIndex(const std::string& vert);
   std::vector<Way*> wayListOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd) const;
-  Way* GetWayOf2Vertices(const std::string& idVertStart, const std::string& idVertEnd, bool isPriorityDrawnFirst) const;
   void SetDrawn(Way& wayF, bool drawn);
   int countSameWaysNotYetDraw(const Way& _way) const;
   void UpdateCountRepeatWayNotDraw(const Way& wayF);

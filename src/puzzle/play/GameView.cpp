@@ -18,50 +18,37 @@
 
 namespace onestroke {
 
-namespace {
-constexpr float kCameraCentreLift = 50.f;  // level units: the figure sits a little above the middle
-}  // namespace
-
 void GameView::RequiredBindings(BindingCheck& check) const {
   check(pathManager, "pathManager");
   check(cam, "cam");
-  check(gameViewInstance, "gameViewInstance");
   check(levelColorStore, "levelColorStore");
   check(levelScoreStore, "levelScoreStore");
-  check(IsAlreadyWinCurrentLevel, "IsAlreadyWinCurrentLevel");
 }
 
 void GameView::OnEnable() {
-  gameViewInstance->Instance = this;
+  if (gameViewInstance) gameViewInstance->Instance = this;
   SetLinePoints({}, {});
   HideHandHintView();
 }
 
 void GameView::OnDisable() {
-  if (gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
+  if (gameViewInstance && gameViewInstance->Instance == this) gameViewInstance->Instance = nullptr;
 }
 
 const std::shared_ptr<LevelDataObject>& GameView::CurrentPack() const {
-  static const std::shared_ptr<LevelDataObject> none;
-  return ONESTROKE_BOUND(gameViewInstance) ? gameViewInstance->CurrentPack() : none;
+  return gameViewInstance ? gameViewInstance->CurrentPack() : _packOnBoard;
 }
 
 const std::shared_ptr<LevelData>& GameView::CurrentLevelData() const {
-  static const std::shared_ptr<LevelData> none;
-  return ONESTROKE_BOUND(gameViewInstance) ? gameViewInstance->CurrentLevelData() : none;
+  return gameViewInstance ? gameViewInstance->CurrentLevelData() : _levelOnBoard;
 }
 
-bool GameView::isUserPlayingPackMode() const {
-  return !ONESTROKE_BOUND(gameViewInstance) || gameViewInstance->isUserPlayingPackMode();
-}
-
-bool GameView::AnyWayDrawn() const { return pathManager->AnyWayDrawn(); }
-
-bool GameView::IsWon() const { return ONESTROKE_BOUND(IsAlreadyWinCurrentLevel) && IsAlreadyWinCurrentLevel->Value(); }
+bool GameView::isUserPlayingPackMode() const { return !gameViewInstance || gameViewInstance->isUserPlayingPackMode(); }
 
 void GameView::OpenLevel(const std::shared_ptr<LevelDataObject>& pack, const std::shared_ptr<LevelData>& levelData) {
   if (pack && levelData && ONESTROKE_BOUND(levelScoreStore))
     levelScoreStore->SetLevelIsPlaying(pack->GetId(), levelData->GetId());
+  _packOnBoard = pack;
   OpenLevel(levelData);
 }
 
@@ -70,15 +57,18 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
     Log::Warning("GameView cannot open a missing level", this);
     return;
   }
-  levelColorStore->GenerateLevelColor();
-  startEndVertsDrew.clear();
-  IsAlreadyWinCurrentLevel->SetValue(false);
+  if (style.fixedColours)
+    levelColorStore->SetLevelColorsTheme(style.fixedColours->first, style.fixedColours->second);
+  else
+    levelColorStore->GenerateLevelColor();
+  if (IsAlreadyWinCurrentLevel) IsAlreadyWinCurrentLevel->SetValue(false);
+  _restarting = false;
   levelData->ResetUseHintTime();
   pathManager->HideAllWays();
   _levelOnBoard = levelData;
+  _model = StrokeModel(levelData, rules);
   _refusedUnderFinger = nullptr;
   SetLineDrawPathColor(levelColorStore->ColorLineTouchUpdate());
-  verticesSelected = nullptr;
   SetDisplayLineDrawPath(false);
   HideHandHintView();
 
@@ -89,30 +79,15 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
     if (!from || !to) continue;  // content error: the level reader guarantees both dots
     pathManager->DrawPaths(GameConst::LevelToBoard(*from), GameConst::LevelToBoard(*to), edge,
                            levelColorStore->colorDot(), levelColorStore->colorWayInActive(),
-                           levelColorStore->colorWayActive(), edgesCount, true);
+                           levelColorStore->colorWayActive(), edgesCount, style.openingFades);
   }
 
   const LevelGraph& graph = levelData->graph;
-  cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY - kCameraCentreLift)},
+  cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY - style.cameraLift)},
              {GameConst::LevelToBoard(static_cast<float>(graph.width)), GameConst::LevelToBoard(static_cast<float>(graph.height))});
   cam->AdjustIfLevelGraphError(levelData->GetId());
   RunTouchAnimDotsOpenLevel();
   onGeneratedLevel.Raise(levelData);
-}
-
-const LevelVertices* GameView::FindVertex(const std::string& id) const {
-  return _levelOnBoard ? _levelOnBoard->FindVertex(id) : nullptr;
-}
-
-bool GameView::TouchInVerticles(const LevelVertices& vertices, Vec2 touchPosition) {
-  return Vec2::Distance(GameConst::LevelToBoard(vertices), touchPosition) <= kTouchReach;
-}
-
-const LevelVertices* GameView::VerticesUserTouch(Vec2 touchPosition) const {
-  if (!_levelOnBoard) return nullptr;
-  for (const LevelVertices& v : _levelOnBoard->vertices)
-    if (TouchInVerticles(v, touchPosition)) return &v;
-  return nullptr;
 }
 
 Vec2 GameView::TouchToBoardPoint(const Touch& finger) const {
@@ -120,146 +95,161 @@ Vec2 GameView::TouchToBoardPoint(const Touch& finger) const {
   return entity().transform.InverseTransformPoint(cam->targetCamera.ScreenToWorld(finger.screenPosition));
 }
 
-bool GameView::StrokeUnderWay() const { return verticesSelected && pathManager->AnyWayDrawn(); }
-
 void GameView::SetLinePoints(Vec2 from, Vec2 to) {
   lineDrawPath.from = from;
   lineDrawPath.to = to;
 }
 
+Way* GameView::WayOfEdge(int edge) const {
+  // ways[i] shows edges[i] (the level reader guarantees every edge's dots).
+  const auto& ways = pathManager->ways;
+  return edge >= 0 && static_cast<size_t>(edge) < ways.size() ? ways[static_cast<size_t>(edge)] : nullptr;
+}
+
 void GameView::OnFingerDown(const Touch& finger) {
-  if (!GeneratedLevel() || finger.overInterface || IsWon()) return;
+  if (!GeneratedLevel() || finger.overInterface || _restarting) return;
   const Vec2 point = TouchToBoardPoint(finger);
-  const LevelVertices* touched = VerticesUserTouch(point);
-  const bool stroke = StrokeUnderWay();
-  if (touched && stroke) {
-    Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
-    if (w && !w->IsDrawn()) {
-      DrawWayTo2TouchVertices(*w, *touched);
-      onWayConnectedEvent.Raise();
-      return;
-    }
-    if (w || touched != verticesSelected) pathManager->RunTouchAnimAtDot(touched->id, false);
-    onTouchDotEvent.Raise();
-    if (touched != verticesSelected) {
-      _refusedUnderFinger = touched;
-      onRefusedMoveEvent.Raise(*touched);
-    }
-    return;
-  }
-  if (touched) {
-    verticesSelected = touched;
-    pathManager->RunTouchAnimAtDot(touched->id, false);
-    onTouchDotEvent.Raise();
-    lineDrawPath.from = GameConst::LevelToBoard(*touched);
-    SetDisplayLineDrawPath(false);
-    return;
-  }
-  if (stroke) {
-    lineDrawPath.to = point;
-    SetDisplayLineDrawPath(true);
-    return;
-  }
-  SetDisplayLineDrawPath(false);
+  Present(StrokeTouch::Press, _model.Touch(StrokeTouch::Press, VerticesUserTouch(point)), point);
 }
 
 void GameView::OnFingerUpdate(const Touch& finger) {
-  if (!GeneratedLevel() || finger.overInterface || IsWon() || !verticesSelected) return;
+  if (!GeneratedLevel() || finger.overInterface || _restarting) return;
   const Vec2 point = TouchToBoardPoint(finger);
   const LevelVertices* touched = VerticesUserTouch(point);
   if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
-  if (touched) {
-    Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
-    if (w && !w->IsDrawn()) {
-      DrawWayTo2TouchVertices(*w, *touched);
-      onTouchDotEvent.Raise();
-      return;
-    }
-    if (touched != verticesSelected && touched != _refusedUnderFinger) {
-      _refusedUnderFinger = touched;
-      onRefusedMoveEvent.Raise(*touched);
-    }
-    if (!w) {
-      SetDisplayLineDrawPath(true);
-      lineDrawPath.to = touched == verticesSelected ? GameConst::LevelToBoard(*verticesSelected) : point;
-      return;
-    }
-  }
-  SetDisplayLineDrawPath(true);
-  lineDrawPath.to = point;
+  Present(StrokeTouch::Slide, _model.Touch(StrokeTouch::Slide, touched), point);
 }
 
 void GameView::OnFingerUp(const Touch& finger) {
-  if (!GeneratedLevel() || IsWon()) return;
-  if (!verticesSelected) {
-    SetDisplayLineDrawPath(false);
-    return;
-  }
-  const LevelVertices* touched = VerticesUserTouch(TouchToBoardPoint(finger));
-  if (!pathManager->AnyWayDrawn()) {
-    if (touched && IsDrawWrongDirectionByIdVerts(verticesSelected->id, touched->id))
-      showDirectionGuideEvent.Raise();
-    verticesSelected = nullptr;
-    SetDisplayLineDrawPath(false);
-    return;
-  }
-  if (!touched) {
-    SetDisplayLineDrawPath(false);
-    return;
-  }
-  Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, touched->id, false);
-  if (w && !w->IsDrawn()) {
-    DrawWayTo2TouchVertices(*w, *touched);
-    onTouchDotEvent.Raise();
-    return;
-  }
-  SetDisplayLineDrawPath(false);
-  if (!w && IsDrawWrongDirectionByIdVerts(verticesSelected->id, touched->id)) showDirectionGuideEvent.Raise();
+  if (!GeneratedLevel() || _restarting) return;
+  const Vec2 point = TouchToBoardPoint(finger);
+  Present(StrokeTouch::Lift, _model.Touch(StrokeTouch::Lift, VerticesUserTouch(point)), point);
 }
 
-void GameView::DrawWayTo2TouchVertices(Way& way, const LevelVertices& nextVert) {
-  if (way.IsDrawn()) return;
-  startEndVertsDrew.push_back(verticesSelected ? verticesSelected->id : nextVert.id);
-  startEndVertsDrew.push_back(nextVert.id);
-  pathManager->SetDrawn(way, true);
-  verticesSelected = &nextVert;
+void GameView::TouchDot(const std::string& dotId) {
+  const LevelVertices* dot = FindVertex(dotId);
+  if (!dot || _restarting) return;
+  const LevelVertices* selected = _model.Selected();
+  const StrokeTouch phase = selected && selected != dot ? StrokeTouch::Slide : StrokeTouch::Press;
+  _refusedUnderFinger = nullptr;
+  const Vec2 at = GameConst::LevelToBoard(*dot);
+  Present(phase, _model.Touch(phase, dot), at);
+  SetDisplayLineDrawPath(false);
+}
+
+// What each answer of the model shows, per phase of the touch.
+void GameView::Present(StrokeTouch phase, const StrokeMove& move, Vec2 point) {
+  const bool press = phase == StrokeTouch::Press, slide = phase == StrokeTouch::Slide;
+  switch (move.outcome) {
+    case StrokeOutcome::Ignored:
+      if (phase == StrokeTouch::Lift && !IsWon()) SetDisplayLineDrawPath(false);
+      return;
+    case StrokeOutcome::Missed:
+      if (slide || (press && _model.StrokeUnderWay())) lineDrawPath.to = point;
+      SetDisplayLineDrawPath(slide || (press && _model.StrokeUnderWay()));
+      return;
+    case StrokeOutcome::Selected:
+      pathManager->RunTouchAnimAtDot(move.dot->id, false);
+      onTouchDotEvent.Raise();
+      lineDrawPath.from = GameConst::LevelToBoard(*move.dot);
+      SetDisplayLineDrawPath(false);
+      return;
+    case StrokeOutcome::Drew:
+      ShowDrawn(move);
+      if (press)
+        onWayConnectedEvent.Raise();  // a tap that draws announces the line twice
+      else
+        onTouchDotEvent.Raise();
+      return;
+    case StrokeOutcome::AtEnd:
+      if (press) onTouchDotEvent.Raise();
+      if (slide) lineDrawPath.to = GameConst::LevelToBoard(*move.dot);  // the live line snaps to its own dot
+      SetDisplayLineDrawPath(slide);
+      return;
+    case StrokeOutcome::Refused:
+      if (press) {
+        pathManager->RunTouchAnimAtDot(move.dot->id, false);
+        onTouchDotEvent.Raise();
+        SignalRefused(*move.dot);
+        return;
+      }
+      if (slide) {
+        if (move.dot != _refusedUnderFinger) SignalRefused(*move.dot);
+        lineDrawPath.to = point;
+        SetDisplayLineDrawPath(true);
+        return;
+      }
+      SetDisplayLineDrawPath(false);
+      if (move.refusal == StrokeRefusal::AgainstArrow) showDirectionGuideEvent.Raise();
+      return;
+    case StrokeOutcome::Released:
+      if (move.refusal == StrokeRefusal::AgainstArrow) showDirectionGuideEvent.Raise();
+      SetDisplayLineDrawPath(false);
+      return;
+    case StrokeOutcome::Undone:
+      return;
+  }
+}
+
+void GameView::SignalRefused(const LevelVertices& dot) {
+  _refusedUnderFinger = &dot;
+  onRefusedMoveEvent.Raise(dot);
+}
+
+void GameView::ShowDrawn(const StrokeMove& move) {
+  if (Way* way = WayOfEdge(move.edge)) pathManager->SetDrawn(*way, true);
   pathManager->IdleAllDots();
-  pathManager->RunConnectedAnimAtDot(nextVert.id);
-  pathManager->RunTouchAnimAtDot(nextVert.id, true);
-  const Vec2 at = GameConst::LevelToBoard(nextVert);
+  pathManager->RunConnectedAnimAtDot(move.dot->id);
+  pathManager->RunTouchAnimAtDot(move.dot->id, true);
+  const Vec2 at = GameConst::LevelToBoard(*move.dot);
   SetLinePoints(at, at);
   onWayConnectedEvent.Raise();
-  const bool won = pathManager->AllWaysDrawn();
-  IsAlreadyWinCurrentLevel->SetValue(won);
-  if (won) {
+  if (IsAlreadyWinCurrentLevel) IsAlreadyWinCurrentLevel->SetValue(move.won);
+  if (move.won) {
     HideHandHintView();
     HandleWinCurrentLevel();
+  } else if (move.stuck && rules.restartWhenStuck) {
+    // A player without undo would be left with nothing to do: the level starts over instead.
+    _restarting = true;
+    SetDisplayLineDrawPath(false);
+    HideHandHintView();
+    onStrokeStuckEvent.Raise();
+    StartRoutine(IeRestartStuckLevel());
   }
+}
+
+Routine GameView::IeRestartStuckLevel() {
+  co_await WaitSeconds(kStuckRestartDelay);
+  const auto pack = _packOnBoard;
+  const auto level = _levelOnBoard;
+  OpenLevel(pack, level);
+  HintAllStepCurrentLevel();
+  onLevelRestartedEvent.Raise();
+}
+
+void GameView::HintAllStepCurrentLevel() {
+  clearAllStepDrewWays();
+  if (!_levelOnBoard || _levelOnBoard->edges.empty()) return;
+  if (ONESTROKE_BOUND(hintHandView))
+    hintHandView->Hint(GetListVerticesCorrectHint(0, static_cast<int>(_levelOnBoard->edges.size()) - 1));
 }
 
 void GameView::Undo() {
-  if (!isCanUndoStepDrew()) return;
-  const std::string start = startEndVertsDrew[startEndVertsDrew.size() - 2];
-  const std::string end = startEndVertsDrew.back();
-  Way* w = pathManager->GetWayOf2Vertices(start, end, true);
-  if (!w) return;
-  pathManager->SetDrawn(*w, false);
-  verticesSelected = FindVertex(start);
+  const StrokeMove move = _model.Undo();
+  if (move.outcome != StrokeOutcome::Undone) return;
+  if (Way* way = WayOfEdge(move.edge)) pathManager->SetDrawn(*way, false);
   pathManager->IdleAllDots();
-  pathManager->RunTouchAnimAtDot(start, pathManager->AnyWayDrawn());
-  if (verticesSelected) {
-    const Vec2 at = GameConst::LevelToBoard(*verticesSelected);
-    SetLinePoints(at, at);
-  }
-  startEndVertsDrew.resize(startEndVertsDrew.size() - 2);
+  if (!move.dot) return;
+  pathManager->RunTouchAnimAtDot(move.dot->id, _model.AnyDrawn());
+  const Vec2 at = GameConst::LevelToBoard(*move.dot);
+  SetLinePoints(at, at);
 }
 
 void GameView::clearAllStepDrewWays() {
   pathManager->SetAllWaysNotDraw();
-  verticesSelected = nullptr;
+  _model.Clear();
   SetDisplayLineDrawPath(false);
   pathManager->IdleAllDots();
-  startEndVertsDrew.clear();
 }
 
 void GameView::Hint() {
@@ -284,11 +274,9 @@ void GameView::DrawEdgesByHint(int startEdgeIndex, int endEdeIndex) {
   const int last = std::min(endEdeIndex, static_cast<int>(edges.size()) - 1);
   for (int i = startEdgeIndex; i <= last && !IsWon(); ++i) {
     const LevelEdge& edge = edges[static_cast<size_t>(i)];
-    Way* w = pathManager->GetWayOf2Vertices(edge.start, edge.end, false);
-    const LevelVertices* to = FindVertex(edge.end);
-    if (!w || !to) continue;
-    verticesSelected = FindVertex(edge.start);
-    DrawWayTo2TouchVertices(*w, *to);
+    _model.Select(FindVertex(edge.start));
+    const StrokeMove move = _model.DrawTo(FindVertex(edge.end));
+    if (move.outcome == StrokeOutcome::Drew) ShowDrawn(move);
   }
 }
 
@@ -310,15 +298,11 @@ void GameView::HandleWinCurrentLevel() {
   SetDisplayLineDrawPath(false);
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAllDots(listVertices());
-  if (isUserPlayingPackMode()) {
-    const std::string packId = CurrentPack() ? CurrentPack()->GetId() : _levelOnBoard->packIdOfLevel;
-    levelScoreStore->SetLevelScore(_levelOnBoard->GetId(), packId, 1);
-  } else {
-    levelScoreStore->SetIsDailyChallengePassed(gameViewInstance->dayChallenge(), true);
-    if (gameViewInstance->isTodayChallengePassed() && ONESTROKE_BOUND(IsAlreadyWinTodayChallenge))
-      IsAlreadyWinTodayChallenge->SetValue(true);
-  }
-  StartRoutine(IeWinSequence());
+  onLevelWonEvent.Raise(_levelOnBoard);
+  if (style.winSequence)
+    StartRoutine(IeWinSequence());
+  else
+    onWinLevelEvent.Raise();
 }
 
 Routine GameView::IeWinSequence() {
@@ -338,17 +322,6 @@ Routine GameView::IeWinSequence() {
   }
 }
 
-bool GameView::IsDrawWrongDirectionByIdVerts(const std::string& verStart, const std::string& verEnd) const {
-  if (!_levelOnBoard) return false;
-  return std::any_of(_levelOnBoard->edges.begin(), _levelOnBoard->edges.end(), [&](const LevelEdge& e) {
-    return e.isLock && e.start == verEnd && e.end == verStart;
-  });
-}
-
-bool GameView::IsDrawWrongDirectionEdge(const LevelVertices* verStart, const LevelVertices* verEnd) const {
-  return verStart && verEnd && IsDrawWrongDirectionByIdVerts(verStart->id, verEnd->id);
-}
-
 void GameView::SetDisplayLineDrawPath(bool isDisplay) {
   if (lineDrawPath.shown != isDisplay) lineDrawPath.shown = isDisplay;
 }
@@ -366,6 +339,10 @@ void GameView::UpdateThemeLevelGameByChangeMode() {
 
 void GameView::RunTouchAnimDotsOpenLevel() {
   const auto ids = listVertices();
+  if (!style.openingFades) {
+    pathManager->RunTouchAnimAllDots(ids, true);  // the board opens with pulsing dots
+    return;
+  }
   pathManager->RunConnectedAnimAllDots(ids);
   pathManager->RunAnimAllDotsOpenLevel(ids);
 }
@@ -389,15 +366,15 @@ Routine GameView::IePlayGameAuto() {
     co_await WaitSeconds(kAutoPlayStepDelay);
     if (!_levelOnBoard || _levelOnBoard->edges.empty()) break;
     const auto level = _levelOnBoard;  // the win of this pass opens the next level
-    verticesSelected = FindVertex(level->edges.front().start);
+    _model.Select(FindVertex(level->edges.front().start));
     co_await WaitSeconds(kAutoPlayStepDelay);
     for (const LevelEdge& edge : level->edges) {
       const LevelVertices* next = FindVertex(edge.start);
-      if (next && next == verticesSelected) next = FindVertex(edge.end);
-      if (verticesSelected && next && _levelOnBoard == level) {
-        Way* w = pathManager->GetWayOf2Vertices(verticesSelected->id, next->id, false);
-        if (w && !w->IsDrawn()) {
-          DrawWayTo2TouchVertices(*w, *next);
+      if (next && next == _model.Selected()) next = FindVertex(edge.end);
+      if (_levelOnBoard == level) {
+        const StrokeMove move = _model.DrawTo(next);
+        if (move.outcome == StrokeOutcome::Drew) {
+          ShowDrawn(move);
           onTouchDotEvent.Raise();
         }
       }

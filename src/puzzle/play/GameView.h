@@ -1,9 +1,10 @@
-// The play field: puts a level on the board, turns the player's finger into strokes over the level's
-// edges under the one-stroke and one-way rules, keeps the stroke history for undo, detects the win and
-// runs the win sequence, performs hints and can play levels by itself.
+// The play field: puts a level on the board, turns the player's finger into touches on dots for the
+// stroke model (which holds the rules, the history and the win), shows each answer with its events and
+// dot animations, runs the win sequence, performs hints and can play levels by itself.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "progress/scores/ILevelScores.h"
 #include "puzzle/board/BoardGraphics.h"
 #include "puzzle/level/PackGroupStore.h"
+#include "puzzle/play/StrokeModel.h"
 
 namespace onestroke {
 
@@ -28,40 +30,55 @@ class LevelData;
 class LevelDataObject;
 class LevelColorStore;
 
+// How a board shows its level: the game's, or the guided first level's.
+struct PlayFieldStyle {
+  // The dot and undrawn-line colours every opening takes; none: new colours per opening.
+  std::optional<std::pair<Color, Color>> fixedColours;
+  bool openingFades = true;  // ways fade in and dots play their opening; off: every dot pulses at once
+  bool winSequence = true;   // the win fades the board out, is announced, and the next level opens; off:
+                             // the win is announced at once and the board stays
+  float cameraLift = 50;     // level units the figure's centre is lowered by, so it sits higher on screen
+};
+
 class GameView : public ComponentOf<GameView> {
  public:
-  static constexpr float kTouchReach = 0.31f;       // board units around a dot that touch it
   static constexpr float kWinHideDelay = 0.4f;      // seconds from the last way to the fade-out
   static constexpr float kWinAnnounceDelay = 0.25f; // fade-out to the win event
   static constexpr float kWinNextDelay = 0.25f;     // win event to the next level
   static constexpr float kAutoPlayStepDelay = 0.75f;
   static constexpr int kAutoPlayLevels = 5;
+  static constexpr float kStuckRestartDelay = 2.5f;  // seconds a stuck stroke waits before the level restarts
 
   PackGroupStore packGroupNormal;
   PackGroupStore packGroupDaily;
   PathManager* pathManager = nullptr;
   GameViewCamera* cam = nullptr;
-  GameViewInstance* gameViewInstance = nullptr;
+  GameViewInstance* gameViewInstance = nullptr;  // the game session; none on the tutorial board
   BoardLine lineDrawPath;  // the live line from the selected dot to the finger
   LevelColorStore* levelColorStore = nullptr;
   ToastEvent* _toastEvent = nullptr;
   ILevelScores* levelScoreStore = nullptr;
-  IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;
-  IValueRef<bool>* IsAlreadyWinTodayChallenge = nullptr;
+  IValueRef<bool>* IsAlreadyWinCurrentLevel = nullptr;  // mirrors the model's win for the game's screens
   HintHandView* hintHandView = nullptr;
+  StrokeRules rules;       // read at each level opening
+  PlayFieldStyle style;
 
   Event<const std::shared_ptr<LevelData>&> onGeneratedLevel;
   Event<> onTouchDotEvent;
   Event<> onWayConnectedEvent;
-  Event<> onWinLevelEvent;
+  // The last line was drawn: the level is won (the score and the day's record listen here).
+  Event<const std::shared_ptr<LevelData>&> onLevelWonEvent;
+  Event<> onWinLevelEvent;  // the win sequence announces the win
   Event<> onDoneLevelDailyChallengeModeEvent;
   Event<> showDirectionGuideEvent;
   // A move the rules refuse: a touch on, or a slide onto, a dot that no undrawn way joins to the selected
   // dot (a one-way edge against its arrow included). The play screen answers with a small signal.
   Event<const LevelVertices&> onRefusedMoveEvent;
+  // Under `rules.restartWhenStuck`: the stroke cannot go on; touches are ignored until, after
+  // kStuckRestartDelay, the level opens again with the hand (onLevelRestartedEvent).
+  Event<> onStrokeStuckEvent;
+  Event<> onLevelRestartedEvent;
 
-  const LevelVertices* verticesSelected = nullptr;
-  std::vector<std::string> startEndVertsDrew;  // per drawn way its two dot ids, in drawing order
   bool isPlayGameAUtoNow = false;
 
   const PackGroupStore& listPacks() const { return packGroupNormal; }
@@ -77,18 +94,24 @@ class GameView : public ComponentOf<GameView> {
   void OnFingerDown(const Touch& finger);
   void OnFingerUpdate(const Touch& finger);
   void OnFingerUp(const Touch& finger);
-  void DrawWayTo2TouchVertices(Way& way, const LevelVertices& nextVert);
-  bool isCanUndoStepDrew() const { return startEndVertsDrew.size() > 1; }
+  // A touch on the dot with this id, as a key or a tool gives it: it selects the dot, or draws to it
+  // from the selected dot as a slide would; a refused move signals as a tap does. Unknown ids do nothing.
+  void TouchDot(const std::string& dotId);
+  // The dot the stroke goes on from (its start before the first line), and per drawn line its two dot
+  // ids in drawing order.
+  const LevelVertices* verticesSelected() const { return _model.Selected(); }
+  std::vector<std::string> startEndVertsDrew() const { return _model.History(); }
+  const StrokeModel& Model() const { return _model; }
+  bool isCanUndoStepDrew() const { return _model.CanUndo(); }
   void Undo();
   void clearAllStepDrewWays();
+  // Erases the stroke and sets the hand tracing the whole solution from its first dot.
+  void HintAllStepCurrentLevel();
   void Hint();
   void DrawEdgesByHint(int startEdgeIndex, int endEdeIndex);
   std::vector<Vec2> GetListVerticesCorrectHint(int startEdgeIndex, int endEdeIndex) const;
   void HandleWinCurrentLevel();
-  bool IsDrawWrongDirectionByIdVerts(const std::string& verStart, const std::string& verEnd) const;
-  bool IsDrawWrongDirectionEdge(const LevelVertices* verStart, const LevelVertices* verEnd) const;
-  const LevelVertices* VerticesUserTouch(Vec2 touchPosition) const;
-  static bool TouchInVerticles(const LevelVertices& vertices, Vec2 touchPosition);
+  const LevelVertices* VerticesUserTouch(Vec2 touchPosition) const { return _model.DotAt(touchPosition); }
   void SetDisplayLineDrawPath(bool isDisplay);
   void SetLineDrawPathColor(Color color);
   void UpdateThemeLevelGameByChangeMode();
@@ -102,24 +125,35 @@ class GameView : public ComponentOf<GameView> {
   const std::shared_ptr<LevelDataObject>& CurrentPack() const;
   const std::shared_ptr<LevelData>& CurrentLevelData() const;
   bool isUserPlayingPackMode() const;
-  bool AnyWayDrawn() const;
+  bool AnyWayDrawn() const { return _model.AnyDrawn(); }
   bool GeneratedLevel() const { return _levelOnBoard != nullptr; }
   // The level on the board (the one last opened here).
   const std::shared_ptr<LevelData>& LevelOnBoard() const { return _levelOnBoard; }
-  bool IsWon() const;
+  bool IsWon() const { return _model.Won(); }
+  // A stuck stroke waits for the level to start again.
+  bool IsRestarting() const { return _restarting; }
 
   // A finger's screen position as a point of the play field's own coordinates.
   Vec2 TouchToBoardPoint(const Touch& finger) const;
 
  private:
-  bool StrokeUnderWay() const;
-  const LevelVertices* FindVertex(const std::string& id) const;
+  // Shows the model's answer to a touch: events, dot animations, the live line (ending at `point`).
+  void Present(StrokeTouch phase, const StrokeMove& move, Vec2 point);
+  // Shows a drawn line and what follows from it (the win).
+  void ShowDrawn(const StrokeMove& move);
+  void SignalRefused(const LevelVertices& dot);
+  Way* WayOfEdge(int edge) const;
+  const LevelVertices* FindVertex(const std::string& id) const { return _model.Dot(id); }
   void SetLinePoints(Vec2 from, Vec2 to);
   Routine IeWinSequence();
   Routine IePlayGameAuto();
+  Routine IeRestartStuckLevel();
 
   std::shared_ptr<LevelData> _levelOnBoard;
+  std::shared_ptr<LevelDataObject> _packOnBoard;  // the pack it was opened from, if any
+  StrokeModel _model;
   const LevelVertices* _refusedUnderFinger = nullptr;  // a slide signals a refused dot once per visit
+  bool _restarting = false;
 };
 
 }  // namespace onestroke

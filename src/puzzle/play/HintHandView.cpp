@@ -39,10 +39,10 @@ void HintHandView::Update(float dt) {
     return;
   }
   if (Vec2::Distance(_positionsHint.front(), hand.position) <= kArrival) _positionsHint.erase(_positionsHint.begin());
-  if (_positionsHint.empty())
-    StartFade(FadeDirection::Out);
-  else
+  if (!_positionsHint.empty())
     lastPos = _positionsHint.front();
+  else if (!goRoundAgain || !goRoundAgain())
+    StartFade(FadeDirection::Out);
 }
 
 void HintHandView::StartFade(FadeDirection direction) {

@@ -1,6 +1,7 @@
-// The hint hand: travels once along a hint segment's dots, fading in at the start and out at the end.
+// The hint hand: travels along a hint segment's dots, fading in at the start and out at the end.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,6 +20,9 @@ class HintHandView : public ComponentOf<HintHandView> {
   float fadeSpeed = 0.3f;          // seconds of a fade
   Vec2 lastPos;                    // the point the hand is heading for
   std::vector<Vec2> _positionsHint;  // the points still to visit, the next one first
+  // Asked at the end of each pass: true when it set the hand going again (the tutorial traces until a
+  // line is drawn); otherwise the hand fades out.
+  std::function<bool()> goRoundAgain;
 
   void Hint(const std::vector<Vec2>& positions);
   void ShowHandHintView();

@@ -8,21 +8,20 @@
 #include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "services/ads/AdSwitches.h"
 
 namespace onestroke {
 
 // ---- AutoShowIntersitialAds ----
 
 void AutoShowIntersitialAds::RequiredBindings(BindingCheck& check) const {
-  check(_mediationAdsManager, "_mediationAdsManager");
-  check(winCount, "winCount");
+  check(policy, "policy");
 }
 
 void AutoShowIntersitialAds::OnEnable() {
   if (deltaTimeShowFullAdsAuto)
     _intervalChanged = deltaTimeShowFullAdsAuto->OnDataChanged().Connect([this](int) { WriteDebugLine(); });
-  if (lastTimeShowInteristialAds)
-    _interstitialShown = lastTimeShowInteristialAds->OnDataChanged().Connect([this](float) { timeShowAutoAds = 0; });
+  _interstitialShown = policy->OnInterstitialShown.Connect([this] { timeShowAutoAds = 0; });
   WriteDebugLine();
 }
 
@@ -32,10 +31,10 @@ void AutoShowIntersitialAds::OnDisable() {
 }
 
 void AutoShowIntersitialAds::FixedUpdate(float dt) {
-  if (winCount->Value() < kFirstCountingWin) return;
+  if (!policy->isShowAdsClickOpen()) return;
   timeShowAutoAds += dt;
   if (timeShowAutoAds >= kShortestIntervalSeconds && timeShowAutoAds >= static_cast<float>(Interval()) &&
-      _mediationAdsManager->InterstitialReady())
+      policy->WillShowInterstitialByAuto())
     autoShowAdInvoke();
 }
 
@@ -103,7 +102,7 @@ void OpenAppAdLogic::OnDisable() {
 }
 
 void OpenAppAdLogic::OnApplicationPause(bool pauseStatus) {
-  if (allowOpenAppAd && allowOpenAppAd->Value() > 0 && !pauseStatus && _adsController)
+  if (OpenAppAdsSwitchedOn(allowOpenAppAd) && !pauseStatus && _adsController)
     _adsController->ShowOpenAppAdIfReadyActionCallback();
   if (IsApplicationPaused) IsApplicationPaused->SetValue(pauseStatus);
 }

@@ -16,17 +16,15 @@
 
 namespace onestroke {
 
-// Counts fixed steps of play from the fifth win on and asks for an automatic interstitial once at
-// least 30 seconds and the configured interval have passed and an ordinary interstitial is ready.
+// Counts fixed steps of play while the policy's automatic placement is open (its switch on, enough
+// wins) and asks for an automatic interstitial once at least 30 seconds and the configured interval
+// have passed and the policy would show one. Any interstitial the policy shows starts the count again.
 class AutoShowIntersitialAds : public ComponentOf<AutoShowIntersitialAds> {
  public:
   static constexpr float kShortestIntervalSeconds = 30;
-  static constexpr int kFirstCountingWin = 5;
 
-  IValueRef<int>* deltaTimeShowFullAdsAuto = nullptr;      // seconds of play between automatic ads
-  IValueRef<float>* lastTimeShowInteristialAds = nullptr;  // only its change notification is used
-  IValueRef<int>* winCount = nullptr;
-  IAdsManager* _mediationAdsManager = nullptr;
+  IValueRef<int>* deltaTimeShowFullAdsAuto = nullptr;  // seconds of play between automatic ads
+  AdsController* policy = nullptr;
   Event<> autoShowAdEvent;
   Event<const std::string&> autoAdsNowFireEvent;
   float timeShowAutoAds = 0;  // seconds counted since the last automatic request

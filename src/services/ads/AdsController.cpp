@@ -5,11 +5,12 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/Log.h"
+#include "services/ads/AdSwitches.h"
 
 namespace onestroke {
 
 namespace {
-constexpr int kWinsBeforeInterstitials = 5;  // interstitials from the sixth win on
+constexpr int kWinsBeforeInterstitials = 5;  // while the setting is unbound: from the sixth win on
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
@@ -21,21 +22,54 @@ float AdsController::_lastTimeShowInterstitial() const {
   return lastTimeShowInterstitial ? lastTimeShowInterstitial->Value() : 0.f;
 }
 
+int AdsController::winsBeforeInterstitials() const {
+  return winCountAskForShowInterstitial ? winCountAskForShowInterstitial->Value() : kWinsBeforeInterstitials;
+}
+
 bool AdsController::isAllowShowInterstitialByWinCount() const {
-  return !winCountAskForShowInterstitial || winCountAskForShowInterstitial->Value() > kWinsBeforeInterstitials;
+  return !winCount || winCount->Value() > winsBeforeInterstitials();
+}
+
+bool AdsController::isShowAdsClickOpen() const {
+  return showAdsClick && showAdsClick->Value() && isAllowShowInterstitialByWinCount();
+}
+
+bool AdsController::SpacedFromClosedAds(float now, bool strictly) const {
+  if (_mediationAdsManager && _mediationAdsManager->FullScreenAdShowing()) return false;
+  const float since = now - _lastTimeFullScreenAdClosed;
+  return strictly ? since > deltaTimeShowInterstitial() : since >= deltaTimeShowInterstitial();
+}
+
+bool AdsController::OrdinaryInterstitialAllowed(float now) const {
+  return _mediationAdsManager->InterstitialReady() && now - _lastTimeShowInterstitial() >= deltaTimeShowInterstitial() &&
+         SpacedFromClosedAds(now, false);
+}
+
+bool AdsController::AutomaticInterstitialAllowed(float now) const {
+  return _mediationAdsManager->InterstitialAutoShowReady() &&
+         now - _lastTimeShowInterstitial() > deltaTimeShowInterstitial() && SpacedFromClosedAds(now, true);
+}
+
+bool AdsController::WillShowInterstitialByAuto() const {
+  if (!_mediationAdsManager || !isShowAdsClickOpen()) return false;
+  const float now = GetTime();
+  return _mediationAdsManager->InterstitialAutoShowReady() ? AutomaticInterstitialAllowed(now)
+                                                           : OrdinaryInterstitialAllowed(now);
 }
 
 bool AdsController::isAllowAOpenAppAdShow() const {
   const float now = GetTime();
   const float spacing = deltaTimeShowInterstitial();
   return now - _lastTimeShowInterstitial() >= spacing && now - _lastTimeShowRewardAd >= spacing &&
-         now - _lastTimeShowAutoInterstitial >= spacing && allowOpenAppAd && allowOpenAppAd->Value() > 0;
+         now - _lastTimeShowAutoInterstitial >= spacing && SpacedFromClosedAds(now, false) &&
+         OpenAppAdsSwitchedOn(allowOpenAppAd);
 }
 
 void AdsController::Init(Event<>* showOpenAppAdIfReady) {
   ONESTROKE_CHECK(_mediationAdsManager);
   _mediationAdsManager->Init();
   if (showOpenAppAdIfReady) _openAppReady = showOpenAppAdIfReady->Connect([this] { ShowOpenAppAdIfReadyActionCallback(); });
+  _fullScreenClosed = _mediationAdsManager->OnFullScreenAdClosed.Connect([this] { _lastTimeFullScreenAdClosed = GetTime(); });
 }
 
 void AdsController::ShowOpenAppAdIfReadyActionCallback() {
@@ -46,9 +80,10 @@ void AdsController::ShowInterstitial() {
   ONESTROKE_CHECK(_mediationAdsManager);
   const bool ready = _mediationAdsManager->InterstitialReady();
   const float now = GetTime();
-  if (ready && now - _lastTimeShowInterstitial() >= deltaTimeShowInterstitial()) {
+  if (OrdinaryInterstitialAllowed(now)) {
     _mediationAdsManager->ShowInterstitial([] {}, [] {}, [] {});
     if (lastTimeShowInterstitial) lastTimeShowInterstitial->SetValue(now);
+    OnInterstitialShown.Raise();
     return;
   }
   Log::Info(fmt::format(
@@ -59,21 +94,19 @@ void AdsController::ShowInterstitial() {
 
 void AdsController::ShowInterstitialAutoShow() {
   ONESTROKE_CHECK(_mediationAdsManager);
-  if (!_mediationAdsManager->InterstitialAutoShowReady()) return;
   const float now = GetTime();
-  if (!(now - _lastTimeShowInterstitial() > deltaTimeShowInterstitial())) return;
+  if (!AutomaticInterstitialAllowed(now)) return;
   _mediationAdsManager->ShowInterstitialAutoShow([] {}, [] {}, [] {});
-  _lastTimeShowAutoInterstitial = now;
-  // The same value again: the clock stays, but the change notification restarts the play timer.
-  if (lastTimeShowInterstitial) lastTimeShowInterstitial->SetValue(lastTimeShowInterstitial->Value());
+  _lastTimeShowAutoInterstitial = now;  // the saved clock stays: an ordinary interstitial is not delayed
+  OnInterstitialShown.Raise();
 }
 
 void AdsController::ShowInterstitialByClick() {
-  if (showAdsClick && showAdsClick->Value() && isAllowShowInterstitialByWinCount()) ShowInterstitial();
+  if (isShowAdsClickOpen()) ShowInterstitial();
 }
 
 void AdsController::ShowInterstitialByAuto() {
-  if (!(showAdsClick && showAdsClick->Value() && isAllowShowInterstitialByWinCount())) return;
+  if (!isShowAdsClickOpen()) return;
   ONESTROKE_CHECK(_mediationAdsManager);
   if (_mediationAdsManager->InterstitialAutoShowReady())
     ShowInterstitialAutoShow();

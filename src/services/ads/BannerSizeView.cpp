@@ -1,6 +1,7 @@
 // The banner band on the canvas and the banner marker in the world.
 #include "services/ads/BannerSizeView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -80,6 +81,13 @@ void BannerSizeView::UpdateView(Camera& cam) {
   const Vec3 p = cam.entity().transform.WorldPosition();
   const float o = cam.orthographicSize;
   bannerPlaceHolder->SetWorldPosition({p.x, p.y - o + ScreenDistanceToWorldDistance(cam, GetBannerHeight()), 0});
+}
+
+float BannerSizeView::CoveredShareFromBottom() {
+  if (!bannerPlaceHolder || !_cam || _cam->pixelHeight() <= 0) return 0;
+  UpdateView(*_cam);
+  const Vec3 top = _cam->WorldToScreenPoint(bannerPlaceHolder->WorldPosition());
+  return std::clamp(top.y / static_cast<float>(_cam->pixelHeight()), 0.f, 1.f);
 }
 
 void BannerSizeView::RefreshView() {

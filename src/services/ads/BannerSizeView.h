@@ -8,6 +8,7 @@
 #include "platform/core/Routine.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "puzzle/camera/IBoardRoom.h"
 #include "services/ads/IAdsManager.h"
 
 namespace onestroke {
@@ -37,7 +38,7 @@ class BannerSizeViewUI : public ComponentOf<BannerSizeViewUI>, public ui::IRectD
   Subscription _bannerShowingChanged;
 };
 
-class BannerSizeView : public ComponentOf<BannerSizeView> {
+class BannerSizeView : public ComponentOf<BannerSizeView>, public IBoardRoom {
  public:
   IAdsManager* adsManager = nullptr;
   Transform* bannerPlaceHolder = nullptr;  // moved to the top edge of the banner band
@@ -47,6 +48,9 @@ class BannerSizeView : public ComponentOf<BannerSizeView> {
   void RefreshView();
   static float ScreenDistanceToWorldDistance(const Camera& cam, float screenDistance);
   float GetBannerHeight() const { return adsManager ? adsManager->GetBannerHeightInPixels() : 0.f; }
+  // The share of the camera's height under the marker (0 without a camera or a marker). The marker
+  // follows the camera as it was drawn last first.
+  float CoveredShareFromBottom() override;
 
  private:
   Routine IeUpdateView();

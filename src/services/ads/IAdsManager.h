@@ -32,6 +32,10 @@ class IAdsManager {
   virtual void ShowMrec() = 0;
   virtual void HideMrec() = 0;
   virtual bool MrecReady() const = 0;
+  // Whether an interstitial, rewarded or app-open ad is on screen: asked to show and not closed yet.
+  virtual bool FullScreenAdShowing() const = 0;
+  // Raised when an interstitial, rewarded or app-open ad leaves the screen, or fails to show.
+  Event<> OnFullScreenAdClosed;
   // Raised with the new value of BannerShowing whenever it changes.
   Event<bool> OnBannerShowingChanged;
 };

@@ -4,6 +4,7 @@
 #include "AdBuildSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "services/ads/AdSwitches.h"
 #include "services/ads/AdSceneComponents.h"
 #include "widgets/common/MyUtil.h"
 
@@ -99,10 +100,12 @@ void MediationAdsManager::InitializeInterstitialAds() {
   });
   Listen(c.onDisplayFailed, [this](const std::string& unit, const AdError& e, const AdInfo&) {
     Log::Info(WithCode("Interstitial failed to display with error code: ", e));
+    FullScreenAdEnded();
     AddToDelayQueue(Load(AdFormat::Interstitial, unit));
   });
   Listen(c.onHidden, [this](const std::string& unit, const AdInfo&) {
     Run(_callBackCloseInterstitial);
+    FullScreenAdEnded();
     AddToDelayQueue(Load(AdFormat::Interstitial, unit));
   });
   Listen(c.onRevenuePaid, [](const std::string&, const AdInfo&) { Log::Info("Interstitial revenue paid"); });
@@ -138,6 +141,7 @@ void MediationAdsManager::InitializeRewardedAds() {
     Log::Info(WithCode("Rewarded ad failed to display with error code: ", e));
     _rewardPending = false;
     Run(_callBackRewardFailedToOpen);
+    FullScreenAdEnded();
     AddToDelayQueue(Load(AdFormat::Rewarded, unit));
   });
   Listen(c.onDisplayed, [this](const std::string&, const AdInfo& info) {
@@ -150,6 +154,7 @@ void MediationAdsManager::InitializeRewardedAds() {
     Log::Info("Rewarded ad dismissed");
     // Closed before the reward: the player skipped the video.
     Run(_rewardGrantedThisShow ? _callBackRewardClose : _callBackRewardCancel);
+    FullScreenAdEnded();
     AddToDelayQueue(Load(AdFormat::Rewarded, unit));
   });
   Listen(c.onReceivedReward, [this](const std::string&, const AdReward&, const AdInfo&) {
@@ -173,6 +178,7 @@ void MediationAdsManager::InitializeOpenAppAds() {
   Listen(c.onDisplayFailed, [this](const std::string& unit, const AdError& e, const AdInfo&) {
     Log::Info(WithCode("AppOpenAd ad failed to display with error code: ", e));
     Run(_callBackAdFailedOpen);
+    FullScreenAdEnded();
     AddToDelayQueue(Load(AdFormat::AppOpen, unit));
   });
   Listen(c.onDisplayed, [this](const std::string&, const AdInfo& info) {
@@ -184,6 +190,7 @@ void MediationAdsManager::InitializeOpenAppAds() {
   Listen(c.onHidden, [this](const std::string& unit, const AdInfo&) {
     Log::Info("AppOpenAd ad dismissed");
     Run(_callBackOpenAppAdClose);
+    FullScreenAdEnded();
     AddToDelayQueue(Load(AdFormat::AppOpen, unit));
   });
   Listen(c.onRevenuePaid, [](const std::string&, const AdInfo&) { Log::Info("AppOpenAd ad received reward"); });
@@ -246,14 +253,14 @@ void MediationAdsManager::ShowInterstitial(AdAction open, AdAction /*failed*/, A
   if (!InterstitialReady()) return;
   _callBackOpenInterstitial = std::move(open);
   _callBackCloseInterstitial = std::move(close);
-  _network.ShowAd(AdFormat::Interstitial, _account.InterstitialAdUnitId);
+  ShowFullScreen(AdFormat::Interstitial, _account.InterstitialAdUnitId);
 }
 
 void MediationAdsManager::ShowInterstitialAutoShow(AdAction open, AdAction /*failed*/, AdAction close) {
   if (!InterstitialReady()) return;  // the ordinary unit, as the policy expects both loaded
   _callBackOpenInterstitial = std::move(open);
   _callBackCloseInterstitial = std::move(close);
-  _network.ShowAd(AdFormat::Interstitial, _account.InterstitialAutoShowAdUnitId);
+  ShowFullScreen(AdFormat::Interstitial, _account.InterstitialAutoShowAdUnitId);
 }
 
 bool MediationAdsManager::InterstitialReady() const {
@@ -282,7 +289,7 @@ void MediationAdsManager::ShowReward(AdAction open, AdAction failed, AdAction cl
   _callBackRewardSuccess = std::move(success);
   _rewardPending = true;
   _rewardGrantedThisShow = false;
-  _network.ShowAd(AdFormat::Rewarded, _account.RewardedAdUnitId);
+  ShowFullScreen(AdFormat::Rewarded, _account.RewardedAdUnitId);
 }
 
 void MediationAdsManager::ShowOpenAppAd(AdAction open, AdAction close, AdAction failed) {
@@ -290,7 +297,7 @@ void MediationAdsManager::ShowOpenAppAd(AdAction open, AdAction close, AdAction 
     _callBackOpenAppAdOpen = std::move(open);
     _callBackOpenAppAdClose = std::move(close);
     _callBackAdFailedOpen = std::move(failed);
-    _network.ShowAd(AdFormat::AppOpen, _account.OpenAppAdUnitId);
+    ShowFullScreen(AdFormat::AppOpen, _account.OpenAppAdUnitId);
     return;
   }
   AddToDelayQueue(Load(AdFormat::AppOpen, _account.OpenAppAdUnitId));
@@ -298,7 +305,17 @@ void MediationAdsManager::ShowOpenAppAd(AdAction open, AdAction close, AdAction 
 }
 
 bool MediationAdsManager::isAllowAOpenAppAdShow() const {
-  return enableAds && !_account.OpenAppAdUnitId.empty() && (!allowOpenAppAd || allowOpenAppAd->Value() > 0);
+  return enableAds && !_account.OpenAppAdUnitId.empty() && OpenAppAdsSwitchedOn(allowOpenAppAd);
+}
+
+void MediationAdsManager::ShowFullScreen(AdFormat format, const std::string& unit) {
+  _fullScreenAdShowing = true;
+  _network.ShowAd(format, unit);
+}
+
+void MediationAdsManager::FullScreenAdEnded() {
+  _fullScreenAdShowing = false;
+  OnFullScreenAdClosed.Raise();
 }
 
 // ---- Banner ----

@@ -80,6 +80,7 @@ class MediationAdsManager final : public IAdsManager {
   void ShowMrec() override;
   void HideMrec() override;
   bool MrecReady() const override;
+  bool FullScreenAdShowing() const override { return _fullScreenAdShowing; }
 
   bool isAllowAOpenAppAdShow() const;
   bool isGameInForeground() const { return !(IsApplicationPaused && IsApplicationPaused->Value()); }
@@ -113,6 +114,9 @@ class MediationAdsManager final : public IAdsManager {
   AnalyticsParameters _parametersAnalytics(const AdInfo& info) const;
   std::function<void()> Load(AdFormat format, std::string unit);
   void SetBannerShowing(bool showing);
+  // Asks the network to show a full-screen ad; it counts as on screen until it closes or fails.
+  void ShowFullScreen(AdFormat format, const std::string& unit);
+  void FullScreenAdEnded();
   // Subscribes to one of the network's callbacks for as long as this manager lives.
   template <class E, class F>
   void Listen(E& event, F handler) {
@@ -125,6 +129,7 @@ class MediationAdsManager final : public IAdsManager {
   bool _isBannerAdLoadedSuccess = false;
   MediationAdsStatus _currentBannerAdStatus = MediationAdsStatus::None;
   bool _bannerShowing = false;
+  bool _fullScreenAdShowing = false;
   bool _isMrecReady = false;
   bool _mrecShown = false;
   AdAction _callBackOpenAppAdOpen, _callBackOpenAppAdClose, _callBackAdFailedOpen;

@@ -1,8 +1,11 @@
 // The lift of a popup's panel above the banner band and the medium-rectangle ad: while an MREC is ready
 // (and the network reachable) the panel moves up so that the 250 dp ad and the banner fit below it,
-// and the MREC shows under the popup while it is open. In a window too low for both (a wide desktop
-// window) the panel stays whole in the middle and no MREC shows under it. Put on the popup's view,
-// beside the Popup.
+// and the MREC shows under the popup while it is open and the topmost popup (a popup opened over it,
+// not lifted, would lie under the ad). The panel never reaches down over the ad, whatever its extra
+// offset. A card whose height its PanelSizeLimit sets (a scrolling list) is shortened, down to half its
+// height, to fit between the ad and the top; in a window too low even for that (a wide desktop window)
+// the panel stays whole in the middle and no MREC shows under it. Put on the popup's view, beside the
+// Popup.
 #pragma once
 
 #include <optional>
@@ -11,6 +14,7 @@
 #include "platform/core/Event.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/popups/Popup.h"
+#include "screens/popups/PopupLook.h"
 #include "services/ads/AdsController.h"
 
 namespace onestroke {
@@ -25,10 +29,7 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
   ui::RectTransform* bgPopupTF = nullptr;  // the panel
   AdsController* adsController = nullptr;
   float marginDp = 25;    // M
-  float extraOffset = 0;  // E, canvas units
-  // Optional: the panel's content (a scrolling list) that a lift leaving the panel's bottom over the ad
-  // (a negative extra offset) raises off that part, so that no row sits under the ad.
-  ui::RectTransform* keptClearTF = nullptr;
+  float extraOffset = 0;  // E, canvas units; a negative one moves the panel down only to the ad's top
   bool isMrecAdShowed = false;
 
   void RequiredBindings(BindingCheck& check) const override;
@@ -41,18 +42,24 @@ class PopupMrecLift : public ComponentOf<PopupMrecLift> {
 
  private:
   Subscription _popupOpened;
+  // Where the lifted panel goes: its middle, and its shortened height where it must be shorter.
+  struct Place {
+    float middle;
+    std::optional<float> height;
+  };
   bool _mrecUnder = false;  // the MREC was asked to show under this popup
-  Vec2 _keptClearPosition, _keptClearSize;  // where the content sits unraised
-  // Puts the panel at `lifted` (in the middle when none) and keeps its content clear of the ad.
-  void PlacePanel(std::optional<float> lifted);
-  // Raises the kept-clear content by `covered` canvas units off the panel's bottom.
-  void KeepClearOfTheAd(float covered);
+  PanelSizeLimit* _limit = nullptr;  // the panel's height limit, where it has one
+  float _ownMaxHeight = 0;           // the limit's own height, restored when the panel is not lifted
+  // Puts the panel at `lifted` (in the middle, its own height, when none).
+  void PlacePanel(std::optional<Place> lifted);
   bool MrecShowable() const;
+  bool OnTop() const;  // no other popup of the layer shows above this one
   void OnPopupOpened();
   float PixelsPerUnit() const;  // screen pixels per canvas unit
-  // The panel's lifted position in canvas units; none where the lifted panel would leave the screen.
-  std::optional<float> LiftedPosition() const;
-  // Shows the MREC under the open popup where the lifted panel `fits` over it, and hides it elsewhere.
+  // The panel's lifted place in canvas units; none where the lifted panel would leave the screen.
+  std::optional<Place> LiftedPosition() const;
+  // Shows the MREC under the open popup while it is lifted, its panel `fits` over the ad and nothing
+  // covers it; hides it otherwise.
   void ShowMrecWhereItFits(bool fits);
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/camera/IBoardRoom.h"
 
 namespace onestroke {
 
@@ -24,7 +25,6 @@ class SpriteRenderer;
 class AnimationPlayer;
 class AnimationSet;
 class Camera;
-class BannerSizeView;
 namespace ui {
 class RectTransform;
 }  // namespace ui
@@ -150,8 +150,7 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
   GameViewCamera* boardCamera = nullptr;
   Camera* camera = nullptr;
   ui::RectTransform* boardArea = nullptr;
-  // Its marker, the banner's top edge in the board's world, is the lowest line the dots may reach.
-  BannerSizeView* banner = nullptr;
+  IBoardRoom* reservedRoom = nullptr;  // the screen's bottom the dots must stay above (an ad banner); optional
   std::function<std::vector<Vec2>()> dotPositions;  // the board's dots, in board units
 
   void RequiredBindings(BindingCheck& check) const override { check(boardCamera, "boardCamera"); }
@@ -161,8 +160,6 @@ class BoardCameraView : public ComponentOf<BoardCameraView> {
 
  private:
   void KeepDotsInsideArea();
-  // The share of the screen's height that the banner covers, read through its marker; 0 without a banner.
-  float BannerShare() const;
   BoardCamera _framed;  // the board camera's own framing, before the dots were kept inside the area
   Subscription _cameraChanged;
 };
@@ -177,6 +174,13 @@ std::vector<Vec2> DotPositionsOf(const WayList& ways) {
   }
   return points;
 }
+
+// The play field's renderers: every way's line, arrow, badge and dot pictures (on the way template, so on
+// every clone), the live line `liveLineWidth` board units wide, the stroke marks and the hand's picture.
+PlayFieldView* AddPlayFieldViews(GameView& field, HintHandView& hand, const ThemeDotStore* themes, const Camera* camera,
+                                 float liveLineWidth);
+// On `camera`'s entity: frames the world camera on the board of `field`.
+BoardCameraView* AddBoardCameraView(Camera& camera, GameView& field);
 
 // Copies a board line or picture onto a renderer.
 void ApplyLine(const BoardLine& state, LineRenderer& line);

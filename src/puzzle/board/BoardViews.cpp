@@ -1,5 +1,5 @@
 // Board views: the way, dot, live-line, hand and camera renderers follow the play field's state.
-#include "app/BoardViews.h"
+#include "puzzle/board/BoardViews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,15 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "puzzle/art/ArtCatalog.h"
+#include "platform/scene/AnimationSet.h"
 #include "puzzle/board/GameConst.h"
+#include "puzzle/board/PathManager.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintHandView.h"
-#include "services/ads/BannerSizeView.h"
 
 namespace onestroke {
 
@@ -242,8 +243,8 @@ void PlayFieldView::LateUpdate(float dt) {
     ApplyPicture(hand->hand, handSprite->entity(), *handSprite);
     handSprite->entity().SetActive(hand->IsShown());
   }
-  const bool waiting = gameView->AnyWayDrawn() && !gameView->IsWon();
-  strokeEnd.Show(waiting ? gameView->verticesSelected : nullptr, gameView->levelColorStore->colorWayActive(), dt);
+  const bool waiting = gameView->AnyWayDrawn() && !gameView->IsWon() && !gameView->IsRestarting();
+  strokeEnd.Show(waiting ? gameView->verticesSelected() : nullptr, gameView->levelColorStore->colorWayActive(), dt);
   ShowRefusal(dt);
 }
 
@@ -258,6 +259,35 @@ void PlayFieldView::ShowRefusal(float dt) {
   refusal->size = Vec2(1, 1) * kStrokeMarkSize * (0.7f + 0.5f * t);
   refusal->color = kRefused.WithAlpha(0.6f * (1 - t));
   _refusalAge += dt;
+}
+
+PlayFieldView* AddPlayFieldViews(GameView& field, HintHandView& hand, const ThemeDotStore* themes, const Camera* camera,
+                                 float liveLineWidth) {
+  const BoardLook look;
+  AddWayViewParts(*field.pathManager->way, themes, camera, look, AnimationSet::Shipped("dot"));
+  Entity& entity = field.entity();
+  auto* view = entity.AddComponent<PlayFieldView>();
+  view->gameView = &field;
+  view->hand = &hand;
+  view->liveLine = entity.CreateChild("LiveLine")->AddComponent<LineRenderer>();
+  AddStrokeMarks(*view);
+  field.lineDrawPath.width = liveLineWidth;
+  field.lineDrawPath.order = 3;
+  view->handSprite = hand.entity().CreateChild("Picture")->AddComponent<SpriteRenderer>();
+  view->handSprite->sprite = ArtSprite(art_names::kHintHand);
+  view->handSprite->size = {look.hand, look.hand};
+  view->handSprite->pivot = {0.302f, 0.814f};  // the fingertip
+  hand.hand.order = 1000;
+  return view;
+}
+
+BoardCameraView* AddBoardCameraView(Camera& camera, GameView& field) {
+  auto* view = camera.entity().AddComponent<BoardCameraView>();
+  view->boardCamera = field.cam;
+  view->camera = &camera;
+  const PathManager* paths = field.pathManager;
+  view->dotPositions = [paths] { return DotPositionsOf(paths->ways); };
+  return view;
 }
 
 void BoardCameraView::Start() {
@@ -292,9 +322,9 @@ void BoardCameraView::KeepDotsInsideArea() {
   if (screen.width <= 0 || screen.height <= 0) return;
   Rect share{(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height, area.width / screen.width,
              area.height / screen.height};
-  if (const float banner = BannerShare(); banner > share.y) {  // a room that reaches down into the banner
-    share.height -= banner - share.y;
-    share.y = banner;
+  if (const float covered = reservedRoom ? reservedRoom->CoveredShareFromBottom() : 0; covered > share.y) {
+    share.height -= covered - share.y;  // a room that reaches down into what another part covers
+    share.y = covered;
     if (share.height <= 0) return;
   }
   // A wide room, or one beside other content (a landscape window, the controls or the tutorial's texts
@@ -307,13 +337,6 @@ void BoardCameraView::KeepDotsInsideArea() {
       filled ? FitFigureInside(board, figure, share, kLeastVisibleHeight) : KeepFigureInside(board, figure, share);
   board.position = fitted.position;
   board.orthographicSize = fitted.orthographicSize;
-}
-
-float BoardCameraView::BannerShare() const {
-  if (!banner || !banner->bannerPlaceHolder || !camera || camera->pixelHeight() <= 0) return 0;
-  banner->UpdateView(*camera);  // the marker follows the camera as it was drawn last
-  const Vec3 top = camera->WorldToScreenPoint(banner->bannerPlaceHolder->WorldPosition());
-  return std::clamp(top.y / static_cast<float>(camera->pixelHeight()), 0.f, 1.f);
 }
 
 void BoardCameraView::Update(float /*dt*/) {
