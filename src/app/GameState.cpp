@@ -12,8 +12,7 @@
 #include "puzzle/play/GameView.h"
 #include "puzzle/board/PathManager.h"
 #include "screens/popups/PopupManager.h"
-#include "tutorial/GameViewTutorial.h"
-#include "tutorial/PathManagerTutorial.h"
+#include "tutorial/TutorialScreenView.h"
 #include "widgets/common/VisibleButtons.h"
 
 namespace onestroke {
@@ -24,26 +23,6 @@ using json = nlohmann::ordered_json;
 json Point(Vec2 screen) {
   const Vec2 at = WindowPointOfScreen(screen);
   return {std::round(double{at.x} * 10) / 10, std::round(double{at.y} * 10) / 10};
-}
-
-// The level on the board, the board's entity and its camera, tutorial or main.
-struct Board {
-  LevelPtr level;
-  const Entity* view = nullptr;
-  const GameViewCamera* camera = nullptr;
-};
-
-Board FindBoard(const Entity& root) {
-  Board board;
-  board.camera = root.GetComponentInChildren<GameViewCamera>();
-  if (const auto* tutorial = root.GetComponentInChildren<GameViewTutorial>()) {
-    board.level = tutorial->level;
-    board.view = &tutorial->entity();
-  } else if (const auto* view = root.GetComponentInChildren<GameView>()) {
-    board.level = view->LevelOnBoard();
-    board.view = &view->entity();
-  }
-  return board;
 }
 
 }  // namespace
@@ -57,12 +36,13 @@ json DotsOnScreen(Engine& engine) {
   json dots = json::array();
   Scene* scene = engine.CurrentScene();
   if (!scene) return dots;
-  const Board board = FindBoard(scene->Root());
-  if (!board.level || !board.view || !board.camera) return dots;
-  for (const LevelVertices& v : board.level->vertices) {
-    const Vec2 world = board.view->transform.TransformPoint(
+  const auto* view = scene->Root().GetComponentInChildren<GameView>();
+  const auto* camera = scene->Root().GetComponentInChildren<GameViewCamera>();
+  if (!view || !camera || !view->LevelOnBoard()) return dots;
+  for (const LevelVertices& v : view->LevelOnBoard()->vertices) {
+    const Vec2 world = view->entity().transform.TransformPoint(
         GameConst::LevelToBoard({static_cast<float>(v.x), static_cast<float>(v.y)}));
-    dots.push_back({{"id", v.id}, {"px", Point(board.camera->targetCamera.WorldToScreen(world))}});
+    dots.push_back({{"id", v.id}, {"px", Point(camera->targetCamera.WorldToScreen(world))}});
   }
   return dots;
 }
@@ -73,21 +53,13 @@ std::string GameStateJson(Engine& engine) {
   if (!scene) return state.dump();
   const Entity& root = scene->Root();
   json ways = json::array();
-  if (const auto* tutorial = root.GetComponentInChildren<GameViewTutorial>()) {
-    state["tutorial"] = true;
-    state["level"] = tutorial->level ? json(tutorial->level->GetId()) : json(nullptr);
-    state["won"] = tutorial->isPassedTutorial;
-    state["selected"] = tutorial->verticesSelected ? json(tutorial->verticesSelected->id) : json(nullptr);
-    if (const auto* paths = root.GetComponentInChildren<PathManagerTutorial>())
-      for (const WayTutorial* w : paths->ways)
-        ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
-  } else if (const auto* view = root.GetComponentInChildren<GameView>()) {
+  if (const auto* view = root.GetComponentInChildren<GameView>()) {
     const LevelPtr& level = view->LevelOnBoard();
-    state["tutorial"] = false;
+    state["tutorial"] = root.GetComponentInChildren<TutorialScreenView>() != nullptr;
     state["level"] = level ? json(level->GetId()) : json(nullptr);
     state["won"] = view->IsWon();
-    state["selected"] = view->verticesSelected ? json(view->verticesSelected->id) : json(nullptr);
-    state["history"] = view->startEndVertsDrew;
+    state["selected"] = view->verticesSelected() ? json(view->verticesSelected()->id) : json(nullptr);
+    state["history"] = view->startEndVertsDrew();
     if (const auto* paths = root.GetComponentInChildren<PathManager>())
       for (const Way* w : paths->ways)
         ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});

@@ -44,7 +44,6 @@ const Color kShadow = Color::FromHex("#1F3A6014");
 const Color kOnAccent = Color::FromHex("#FFFFFF");
 const Color kCardAccent = Color::FromHex("#4F8BE8");
 const Color kBackground = Color::FromHex("#F4F7FB");
-constexpr Vec2 kFingertip{0.302f, 0.814f};  // where the hand picture's fingertip is, 0..1 of its size
 
 // One localised label: where it sits (anchor point of the parent, offset, size in canvas units), its text
 // key and its look.
