@@ -113,7 +113,7 @@ void BM_OpenLevel40Edges(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLevel40Edges)->Unit(benchmark::kMicrosecond);
 
-// Opening a level of 100, 400 and 1,600 edges; "perEdge" is the time per edge, flat when opening is linear.
+// Opening a level of 100, 400, 1,600 and 6,400 edges; "perEdge" is the time per edge, flat when opening is linear.
 void BM_OpenLevelGrowth(benchmark::State& state) {
   const int edges = static_cast<int>(state.range(0));
   Board board([edges](GameRun&) { return GridPackOf(edges); });
@@ -121,7 +121,7 @@ void BM_OpenLevelGrowth(benchmark::State& state) {
   state.counters["perEdge"] = benchmark::Counter(static_cast<double>(state.iterations()) * edges,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_OpenLevelGrowth)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLevelGrowth)->Arg(100)->Arg(400)->Arg(1600)->Arg(6400)->Unit(benchmark::kMicrosecond);
 
 void BM_TouchHeld40Edges(benchmark::State& state) {
   Board board;

@@ -87,7 +87,7 @@ struct Screens {
     select->Close();
     select->Open();
     select->OpenPack(pack);
-    runner.Step();  // the grid's tiles are made at the end of the frame
+    runner.Step(2);  // the grid is fitted to its window, then its tiles are made at the end of a frame
   }
   void Frame() {
     runner.Step();
@@ -119,7 +119,7 @@ void BM_OpenLevelSelectAllWonCold(benchmark::State& state) {
   Screens s(state.range(0) > 150 ? SyntheticPack(static_cast<int>(state.range(0))) : nullptr);
   auto& cache = s.runner.engine().Shared<ScreenStores>().thumbnails;
   for (auto _ : state) {
-    cache.sprites.clear();
+    cache.Clear();
     s.OpenLevelSelect();
   }
   state.counters["levels"] = s.pack->CountLevels();

@@ -63,12 +63,13 @@ std::optional<uint64_t> ParseWholeNumber(const std::string& text) {
 }
 
 std::optional<PictureSize> ParsePictureSize(const std::string& text) {
-  PictureSize size;
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%dx%d%c", &size.width, &size.height, &rest) != 2) return std::nullopt;
-  const auto fits = [](int side) { return side >= 16 && side <= 8192; };
-  if (!fits(size.width) || !fits(size.height)) return std::nullopt;
-  return size;
+  // Digits only on each side of the x: no sign, no spaces.
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto width = ParseWholeNumber(text.substr(0, x)), height = ParseWholeNumber(text.substr(x + 1));
+  const auto fits = [](const std::optional<uint64_t>& side) { return side && *side >= 16 && *side <= 8192; };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return PictureSize{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
 int UsageError(const Command& command, const std::string& message) {

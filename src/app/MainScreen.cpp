@@ -20,6 +20,7 @@
 #include "app/GameAds.h"
 #include "app/PopupLayer.h"
 #include "app/SettingsPopups.h"
+#include "screens/packs/PopupGameComplete.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
@@ -239,7 +240,7 @@ PlayScreenParts BuildInterface(Entity& root, GameRun& run, MainScene& main, Came
   RectTransform* bar = Band(canvas, "TopBar", true, kTopBarHeight);
   view->topBar = bar->entity().AddComponent<ui::Image>();
   view->packName = Label(bar->entity(), "PackName", {0.5f, 1}, {0, -82}, {600, 60}, 38, false);
-  view->packName->minFontSize = 28;  // a long pack name fits the landscape column too
+  view->packName->minFontSize = 31;  // a long pack name fits the landscape column too, at 12 px or more
   view->counter = Label(bar->entity(), "Counter", {0.5f, 1}, {0, -160}, {600, 90}, 72, true);
   // The pack name and the counter open the current pack's levels.
   RectTransform* levelList = AddRect(bar->entity(), "LevelListButton", {0.5f, 1}, {0, -125}, {420, 210});
@@ -274,8 +275,11 @@ PlayScreenParts BuildInterface(Entity& root, GameRun& run, MainScene& main, Came
   view->hintBadge->raycastTarget = false;
   view->hintCount = Label(badge->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {70, 70}, 38, true);
 
-  // Toasts appear over the top bar, where they never hide a dot or a play button.
-  RectTransform* toastRect = AddRect(canvas, "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
+  // Toasts appear over the top bar, where they never hide a dot or a play button, and over every popup:
+  // their room covers the safe area as the main screen does, and goes last in the canvas below.
+  RectTransform* toastRoom = AddCoveringRect(*canvasEntity, "ToastRoom");
+  toastRoom->entity().AddComponent<SafeAreaView>();
+  RectTransform* toastRect = AddRect(toastRoom->entity(), "Toast", {0.5f, 1}, {0, -kTopBarHeight / 2}, {1010, 170});
   const PlayScreenLayout& layout = ArrangeForLandscape(canvas, *view, {*bar, *bottom, *boardArea, *toastRect, *stripRoom});
   auto* toastBack = toastRect->entity().AddComponent<ui::Image>();
   toastBack->sprite = RoundedPicture(1010, 170, 70);
@@ -293,6 +297,7 @@ PlayScreenParts BuildInterface(Entity& root, GameRun& run, MainScene& main, Came
   toastController->toastView = toasts;
 
   PopupManager* popups = BuildPopupLayer(*canvasEntity, run);
+  toastRoom->entity().SetAsLastSibling();
   main.popups = popups;
   PopupInGame* inGame = AddInGameOverlay(canvas, run, *popups);
   ReturnToCalendarAfterDailyWin(*main.gameView, *popups);
@@ -408,6 +413,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;
   packComplete->message = main.popups->GetPopup<PopupPassAllLevelPack>();
+  packComplete->gameComplete = main.popups->GetPopup<PopupGameComplete>();
   if (GameServices* services = Engine::Current()->FindShared<GameServices>())
     BindServiceEvents(main, run, *services, Engine::Current()->Shared<PersistedValues>());
   return main;

@@ -46,8 +46,8 @@ void AddPackList(PopupContext& c) {
     manager->OpenPopup<PopupSelectLevel>();
     stores->selectLevel.OpenPack(pack);
   });
-  packs->actionLockedPack.Subscribe([manager, stores](const std::string& locked, const std::string& previous) {
-    stores->lockedPack.saveInfoPacksLocked(locked, previous);
+  packs->actionLockedPack.Subscribe([manager, stores](const LockedPackInfo& info) {
+    stores->lockedPack.saveInfoPacksLocked(info);
     manager->OpenPopup<PopupPackLocked>();
   });
   packs->dailyChallengeTapEvent.Subscribe([manager, packs] {
@@ -72,6 +72,13 @@ void AddFreeHint(PopupContext& c) {
 }
 
 void AddPackComplete(PopupContext& c) { BuildPackComplete(c.layer, c.kit, c.run.session); }
+
+// The game's closing screen: its daily-challenge button opens the calendar as the play screen's does.
+void AddGameComplete(PopupContext& c) {
+  PopupGameComplete* popup = BuildGameComplete(c.layer, c.kit);
+  ScreenStores* stores = &c.stores;
+  popup->dailyChallengeTapEvent.Subscribe([stores] { stores->inGame.dailyChallengeTapClick(); });
+}
 
 // Level selection: a tile opens its level and closes every popup over the board.
 void AddLevelSelect(PopupContext& c) {
@@ -127,6 +134,7 @@ const PopupKind kPopupKinds[] = {
     {"PopupSelectLevel", AddLevelSelect},
     {"PopupPackLocked", AddPackLocked},
     {"PopupPassAllLevelPack", AddPackComplete},
+    {"PopupGameComplete", AddGameComplete},
     {"PopupPlayAdForTakeHintFree", AddFreeHint},
     {"PopupAskToNewVersion", AddVersionPrompt},
     {"PopupAskAppTracking", AddTrackingPrompt},

@@ -106,7 +106,6 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
     Entity* e = sparkles->CreateChild("Sparkle");
     auto* sprite = e->AddComponent<SpriteRenderer>();
     sprite->sprite = Sprite::FromFile("art/" + std::string(art_names::kSparkle) + ".png");
-    sprite->color = yellow;
     sprite->sortingOrder = 2000;
     auto* player = e->AddComponent<AnimationPlayer>(twinkle);
     e->AddComponent<RandomFrame>()->player = player;
@@ -114,8 +113,11 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
     placed->push_back({e, spot});
   }
 
+  // Yellow at the sparkles' soft edges turns olive over a dark board: there they are a warm white.
+  const Color sparkleLight = yellow, sparkleDark{1, 0.96f, 0.86f};
+  IValueRef<bool>* dark = &run.stores.values.isDarkMode;
   GameViewCamera* cam = main.camera;
-  area->actionPlay.Subscribe([cam, thrown, placed, burst] {
+  area->actionPlay.Subscribe([cam, thrown, placed, burst, dark, sparkleLight, sparkleDark] {
     const BoardCamera& view = cam->targetCamera;
     const float halfHeight = view.orthographicSize, halfWidth = halfHeight * view.aspect();
     const float scale = halfHeight / kReferenceHalfHeight;
@@ -132,6 +134,7 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
     for (const auto& [sparkle, spot] : *placed) {
       sparkle->transform.localPosition = {at(spot), 0};
       sparkle->transform.localScale = {scale, scale};
+      sparkle->GetComponent<SpriteRenderer>()->color = dark->Value() ? sparkleDark : sparkleLight;
       if (auto* player = sparkle->GetComponent<AnimationPlayer>()) player->SetRestPose();
     }
     burst->Play();

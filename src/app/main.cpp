@@ -1,6 +1,7 @@
 // One Stroke: the game's entry point.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "app/GameAds.h"
 #include "app/GameInfo.h"
@@ -85,11 +86,26 @@ int main(int argc, char** argv) {
   // and still when the machine has neither.
   options.icon = AppPaths::ContentDir() / "art" / (std::string(art_names::kAppIcon) + ".png");
   sdl::InstallPlatformDataDir();
-  Log::Info("The player's data lives in " + AppPaths::DataDir().string());
+  const std::filesystem::path dataDir = AppPaths::DataDir();
+  Log::Info("The player's data lives in " + dataDir.string());
   Log::Info("The shipped content is read from " + AppPaths::ContentDir().string());
+  // One game per data folder, or the two would save over each other's progress.
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  const FolderLock dataLock(dataDir);
+  if (dataLock.state() == FolderLock::State::Busy) {
+    std::fprintf(stderr, "One Stroke is already running with the data folder %s\n", dataDir.c_str());
+    return 1;
+  }
+  if (dataLock.state() == FolderLock::State::Held) {
+    if (const int stale = RemoveStaleTempFiles(dataDir))
+      Log::Info("Removed " + std::to_string(stale) + " temporary files an interrupted save left behind");
+  } else {
+    Log::Warning("The data folder cannot be locked (" + dataLock.problem() + "); playing on");
+  }
   const auto device = sdl::CreateDevice();
   const SystemClock clock;
-  Preferences prefs(AppPaths::DataDir() / "prefs.json");
+  Preferences prefs(dataDir / "prefs.json");
   Runtime::Install(&prefs, &clock, device.get());
   Engine engine;
   engine.Shared<AdsOptions>() = adsOptions;

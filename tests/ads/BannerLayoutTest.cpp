@@ -160,7 +160,7 @@ TEST(SandboxSettings, ReadsItsFileAndFallsBackOnABadOne) {
   EXPECT_EQ(s->FillOf("banner"), 1);
 
   const struct {
-    const char* text;
+    std::string text;
     const char* problem;
   } bad[] = {
       {"{", "parse error"},
@@ -170,6 +170,8 @@ TEST(SandboxSettings, ReadsItsFileAndFallsBackOnABadOne) {
       {R"({"latencySeconds": -1})", "\"latencySeconds\""},
       {R"({"seed": 1.5})", "\"seed\""},
       {R"({"consentRegion": 1})", "\"consentRegion\" must be true or false"},
+      {R"({"latencySeconds": 1e400})", "number overflow"},
+      {"[" + test::NestedJson() + "]", "deeper than"},
   };
   for (const auto& b : bad) {
     std::string problem;
@@ -179,11 +181,13 @@ TEST(SandboxSettings, ReadsItsFileAndFallsBackOnABadOne) {
 
   test::TempDir dir;
   const auto file = dir / "sandbox.json";
-  std::ofstream(file) << R"({"latencySeconds": "soon"})";
-  LogCapture log;
-  const SandboxAdSettings fallback = SandboxAdSettings::Load(file);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read, using the defaults"));
-  EXPECT_EQ(fallback.latencySeconds, SandboxAdSettings().latencySeconds);
+  for (const char* text : {R"({"latencySeconds": "soon"})", R"({"latencySeconds": 1e400})"}) {
+    std::ofstream(file) << text;
+    LogCapture log;
+    const SandboxAdSettings fallback = SandboxAdSettings::Load(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be read, using the defaults")) << text;
+    EXPECT_EQ(fallback.latencySeconds, SandboxAdSettings().latencySeconds) << text;
+  }
 }
 
 }  // namespace

@@ -50,15 +50,22 @@ TEST(SdlDeviceTest, ReachabilityIsProbedAgainOnlyAfterTheCacheTime) {
 TEST(SdlDeviceTest, OnlyHttpsAddressesReachTheLinkHandler) {
   FakeDevice fake;
   LogCapture log;
-  for (const char* refused : {"http://example.com", "file:///etc/passwd", "javascript:alert(1)", "https://", "",
-                              "market://details?id=app.onestroke", " https://example.com"}) {
-    EXPECT_FALSE(fake.device.OpenUrl(refused)) << refused;
-  }
+  const std::vector<std::string> refused = {
+      "http://example.com", "file:///etc/passwd", "javascript:alert(1)", "https://", "",
+      "market://details?id=app.onestroke", " https://example.com",
+      // https, but not well formed: spaces and control characters anywhere, a user part, no host
+      "https://example.com/a b", "https://example.com/\n--new-window", std::string("https://example.com/\0x", 21),
+      "https://example.com\t", "https://example.com/\x7f", "https://user@example.com", "https://:443/",
+      "https://example.com:/", "https://example.com%2f@evil", "https:///path", "https://ex ample.com",
+      "https://example.com/\xc3\xa9"};
+  for (const auto& url : refused) EXPECT_FALSE(fake.device.OpenUrl(url)) << url;
   EXPECT_TRUE(fake.opened.empty());
-  EXPECT_EQ(log.Count(LogLevel::Warning), 7u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), refused.size());
 
-  EXPECT_TRUE(fake.device.OpenUrl("https://example.com/store/apps/details?id=app.onestroke"));
-  EXPECT_EQ(fake.opened, (std::vector<std::string>{"https://example.com/store/apps/details?id=app.onestroke"}));
+  const std::vector<std::string> opened = {"https://example.com/store/apps/details?id=app.onestroke",
+                                           "https://example.com:8443", "https://a-b.example.com/p%20q#top"};
+  for (const auto& url : opened) EXPECT_TRUE(fake.device.OpenUrl(url)) << url;
+  EXPECT_EQ(fake.opened, opened);
 }
 
 TEST(SdlDeviceTest, TheSystemLanguageIsAskedOnceAndKept) {

@@ -112,7 +112,7 @@ TEST_P(GameSoundsTest, SoundsAtGentleLevelsAndCleanEdges) {
 TEST_P(GameSoundsTest, TheShippedFileIsTheRecipesOutput) {
   // Fails when a recipe changed without `onestroke-tool audio generate` being run again.
   const auto& recipe = GetParam();
-  const auto bytes = ReadFile(test::ContentDir() / "audio" / (recipe.name + ".wav"));
+  const auto bytes = ReadFile(test::ContentDir() / "audio" / (recipe.name + ".wav"), kMaxMediaFileBytes);
   ASSERT_TRUE(bytes) << recipe.name;
   const auto shipped = DecodeWavMono(*bytes);
   ASSERT_TRUE(shipped);
@@ -127,7 +127,7 @@ TEST_P(GameSoundsTest, TheShippedFileIsTheRecipesOutput) {
 // The mixer runs at this rate and channel count: a file in another format would be resampled on every
 // buffer while it plays (the music for as long as the game runs).
 TEST_P(GameSoundsTest, TheShippedFileNeedsNoConversionToPlay) {
-  const auto bytes = ReadFile(test::ContentDir() / "audio" / (GetParam().name + ".wav"));
+  const auto bytes = ReadFile(test::ContentDir() / "audio" / (GetParam().name + ".wav"), kMaxMediaFileBytes);
   ASSERT_TRUE(bytes);
   const auto format = ReadWavFormat(*bytes);
   ASSERT_TRUE(format);
@@ -181,7 +181,7 @@ TEST(AudioToolTest, GenerateWritesEverySoundWhereAsked) {
   const std::string command = std::string(tool) + " audio generate --out " + dir.path().string() + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const auto& recipe : sounds::GameSoundRecipes()) {
-    const auto bytes = ReadFile(dir / (recipe.name + ".wav"));
+    const auto bytes = ReadFile(dir / (recipe.name + ".wav"), kMaxMediaFileBytes);
     ASSERT_TRUE(bytes) << recipe.name;
     EXPECT_TRUE(ReadWavFormat(*bytes)) << recipe.name;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -144,9 +145,20 @@ TEST(CaptureToolTest, BackgroundsAndBadInput) {
       "capture icons --colors " + test::Quoted(file) + " --out " + test::Quoted(dir / "a"),
       "capture wineffect --fps 0 --out " + test::Quoted(dir / "a"),
       "capture screen --size 10x10 --out " + test::Quoted(dir / "a.png"),
+      "capture screen --size +16x+16 --out " + test::Quoted(dir / "a.png"),
+      "capture screen --size ' 16x16' --out " + test::Quoted(dir / "a.png"),
+      "capture screen --out " + test::Quoted(dir.path()),         // an existing folder
+      "capture screen --out " + test::Quoted(dir / "a") + "/",    // a folder to be
+      "capture screen --out " + test::Quoted(file),               // not a PNG: not replaced
+      "capture wineffect --seconds 1e-300 --out " + test::Quoted(dir / "a"),
+      "capture wineffect --size +64x64 --out " + test::Quoted(dir / "a"),
   };
   for (const std::string& arguments : bad) EXPECT_EQ(test::RunTool(arguments).exitCode, 2) << arguments;
   EXPECT_FALSE(std::filesystem::exists(dir / "a"));  // refused before any work
+  EXPECT_EQ(test::ReadText(file), "x");
+  // --help where a value would be is the help, never a folder of that name.
+  EXPECT_EQ(test::RunTool("capture thumbnails --out --help").exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists("--help"));
 }
 
 TEST(CaptureToolTest, ALevelThatDoesNotLoadIsNamedAndSkipped) {
@@ -212,6 +224,32 @@ TEST(CaptureToolTest, IconsAndWinEffectFrames) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->At(0, 0).a, 0.f);      // transparent around the effect
   EXPECT_GE(FigureExtent(*frame).right, 0);  // and the effect is in the picture
+}
+
+TEST(CaptureToolTest, PicturesAreWrittenWholeOrNotAtAll) {
+  test::TempDir dir;
+  // A device at the output (here a full disk) is not a PNG: refused before any work.
+  EXPECT_EQ(test::RunTool("capture screen --size 64x64 --out /dev/full").exitCode, 2);
+  // No room for the picture (files may not grow past 1 KB): exit 1, and neither it nor a half of it left.
+  const std::string command = "trap '' XFSZ; ulimit -f 1; exec " + test::Quoted(std::getenv("ONESTROKE_TOOL")) +
+                              " capture screen --size 256x256 --out " + test::Quoted(dir / "big.png") + " 2>/dev/null";
+  const int status = std::system(("sh -c " + test::Quoted(command)).c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+  Image image(2, 2);
+  std::ofstream(dir / "file") << "x";
+  EXPECT_NE(sdl::SavePng(image, dir / "file" / "under.png"), "");  // its folder cannot be made: an error
+  ASSERT_EQ(sdl::SavePng(image, dir / "ok.png"), "");
+  EXPECT_TRUE(sdl::IsPngFile(dir / "ok.png"));
+
+  // A link at the output is refused, and what it points to is left alone.
+  std::ofstream(dir / "target.png") << "precious";
+  std::filesystem::create_symlink(dir / "target.png", dir / "link.png");
+  EXPECT_EQ(test::RunTool("capture screen --size 64x64 --out " + test::Quoted(dir / "link.png")).exitCode, 2);
+  EXPECT_EQ(test::ReadText(dir / "target.png"), "precious");
+  // An existing PNG is replaced.
+  ASSERT_EQ(test::RunTool("capture screen --size 64x64 --out " + test::Quoted(dir / "ok.png")).exitCode, 0);
+  EXPECT_EQ(sdl::LoadPng(dir / "ok.png")->width, 64);
 }
 
 TEST(CaptureToolTest, ScreenAfterAScript) {

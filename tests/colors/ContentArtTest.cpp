@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPng.h"
 #include "puzzle/art/ArtCatalog.h"
+#include "puzzle/board/BoardViews.h"
+#include "puzzle/board/Way.h"
 #include "puzzle/colors/PaletteLoader.h"
 #include "puzzle/colors/ThemeLoader.h"
 #include "support/TestSupport.h"
@@ -112,7 +114,7 @@ TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
   ASSERT_TRUE(catalog);
   std::vector<std::string> required = {art_names::kDotRing, art_names::kArrow, art_names::kBadgeBackground,
                                        art_names::kBadgeFace, art_names::kBadgeRing, art_names::kHintHand,
-                                       art_names::kAppIcon};
+                                       art_names::kRefusedRing, art_names::kAppIcon};
   for (int n = 1; n <= 9; ++n) required.push_back(art_names::Number(n));
   required.insert(required.end(), {art_names::kSparkle, art_names::kGlow, art_names::kFirework});
   required.insert(required.end(), std::begin(art_names::kConfetti), std::end(art_names::kConfetti));
@@ -177,6 +179,57 @@ TEST_F(ArtGenerator, TintedPicturesAreGreyscaleSoTheTintGivesTheirColour) {
       if (px[i + 3] > 0 && (px[i] != px[i + 1] || px[i + 1] != px[i + 2])) ++coloured;
     EXPECT_EQ(coloured, 0u) << picture.file;
   }
+}
+
+// The one-way mark must read one way at any angle: mirrored only across its line (the x axis of the
+// picture; a triangle near equilateral has two more axes), longer than wide, wider behind than at its
+// tip (toward -x), clearly wider than the line, standing out on an undrawn line in both modes and still
+// showing its shape on the line once drawn in its own colour.
+TEST_F(ArtGenerator, ArrowIsADartAlongItsLineWiderThanTheLine) {
+  const Image& arrow = Picture(*shipped, "art/arrow.png").image;
+  const int w = arrow.width, h = arrow.height;
+  auto alpha = [&](int x, int y) { return arrow.pixels[(static_cast<size_t>(y) * w + x) * 4 + 3] / 255.f; };
+  float acrossLine = 0, alongLine = 0;
+  std::vector<int> columnHeight(static_cast<size_t>(w), 0);
+  int length = 0;
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      acrossLine = std::max(acrossLine, std::abs(alpha(x, y) - alpha(x, h - 1 - y)));
+      alongLine += std::abs(alpha(x, y) - alpha(w - 1 - x, y));
+      if (alpha(x, y) > 0.5f) ++columnHeight[static_cast<size_t>(x)];
+    }
+    if (columnHeight[static_cast<size_t>(x)] > 0) ++length;
+  }
+  EXPECT_LT(acrossLine, 0.05f) << "the line is a mirror axis (but for the soft shadow below)";
+  EXPECT_GT(alongLine / (w * h), 0.05f) << "the line's normal is not";
+  const auto widest = std::max_element(columnHeight.begin(), columnHeight.end()) - columnHeight.begin();
+  EXPECT_GT(widest, w / 2) << "the wide end is behind, the tip at -x";
+  EXPECT_GT(length, columnHeight[static_cast<size_t>(widest)] * 5 / 4) << "longer than wide";
+  EXPECT_GT(columnHeight[static_cast<size_t>(w / 2 + w / 4)], 2 * columnHeight[static_cast<size_t>(w / 4)]);
+  const float widthBoardUnits = BoardLook{}.arrow * static_cast<float>(columnHeight[static_cast<size_t>(widest)]) / w;
+  EXPECT_GE(widthBoardUnits, 2 * Way{}.widthWayRenderer);
+
+  // The darkest and the lightest covered pixels, tinted with a dot colour, against a light line and a
+  // line drawn in the same colour.
+  float darkest = 1, lightest = 0;
+  for (size_t i = 0; i < arrow.pixels.size(); i += 4) {
+    if (arrow.pixels[i + 3] < 230) continue;
+    darkest = std::min(darkest, arrow.pixels[i] / 255.f);
+    lightest = std::max(lightest, arrow.pixels[i] / 255.f);
+  }
+  const auto palettes = LoadPalettes(test::ContentDir() / "palettes" / "palettes.json");
+  ASSERT_TRUE(palettes);
+  const LevelPalette* modes[2] = {&palettes->light, &palettes->dark};
+  for (size_t mode = 0; mode < 2; ++mode)
+    for (size_t i = 0; i < modes[mode]->dots.size(); ++i) {
+      const Color dot = modes[mode]->dots[i];
+      const Color tint = OneWayArrowColor(dot);
+      const Color rim{tint.r * darkest, tint.g * darkest, tint.b * darkest, 1};
+      const Color face{tint.r * lightest, tint.g * lightest, tint.b * lightest, 1};
+      const Color undrawn = modes[mode]->waysInActive[i], drawn = DrawnWayColor(dot);
+      EXPECT_GE(std::max(Contrast(rim, undrawn), Contrast(face, undrawn)), 3.0f) << "mode " << mode << " dot " << i;
+      EXPECT_GE(std::max(Contrast(rim, drawn), Contrast(face, drawn)), 2.0f) << "mode " << mode << " dot " << i;
+    }
 }
 
 TEST_F(ArtGenerator, SeedFixesThePixels) {

@@ -43,6 +43,15 @@ inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// `bytes` as the only file `name` of a fresh folder `folder` under the scratch folder.
+inline std::filesystem::path FreshFile(const char* folder, const char* name, std::string_view bytes) {
+  const auto dir = ScratchDir() / folder;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  WriteBytes(dir / name, bytes);
+  return dir / name;
+}
+
 inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }

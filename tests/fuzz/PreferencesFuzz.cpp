@@ -9,11 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace onestroke;
   fuzz::SilenceLog();
-  const auto folder = fuzz::ScratchDir() / "prefs";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const auto file = folder / "prefs.json";
-  fuzz::WriteBytes(file, fuzz::AsText(data, size));
+  const auto file = fuzz::FreshFile("prefs", "prefs.json", fuzz::AsText(data, size));
   {
     Preferences prefs(file);
     prefs.SetInt("fuzzWrote", 1);

@@ -97,7 +97,7 @@ TEST(ShippedContent, SomePackIsStoredScrambled) {
   int scrambled = 0;
   for (const auto& pack : content.normal.Packs())
     for (const auto& asset : pack->txtLevelAssets)
-      if (auto text = ReadFile(asset.path); text && text->front() != '{') ++scrambled;
+      if (auto text = ReadFile(asset.path, kMaxContentFileBytes); text && text->front() != '{') ++scrambled;
   EXPECT_GT(scrambled, 0);
 }
 
@@ -118,7 +118,7 @@ TEST(ShippedContent, PassesTheToolsValidationAndEveryLevelSolves) {
 
 TEST(ShippedContent, IsWhatTheGeneratorWritesForSeedOne) {
   for (const auto& file : GenerateContentPacks(1)) {
-    const auto shipped = ReadFile(test::ContentDir() / "packs" / file.path);
+    const auto shipped = ReadFile(test::ContentDir() / "packs" / file.path, kMaxContentFileBytes);
     ASSERT_TRUE(shipped) << file.path << " is not shipped";
     ASSERT_EQ(*shipped, file.text) << file.path << " differs: regenerate the packs";
   }

@@ -1,6 +1,10 @@
 // Events, dates, preferences and file helpers of the engine core.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -9,6 +13,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "support/TestSupport.h"
@@ -99,6 +104,47 @@ TEST(DateTime, CalendarArithmeticAndFormatting) {
   EXPECT_EQ(DateTime::ParseIso("2026-12-23T10:11:12")->Second(), 12);
 }
 
+TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendar) {
+  const DateTime last = DateTime::Latest();
+  EXPECT_EQ(last.ToIsoString(), "9999-12-31T23:59:59");
+  const DateTime mid = DateTime::Of(2026, 6, 15, 12, 0, 0);
+  const struct {
+    const char* name;
+    DateTime got;
+    DateTime expected;
+  } cases[] = {
+      {"seconds past the end", mid.AddSeconds(1e300), last},
+      {"seconds before the start", mid.AddSeconds(-1e300), DateTime{}},
+      {"infinite seconds", mid.AddSeconds(std::numeric_limits<double>::infinity()), last},
+      {"NaN seconds", mid.AddSeconds(std::numeric_limits<double>::quiet_NaN()), mid},
+      {"a day after the last", DateTime::Of(9999, 12, 31, 9, 0, 0).AddDays(1), last},
+      {"a day before the first", DateTime{}.AddDays(-1), DateTime{}},
+      {"any number of days", mid.AddDays(std::numeric_limits<int64_t>::max()), last},
+      {"any number of days back", mid.AddDays(std::numeric_limits<int64_t>::min()), DateTime{}},
+      {"a month after the last", DateTime::Of(9999, 12, 1).AddMonths(1), last},
+      {"two years before year 1", DateTime::Of(1, 6, 1).AddMonths(-24), DateTime{}},
+      {"far days from the epoch", DateTime::FromDaysSinceEpoch(int64_t{1} << 40), DateTime::Of(9999, 12, 31)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name << ": " << c.got.ToIsoString();
+  EXPECT_EQ(DateTime::Of(9999, 12, 31).AddDays(-1).ToIsoString(), "9999-12-30T00:00:00");  // inside: as ever
+}
+
+TEST(JsonInput, NestingAndLengthBeyondTheCapsAreRefused) {
+  EXPECT_THROW(ParseJsonInput(test::NestedJson()), JsonInputError);
+  EXPECT_THROW(ParseJsonInput(test::NestedJson(kJsonMaxDepth + 1)), JsonInputError);
+  EXPECT_EQ(ParseJsonInput(test::NestedJson(kJsonMaxDepth)).size(), 1u);
+  EXPECT_THROW(ParseJsonInput("[1, 2]", 5), JsonInputError);
+  EXPECT_THROW(ParseJsonInput("{oops"), nlohmann::json::parse_error);
+  std::string error;
+  EXPECT_FALSE(TryParseJsonInput(R"({"a": )" + test::NestedJson() + "}", &error));
+  EXPECT_NE(error.find("deeper than"), std::string::npos) << error;
+
+  // Values in log lines stay short, whatever the input holds.
+  EXPECT_EQ(JsonForLog(ParseJsonInput(test::NestedJson(10))), "an array of 1");
+  EXPECT_EQ(JsonForLog(nlohmann::json(std::string(5000, 'x'))).size(), 45u);
+  EXPECT_EQ(JsonForLog(nlohmann::json(1.5)), "1.5");
+}
+
 TEST(Preferences, PersistsAndSetsDamagedFileAside) {
   test::TempDir dir;
   {
@@ -118,6 +164,40 @@ TEST(Preferences, PersistsAndSetsDamagedFileAside) {
   EXPECT_FALSE(damaged.HasKey("n"));
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
   EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+}
+
+TEST(Preferences, TooDeepOrTooLargeIsDamagedAndSetAside) {
+  const std::string cases[] = {
+      R"({"int": )" + test::NestedJson() + R"(, "string": {}})",
+      R"({"int": {"n": 1}, "string": {"s": ")" + std::string(kMaxSaveFileBytes, 'x') + "\"}}",
+  };
+  for (const auto& bytes : cases) {
+    test::TempDir dir;
+    std::ofstream(dir / "prefs.json") << bytes;
+    LogCapture log;
+    Preferences prefs(dir / "prefs.json");
+    EXPECT_FALSE(prefs.HasKey("n"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged")) << bytes.size();
+    EXPECT_EQ(test::ReadText(dir / "prefs.json.corrupt").size(), bytes.size());
+    prefs.SetInt("n", 2);
+    prefs.Save();
+    EXPECT_EQ(Preferences(dir / "prefs.json").GetInt("n"), 2);
+  }
+}
+
+TEST(Preferences, TextThatIsNotUtf8IsRefused) {
+  test::TempDir dir;
+  Preferences prefs(dir / "prefs.json");
+  EXPECT_TRUE(prefs.SetString("language", "Japanese"));
+  LogCapture log;
+  for (const char* bad : {"\xff", "Fran\xe7" "ais", "\xc3", "\xed\xa0\x80", "\xc0\xaf"})
+    EXPECT_FALSE(prefs.SetString("language", bad)) << bad;
+  EXPECT_EQ(log.Count(LogLevel::Error), 5u);
+  EXPECT_TRUE(prefs.SetString("name", "Fran\xc3\xa7" "ais \xe6\x97\xa5\xf0\x9f\x98\x80"));
+  prefs.Save();
+  Preferences again(dir / "prefs.json");
+  EXPECT_EQ(again.GetString("language"), "Japanese");
+  EXPECT_EQ(again.GetString("name"), "Fran\xc3\xa7" "ais \xe6\x97\xa5\xf0\x9f\x98\x80");
 }
 
 TEST(Preferences, AnUnreadableFileIsNeverSavedOver) {
@@ -182,15 +262,82 @@ TEST(Files, AtomicWriteReplacesWholeFileAndKeepsFewCorruptCopies) {
   const auto file = dir / "data.bin";
   ASSERT_EQ(WriteFileAtomic(file, "first"), "");
   ASSERT_EQ(WriteFileAtomic(file, "second"), "");
-  EXPECT_EQ(*ReadFile(file), "second");
+  EXPECT_EQ(*ReadFile(file, kMaxSaveFileBytes), "second");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary file left
   for (int i = 0; i < 5; ++i) {
     ASSERT_EQ(WriteFileAtomic(file, "v" + std::to_string(i)), "");
     MoveAsideCorrupt(file, 3);
   }
-  EXPECT_EQ(*ReadFile(file.string() + ".corrupt"), "v4");
-  EXPECT_EQ(*ReadFile(file.string() + ".corrupt.2"), "v2");
+  EXPECT_EQ(*ReadFile(file.string() + ".corrupt", kMaxSaveFileBytes), "v4");
+  EXPECT_EQ(*ReadFile(file.string() + ".corrupt.2", kMaxSaveFileBytes), "v2");
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt.3"));
+}
+
+TEST(Files, ReadsOnlyRegularFilesUpToTheirCap) {
+  test::TempDir dir;
+  std::ofstream(dir / "small") << "12345";
+  ::mkfifo((dir / "pipe").c_str(), 0600);  // opening it to read would wait for a writer
+  const struct {
+    std::filesystem::path path;
+    FileRead::State state;
+    const char* error;
+  } cases[] = {
+      {dir / "small", FileRead::State::Read, ""},
+      {dir / "missing", FileRead::State::Missing, ""},
+      {"/dev/zero", FileRead::State::Unreadable, "not a regular file"},
+      {dir / "pipe", FileRead::State::Unreadable, "not a regular file"},
+      {dir.path(), FileRead::State::Unreadable, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const FileRead read = ReadFileChecked(c.path, 5);
+    EXPECT_EQ(read.state, c.state) << c.path;
+    EXPECT_EQ(read.error, c.error) << c.path;
+  }
+  EXPECT_EQ(ReadFileChecked(dir / "small", 4).state, FileRead::State::TooLarge);
+  EXPECT_EQ(ReadFileChecked(dir / "small", 4).bytes, "");
+  EXPECT_EQ(ReadFile(dir / "small", 5), "12345");
+  EXPECT_EQ(ReadFile("/dev/zero", kMaxSaveFileBytes), std::nullopt);
+}
+
+TEST(Files, AtomicWriteNeverWritesThroughWhatIsPlantedAtItsTemporaryName) {
+  test::TempDir dir;
+  const auto file = dir / "GameData.dat";
+  const auto temp = dir / ("GameData.dat." + std::to_string(::getpid()) + ".tmp");
+  std::ofstream(dir / "other") << "keep me";
+  std::filesystem::create_symlink(dir / "other", temp);
+  ASSERT_EQ(WriteFileAtomic(file, "save"), "");
+  EXPECT_EQ(test::ReadText(dir / "other"), "keep me");
+  EXPECT_EQ(test::ReadText(file), "save");
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp)));
+}
+
+TEST(Files, StaleTemporaryFilesOfOurOwnNamingAreRemoved) {
+  test::TempDir dir;
+  for (const char* name : {"GameData.dat.4242.tmp", "prefs.json.17.tmp", "GameData.dat", "notes.tmp", "a.b.tmp", "x.12.tmp.keep"})
+    std::ofstream(dir / name) << "x";
+  EXPECT_EQ(RemoveStaleTempFiles(dir.path()), 2);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"GameData.dat", "a.b.tmp", "notes.tmp", "x.12.tmp.keep"}));
+}
+
+TEST(Files, OneHolderOfTheDataFolderLockAtATime) {
+  test::TempDir dir;
+  {
+    FolderLock first(dir.path());
+    EXPECT_EQ(first.state(), FolderLock::State::Held);
+    FolderLock second(dir.path());  // its own open file: refused as another process would be
+    EXPECT_EQ(second.state(), FolderLock::State::Busy);
+    FolderLock onlyIfThere(dir.path(), true);
+    EXPECT_EQ(onlyIfThere.state(), FolderLock::State::Busy);
+  }
+  EXPECT_EQ(FolderLock(dir.path()).state(), FolderLock::State::Held);  // released with its holder
+  test::TempDir never;
+  EXPECT_EQ(FolderLock(never.path(), true).state(), FolderLock::State::Held);
+  EXPECT_FALSE(std::filesystem::exists(never / FolderLock::kFileName));
+  EXPECT_EQ(FolderLock(never / "missing").state(), FolderLock::State::Failed);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Entities, component lifecycle, routines, fixed steps, scene switching and touches.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -462,6 +464,34 @@ TEST(Entity, SiblingOrderAndLookups) {
   a->SetActive(false);
   EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true).size(), 1u);
+}
+
+TEST(Entity, SiblingMovesKeepTheOrderTheyAskFor) {
+  Entity root("root");
+  Entity* other = root.CreateChild("other");
+  Entity* list = root.CreateChild("list");
+  std::map<std::string, Entity*> child;
+  for (const char* name : {"a", "b", "c", "d"}) child[name] = list->CreateChild(name);
+  const auto order = [&] {
+    std::string names;
+    for (const auto& c : list->Children()) names += c->name;
+    return names;
+  };
+  child["c"]->SetAsLastSibling();
+  EXPECT_EQ(order(), "abdc");
+  child["d"]->SetAsFirstSibling();
+  child["d"]->SetAsFirstSibling();  // already first
+  child["b"]->SetAsLastSibling();
+  EXPECT_EQ(order(), "dacb");
+  child["c"]->SetAsLastSibling();
+  child["c"]->SetParent(list);  // its own parent: moves to the back, where it is
+  EXPECT_EQ(order(), "dabc");
+  child["a"]->SetParent(other);
+  child["a"]->SetParent(list);
+  list->CreateChild("e");
+  EXPECT_EQ(order(), "dbcae");
+  EXPECT_EQ(child["c"]->SiblingIndex(), 2);
+  EXPECT_EQ(list->FindChild("e")->SiblingIndex(), 4);
 }
 
 TEST(TouchSource, FingerLandsHoldsAndLifts) {

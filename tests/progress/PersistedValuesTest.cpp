@@ -3,6 +3,9 @@
 
 #include <set>
 
+#include <unistd.h>
+
+#include "app/GameRun.h"
 #include "app/PersistedValues.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
@@ -36,6 +39,30 @@ TEST_F(PersistedValuesTest, PauseSavesEveryStorageAndTheNextRunReadsIt) {
   EXPECT_FALSE(next.soundOnSwitch.Value());
   EXPECT_EQ(next.scores.GetLevelScore("pack1_1"), 1);
   EXPECT_FALSE(next.passedTutorial.Value());
+}
+
+TEST_F(PersistedValuesTest, AFailedSaveIsToldOnceAndTriedAgainAtEveryPause) {
+  HeadlessRunner runner;
+  Engine& engine = runner.engine();
+  PersistedValues& values = engine.Shared<PersistedValues>();
+  GameRun& run = engine.SetShared(std::make_shared<GameRun>(test::ContentDir(), values));
+  std::vector<std::string> toasts;
+  run.toasts.EventShowToast.Subscribe([&](const std::string& text) { toasts.push_back(text); });
+  InstallDataManager(engine, values);
+  runner.Step();
+  values.hintCount.Object()->AddInt(1);
+  // The write cannot start, as on a full disk or a read-only folder.
+  const auto blocked = runtime.dataDir() / ("GameData.dat." + std::to_string(::getpid()) + ".tmp");
+  std::filesystem::create_directory(blocked);
+  for (int i = 0; i < 3; ++i) {
+    runner.Pause();
+    runner.Resume();
+  }
+  EXPECT_EQ(toasts, (std::vector<std::string>{"Your progress cannot be saved right now. The game will keep trying."}));
+  std::filesystem::remove(blocked);
+  runner.Pause();
+  EXPECT_EQ(PersistedValues().hintCount.Value(), 4);
+  EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(PersistedValuesTest, PortsConvertAndForwardChanges) {

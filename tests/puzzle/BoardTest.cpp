@@ -1,6 +1,8 @@
 // Ways, dots and the path manager: set-up, drawn state, badges, arrow, lookups and width factors.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/board/PathManager.h"
@@ -147,6 +149,15 @@ TEST(WayArrow, PointsFromStartToEnd) {
   EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(0, 0) - Vec2(2, 0)), 180);  // drawn left to right
   EXPECT_FLOAT_EQ(SignedAngleFromXAxis(Vec2(0, 0) - Vec2(0, 2)), -90);  // start below end
   EXPECT_FLOAT_EQ(SignedAngleFromXAxis({}), 0);
+  // The picture's tip (toward -x) turned by the angle points along the way at every slant.
+  for (int degrees = 15; degrees < 360; degrees += 30) {
+    const float along = static_cast<float>(degrees) * kPi / 180;
+    const Vec2 start{1, 2}, end = start + Vec2{std::cos(along), std::sin(along)} * 3;
+    const float turn = SignedAngleFromXAxis(start - end) * kPi / 180;
+    const Vec2 tip{-std::cos(turn), -std::sin(turn)};
+    EXPECT_NEAR(tip.x, std::cos(along), 1e-4) << degrees;
+    EXPECT_NEAR(tip.y, std::sin(along), 1e-4) << degrees;
+  }
 }
 
 TEST_F(BoardTest, ArrowLoopsBetweenAQuarterAndThreeQuarters) {

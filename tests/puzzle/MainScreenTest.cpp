@@ -19,8 +19,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
+#include "platform/scene/SceneRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -33,6 +36,9 @@
 #include "widgets/common/InterfaceParts.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
+#include "screens/packs/PopupGameComplete.h"
+#include "screens/packs/PopupListPacks.h"
+#include "screens/packs/PopupPassAllLevelPack.h"
 #include "screens/popups/PopupManager.h"
 #include "support/MainScreenFixture.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -183,6 +189,55 @@ TEST_F(MainScreenTest, AWinIsCountedOnceAndTheNextUnwonLevelOpens) {
   EXPECT_EQ(run.stores.values.scores.GetLevelScore(pack->GetLevelData(1)->GetId()), 1);
 }
 
+// The win's sparkles are soft-edged: their tint shows at a third of its strength over the board. Over a
+// dark board a yellow tint turns olive there, so the edge must stay near grey in dark mode and keep its
+// gold on a light board.
+TEST_F(MainScreenTest, WinSparklesStayClearOfOliveOnADarkBoard) {
+  auto chroma = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  Camera& camera = *runner.engine().CurrentScene()->FindByName("WorldCamera")->GetComponent<Camera>();
+  for (bool dark : {false, true}) {
+    if (dark) Key(KeyCode::D);
+    Solve();
+    Entity* sparkles = runner.engine().CurrentScene()->FindByName("WinEffects/Sparkles");
+    ASSERT_NE(sparkles, nullptr);
+    ASSERT_FALSE(sparkles->Children().empty());
+    for (int frame = 0; frame < 120 && !sparkles->Children().front()->activeSelf(); ++frame) runner.Step();
+    for (const auto& sparkle : sparkles->Children()) {
+      ASSERT_TRUE(sparkle->activeSelf());
+      const Color edge = Color::Lerp(camera.backgroundColor, sparkle->GetComponent<SpriteRenderer>()->color, 0.35f);
+      if (dark) EXPECT_LT(chroma(edge), 0.08f);
+      else EXPECT_GT(chroma(sparkle->GetComponent<SpriteRenderer>()->color), 0.5f) << "gold on a light board";
+    }
+    runner.RunFor(2);
+  }
+}
+
+// A toast is drawn over every popup, neither dimmed by its backdrop nor cut by its card.
+TEST_F(MainScreenTest, AToastShowsOverAnOpenPopup) {
+  const ScreenFacts facts = Screen::Facts();
+  main.popups->OpenPopup<PopupListPacks>();
+  runner.RunFor(0.5);
+  run.toasts.InvokeEventShowToast("Pack locked");
+  runner.RunFor(0.5);
+  Scene& scene = *runner.engine().CurrentScene();
+  const Entity* toast = nullptr;  // the shown copy of the toast's template
+  for (const auto& child : scene.FindByName("Canvas/ToastRoom")->Children())
+    if (child->activeInHierarchy()) toast = child.get();
+  ASSERT_NE(toast, nullptr);
+  const Rect at = toast->GetComponent<ui::RectTransform>()->WorldRect();
+  auto screen = sdl::SdlRenderBackend::Offscreen(facts.width, facts.height);
+  ASSERT_TRUE(screen);
+  SceneRenderer().RenderFrame(scene, *screen);
+  const Image picture = screen->ReadPixels();
+  // Inside the toast's rounded card, left of its text; pixel rows count from the top.
+  const Color seen = picture.At(static_cast<int>(at.x + at.width * 0.06f),
+                                facts.height - 1 - static_cast<int>(at.y + at.height / 2));
+  const Color card = toast->GetComponent<ui::Image>()->color;
+  EXPECT_NEAR(seen.r, card.r, 0.03f);
+  EXPECT_NEAR(seen.g, card.g, 0.03f);
+  EXPECT_NEAR(seen.b, card.b, 0.03f);
+}
+
 // Phones taller than 16:9 have a narrower canvas: the bottom row closes up and stays on the screen.
 TEST_F(MainScreenTest, ThePlayButtonsStayOnTallPhones) {
   const ScreenFacts saved = Screen::Facts();
@@ -266,12 +321,46 @@ TEST_F(MainScreenTest, ALandscapeWindowPutsTheControlsBesideTheBoard) {
   EXPECT_NEAR(rectOf("Canvas/TopStripRoom/TopStrip").width, static_cast<float>(saved.width), 0.5f);  // across again
 }
 
+// The interface's scale follows the window's current shape, both ways and at every change: a window
+// turned wide fits the landscape design (1920 x 1080) and keeps every text at 12 pixels or more and every
+// control inside it; turned tall again it takes the portrait scale back.
+TEST_F(MainScreenTest, TheInterfaceScaleFollowsTheWindowBothWays) {
+  const ScreenFacts saved = Screen::Facts();
+  Scene& scene = *runner.engine().CurrentScene();
+  const ui::Canvas& canvas = *scene.FindByName("Canvas")->GetComponent<ui::Canvas>();
+  const struct {
+    int width, height;
+    float scale;  // pixels per canvas unit
+  } windows[] = {{540, 960, 0.5f}, {1000, 420, 420.f / 1080}, {540, 960, 0.5f}, {1280, 720, 720.f / 1080},
+                 {800, 700, 800.f / 1920}, {1000, 420, 420.f / 1080}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    Screen::Set({window.width, window.height, 160, 1,
+                 {0, 0, static_cast<float>(window.width), static_cast<float>(window.height)}});
+    runner.Step(2);
+    EXPECT_NEAR(canvas.scaleFactor(), window.scale, 1e-3f);
+    const Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
+    for (const ui::Text* text : scene.Root().GetComponentsInChildren<ui::Text>()) {
+      if (!text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0) continue;
+      const float smallest = text->minFontSize > 0 ? text->minFontSize : text->fontSize;
+      EXPECT_GE(smallest * text->entity().transform.WorldScale().y, 12.f) << text->entity().name << ": " << text->text;
+    }
+    for (const ui::Button* button : scene.Root().GetComponentsInChildren<ui::Button>()) {
+      if (!button->isActiveAndEnabled()) continue;
+      const Rect r = button->entity().GetComponent<ui::RectTransform>()->WorldRect();
+      EXPECT_TRUE(screen.Contains({r.x + 1, r.y + 1}) && screen.Contains({r.x + r.width - 1, r.y + r.height - 1}))
+          << button->entity().name;
+    }
+  }
+  Screen::Set(saved);
+}
+
 TEST_F(MainScreenTest, AToastHidesNeitherTheBoardNorTheBottomButtons) {
   Scene& scene = *runner.engine().CurrentScene();
   auto rectOf = [&](const char* path) {
     return scene.FindByName(path)->GetComponent<ui::RectTransform>()->WorldRect();
   };
-  const Rect toast = rectOf("Canvas/SafeArea/Toast");
+  const Rect toast = rectOf("Canvas/ToastRoom/Toast");
   const Rect board = rectOf("Canvas/SafeArea/BoardArea");
   const Rect bottom = rectOf("Canvas/SafeArea/BottomBar");
   EXPECT_GE(toast.y, board.y + board.height - 0.5f);
@@ -310,22 +399,47 @@ TEST_F(MainScreenTest, WinningAPacksLastUnwonLevelMovesOnToTheNextPack) {
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", second->CountLevels()));
 }
 
-// The end of the game: the message says so, and the level just won is back on the board, whole and
-// undrawn (no blank board with undo still on).
+// A finished pack leads on to the first pack in play order that still has a level to win, on that level,
+// even when it comes before the finished one.
+TEST_F(MainScreenTest, AFinishedPackLeadsToTheFirstPackWithALevelLeft) {
+  const auto& packs = run.packs.normal.Packs();
+  ASSERT_GE(packs.size(), 3u);
+  for (size_t p = 0; p < 3; ++p)
+    for (int i = 0; i < packs[p]->CountLevels(); ++i)
+      if (!(p == 0 && i == 4) && !(p == 2 && i == 0))
+        run.stores.values.scores.SetLevelScore(packs[p]->GetLevelData(i)->GetId(), packs[p]->GetId(), 1);
+  run.session.OpenLevel(packs[2], packs[2]->GetLevelData(0));
+  runner.Step();
+  Solve();
+  runner.RunFor(2);
+  EXPECT_TRUE(main.popups->GetPopup<PopupPassAllLevelPack>()->Showing());
+  EXPECT_FALSE(main.popups->GetPopup<PopupGameComplete>()->Showing());
+  EXPECT_EQ(run.session.CurrentPack(), packs[0]);
+  EXPECT_EQ(run.session.CurrentLevelData()->GetId(), packs[0]->GetLevelData(4)->GetId());
+}
+
+// The end of the game: the closing screen shows the totals, and the level just won is back on the board,
+// whole and undrawn (no blank board with undo still on).
 TEST_F(MainScreenTest, TheLastLevelOfTheGameSaysEverythingIsCompleteAndKeepsTheBoardWhole) {
-  std::vector<std::string> toasts;
-  run.toasts.EventShowToast.Subscribe([&](const std::string& m) { toasts.push_back(m); });
-  const PackPtr last = run.packs.normal.Packs().back();
-  for (int i = 1; i < last->CountLevels(); ++i)
-    run.stores.values.scores.SetLevelScore(last->GetLevelData(i)->GetId(), last->GetId(), 1);
+  const auto& packs = run.packs.normal.Packs();
+  const PackPtr last = packs.back();
+  int levels = 0;
+  for (const PackPtr& p : packs) {
+    levels += p->CountLevels();
+    for (int i = 0; i < p->CountLevels(); ++i)
+      if (p != last || i > 0) run.stores.values.scores.SetLevelScore(p->GetLevelData(i)->GetId(), p->GetId(), 1);
+  }
   run.session.OpenLevel(last, last->GetLevelData(0));
   runner.Step();
   Solve();
   runner.RunFor(2);
   EXPECT_EQ(run.session.CurrentPack(), last);
   EXPECT_EQ(run.session.CurrentLevelData()->GetId(), last->GetLevelData(0)->GetId());
-  ASSERT_FALSE(toasts.empty());
-  EXPECT_EQ(toasts.back(), TextLocalizeStore::Shared().GetText("play.gameCompleteMessage"));
+  auto* closing = main.popups->GetPopup<PopupGameComplete>();
+  ASSERT_TRUE(closing->Showing());
+  EXPECT_FALSE(main.popups->GetPopup<PopupPassAllLevelPack>()->Showing());
+  EXPECT_NE(closing->totals->text.find(std::to_string(levels)), std::string::npos) << closing->totals->text;
+  EXPECT_NE(closing->totals->text.find(std::to_string(packs.size())), std::string::npos) << closing->totals->text;
   EXPECT_FALSE(main.gameView->IsWon());
   EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").IsInteractable());
   ASSERT_EQ(main.pathManager->ways.size(), last->GetLevelData(0)->edges.size());
@@ -410,7 +524,8 @@ TEST_F(MainScreenTest, EachRepeatedDotPairShowsItsBadgeInOnePlace) {
 }
 
 // While a stroke waits, a glow marks the dot it goes on from; a touch on a dot the rules refuse sets off
-// a short red ripple there and a failure haptic, and nothing is drawn.
+// a failure haptic and a short ring there that shakes sideways, in its own dark and white (a hue would
+// vanish on a dot of that hue), and nothing is drawn.
 TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   GameView& gv = *main.gameView;
   const LevelPtr level = gv.LevelOnBoard();
@@ -448,7 +563,21 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   runner.Step();
   EXPECT_EQ(gv.startEndVertsDrew().size(), drawn);
   ASSERT_TRUE(ripple.activeSelf());
-  EXPECT_EQ(ripple.transform.localPosition.xy(), GameConst::LevelToBoard(*refused));
+  const Vec2 dot = GameConst::LevelToBoard(*refused);
+  auto* ring = ripple.GetComponent<SpriteRenderer>();
+  EXPECT_TRUE(ring->sprite.path.ends_with("art/refused_ring.png")) << ring->sprite.path;
+  EXPECT_EQ(ring->color.WithAlpha(1), Color::White());
+  float left = 0, right = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    const Vec2 at = ripple.transform.localPosition.xy();
+    EXPECT_FLOAT_EQ(at.y, dot.y);
+    left = std::min(left, at.x - dot.x);
+    right = std::max(right, at.x - dot.x);
+    runner.Step();
+  }
+  EXPECT_LT(left, -0.02f);
+  EXPECT_GT(right, 0.02f);
+  EXPECT_LT(right, 0.1f) << "it stays round its dot";
   ASSERT_GT(haptics.Played().size(), played);
   EXPECT_EQ(haptics.Played().back(), HapticEffect::Failure);
   runner.RunFor(0.5);

@@ -11,7 +11,9 @@
 #include "puzzle/board/GameConst.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "screens/levels/LevelItemUI.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PopupListPacks.h"
 #include "support/MainScreenFixture.h"
@@ -77,6 +79,32 @@ TEST_F(MainScreenPopupsTest, TheBackKeyOpensThePackListOnTheBareBoardAndClosesTh
   EXPECT_TRUE(main.popups->GetShowingPopup().empty());
 }
 
+// Wherever the level being played is, the list opens with whole rows under its header: no tile straddles
+// the top of the list's window, and the playing level's tile is inside it (at the very end of a pack the
+// window may stop between rows).
+TEST_F(MainScreenPopupsTest, TheLevelListOpensOnWholeRows) {
+  const PackPtr pack = run.session.listPacks().Packs()[1];
+  for (int index : {4, 40, 77, 100}) {
+    SCOPED_TRACE(index);
+    run.session.OpenLevel(pack, pack->GetLevelData(index));
+    runner.Step();
+    auto* select = main.popups->GetPopup<PopupSelectLevel>();
+    OpenLevelSelection(*main.popups);
+    runner.RunFor(0.5);
+    const Rect window = select->lazyLoadView->viewPort->WorldRect();
+    const float top = window.y + window.height;
+    bool playingSeen = false;
+    for (const auto& [at, tile] : select->lazyLoadView->ShowingItems()) {
+      const Rect r = ui::RectOf(tile->entity())->WorldRect();
+      EXPECT_FALSE(r.y < top - 0.5f && r.y + r.height > top + 0.5f) << "tile " << at << " is cut by the header";
+      if (at == index) playingSeen = window.Contains(r.Center());
+    }
+    EXPECT_TRUE(playingSeen);
+    select->Close();
+    runner.RunFor(0.3);
+  }
+}
+
 // Opened for the first time, the level list scrolls to the level being played, however far down.
 TEST_F(MainScreenPopupsTest, TheLevelListOpensOnTheLevelBeingPlayed) {
   const PackPtr pack = run.session.listPacks().Packs().back();
@@ -87,8 +115,13 @@ TEST_F(MainScreenPopupsTest, TheLevelListOpensOnTheLevelBeingPlayed) {
   auto* select = main.popups->GetPopup<PopupSelectLevel>();
   OpenLevelSelection(*main.popups);
   runner.RunFor(0.5);
+  // Near the place the playing level's row asks for, moved to a row's edge.
   EXPECT_NEAR(select->scrollRect->verticalNormalizedPosition(), PopupSelectLevel::ScrollPositionFor(count - 10, count),
-              0.01f);
+              0.05f);
+  const Rect window = select->lazyLoadView->viewPort->WorldRect();
+  const auto& showing = select->lazyLoadView->ShowingItems();
+  ASSERT_TRUE(showing.count(count - 10));
+  EXPECT_TRUE(window.Contains(ui::RectOf(showing.at(count - 10)->entity())->WorldRect().Center()));
 }
 
 TEST_F(MainScreenPopupsTest, BoardKeysWaitWhileAPopupShows) {

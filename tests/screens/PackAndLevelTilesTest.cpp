@@ -119,17 +119,19 @@ TEST_F(TilesTest, APackTileShowsItsProgressCappedAtItsSizeOrItsLock) {
   PackItemUI* locked = make();
   locked->Setup(1, second, first);
   EXPECT_FALSE(locked->isPackOpen);
-  EXPECT_FALSE(locked->tvLevelPassed->entity().activeSelf());
+  EXPECT_TRUE(locked->tvLevelPassed->entity().activeSelf());  // its size shows beside the lock
+  EXPECT_EQ(locked->tvLevelPassed->text, "0/10");
   EXPECT_TRUE(locked->imgLock->entity().activeSelf());
   EXPECT_FALSE(locked->imgPassedPack->entity().activeSelf());
 
-  std::pair<std::string, std::string> names;
+  std::string told;
   Event<const PackPtr&> opened;
-  Event<const std::string&, const std::string&> refused;
-  refused.Subscribe([&](const std::string& a, const std::string& b) { names = {a, b}; });
+  Event<const LockedPackInfo&> refused;
+  refused.Subscribe([&](const LockedPackInfo& info) { told = info.locked; });
+  locked->lockedInfo.locked = second->GetPackName();
   locked->SetActionPackCallBack(&opened, &refused);
   locked->OnClickPack();
-  EXPECT_EQ(names, std::make_pair(second->GetPackName(), first->GetPackName()));
+  EXPECT_EQ(told, second->GetPackName());
 }
 
 TEST(PacksColorStore, ColoursRepeatInListOrderAndTheBackgroundIsPale) {
@@ -140,15 +142,21 @@ TEST(PacksColorStore, ColoursRepeatInListOrderAndTheBackgroundIsPale) {
   EXPECT_EQ(store.TakeColorBkg(2), Color(0, 0, 1, 0.25f));
 }
 
-TEST_F(TilesTest, TheLockedPackMessageNamesTheLockedPackAndThePackBefore) {
+// The message names the pack to play and the wins it still needs, in its own words when that pack
+// comes straight before the locked one and when packs between are locked too.
+TEST_F(TilesTest, TheLockedPackMessageNamesThePackToPlayAndTheWinsNeeded) {
   auto* popup = root->CreateChild("Locked")->AddComponent<PopupPackLocked>();
   popup->textContent = root->CreateChild("Text")->AddComponent<ui::Text>();
   PopuPackLockedStore store;
-  store.saveInfoPacksLocked("Shapes", "One Way");
   popup->popuPackLockedStore = &store;
   popup->txtContentData = "popups.packLockedMessage";
+  popup->txtContentFurtherData = "popups.packLockedFurtherMessage";
+  store.saveInfoPacksLocked({"Shapes", "One Way", 3, true});
   popup->RefreshView();
-  EXPECT_EQ(popup->textContent->text, "Finish more levels of One Way to unlock Shapes.");
+  EXPECT_EQ(popup->textContent->text, "Win 3 more levels of One Way to unlock Shapes.");
+  store.saveInfoPacksLocked({"Grandmaster", "One Way", 3, false});
+  popup->RefreshView();
+  EXPECT_EQ(popup->textContent->text, "Grandmaster opens after the packs before it. Next: win 3 more levels of One Way.");
 }
 
 // The daily-challenge entry shows this month, on its last day up to today not yet won.
@@ -196,6 +204,7 @@ class LevelTileTest : public TilesTest {
     tile->tvLevel = e->CreateChild("Number")->AddComponent<ui::Text>();
     tile->imgLvel = e->CreateChild("Thumbnail")->AddComponent<ui::Image>();
     tile->passedViews = e->CreateChild("Passed");
+    tile->tvNumberPassed = tile->passedViews->CreateChild("Number")->AddComponent<ui::Text>();
     tile->normalViews = e->CreateChild("Normal");
     Entity* marker = tile->normalViews->CreateChild("Marker");
     tile->pausePlayLevelItem = marker->AddComponent<PausePlayLevelItem>();
@@ -233,6 +242,21 @@ TEST_F(LevelTileTest, ThePlayingLevelPulsesUnlessItIsWon) {
   EXPECT_FALSE(tile->IsPlayingMarked());
   EXPECT_TRUE(tile->passedViews->activeSelf());
   EXPECT_FALSE(tile->normalViews->activeSelf());
+  EXPECT_EQ(tile->tvNumberPassed->text, "15");  // a won level shows its number under its figure
+}
+
+// In a pack never played the ring is on its first level; every tile of a pack is sized for the pack's
+// widest number, so the numbers keep one size past 9.
+TEST_F(LevelTileTest, ANewPackRingsItsFirstLevelAndItsNumbersShareOneSize) {
+  const struct {
+    const char* level;
+    bool ringed;
+  } cases[] = {{"p_1", true}, {"p_2", false}, {"p_10", false}};
+  for (const auto& c : cases) {
+    tile->UpdateUI(pack, {c.level}, &scores);
+    EXPECT_EQ(tile->IsPlayingMarked(), c.ringed) << c.level;
+    EXPECT_EQ(tile->tvLevel->fitSample, "Level 88") << c.level;  // 30 levels: two digits at most
+  }
 }
 
 TEST_F(LevelTileTest, DarkModeGivesTheMarkerItsDarkColours) {

@@ -230,7 +230,13 @@ TEST(DesktopNotifications, KeepsItsListOnDiskAndShowsWhatFallsDue) {
 TEST(DesktopNotifications, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
   test::TestRuntime runtime;
   const auto file = runtime.dataDir() / "notifications.json";
-  for (const char* damaged : {R"({"channels": [], "pending": [{"id": "x"}]})", R"({"channels": [)"}) {
+  const std::string cases[] = {
+      R"({"channels": [], "pending": [{"id": "x"}]})", R"({"channels": [)",
+      R"({"channels": )" + test::NestedJson() + R"(, "pending": []})",
+      R"({"channels": [], "pending": [{"id": 1, "fireTime": "2026-12-20T09:00:00", "repeatSeconds": 1e300}]})",
+      R"({"channels": [], "pending": [], "pad": ")" + std::string(kMaxServiceFileBytes, ' ') + "\"}",
+  };
+  for (const auto& damaged : cases) {
     std::ofstream(file) << damaged;
     LogCapture log;
     DesktopNotifications service(file, nullptr);
@@ -239,6 +245,40 @@ TEST(DesktopNotifications, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(runtime.dataDir() / "notifications.json.corrupt"));
     std::filesystem::remove(runtime.dataDir() / "notifications.json.corrupt");
   }
+}
+
+TEST(DesktopNotifications, AnUnreadableFileIsKeptAndNeverSavedOver) {
+  test::TestRuntime runtime;
+  const auto file = runtime.dataDir() / "notifications.json";
+  std::filesystem::create_symlink("notifications.json", file);  // a link to itself: there, but unreadable
+  LogCapture log;
+  DesktopNotifications service(file, nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read notification file " + file.string()));
+  service.Schedule({1, "daily", "Daily", "", "", "", DateTime::Of(2026, 12, 20, 9, 0, 0), kDay});
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Not saving reminders"));
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(runtime.dataDir() / "notifications.json.corrupt")));
+  EXPECT_TRUE(DesktopNotifications::Read(file).unreadable);
+}
+
+TEST_F(ScheduleTest, AtTheCalendarsLastDayRemindersStayInsideIt) {
+  runtime.clock().Set(DateTime::Of(9999, 12, 31, 22, 0, 0));
+  Run();
+  runtime.clock().Advance(300);
+  fixture->runner.Pause();
+  ASSERT_FALSE(service.Pending().empty());
+  for (const auto& n : service.Pending()) EXPECT_LE(n.fireTime, DateTime::Latest()) << n.fireTime.ToIsoString();
+  LogCapture log;
+  DesktopNotifications reread(runtime.dataDir() / "notifications.json", nullptr);
+  EXPECT_EQ(reread.Pending(), service.Pending());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(ScheduleTest, AClockSetBackDuringTheRunRecordsNoNegativeLength) {
+  Run();
+  runtime.clock().Set(DateTime::Of(2026, 12, 20, 9, 0, 0));  // 55 minutes before the run began
+  fixture->runner.Pause();
+  for (const auto& session : Log()) EXPECT_GE(session.lengthTicks, 0) << session.time.ToIsoString();
 }
 
 // Empty reminder lists are a setup fault: an error line, and the text keys show instead of a crash.

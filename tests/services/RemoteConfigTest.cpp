@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/core/Files.h"
@@ -148,6 +149,69 @@ TEST_F(RemoteConfigTest, A429ThrottlesUntilItsRetryAfterAlsoInTheNextRun) {
   runtime.clock().Advance(301);
   RunCycle({Entry("spacing", "", spacing)}, Url());
   EXPECT_EQ(spacing->Value(), 45);
+}
+
+TEST_F(RemoteConfigTest, OnlyKnownIntegerKeysAreKeptAndCachedCompactly) {
+  auto spacing = Int("deltaTimeShowInterstitialConfig", 30);
+  std::string many = R"({"spacing": 45)";
+  for (int i = 0; i < 3000; ++i) many += ",\"k" + std::to_string(i) + "\": " + std::to_string(i);
+  body = many + R"(, "nested": {"a": [1, 2]}})";
+  LogCapture log;
+  RunCycle({Entry("spacing", "", spacing)}, Url());
+  EXPECT_EQ(spacing->Value(), 45);
+  const std::string cache = test::ReadText(runtime.dataDir() / "RemoteConfig.json");
+  EXPECT_EQ(nlohmann::json::parse(cache)["values"], nlohmann::json({{"spacing", 45}}));
+  EXPECT_EQ(cache.find('\n'), std::string::npos) << "compact";
+  EXPECT_LT(cache.size(), 100u);
+  EXPECT_TRUE(log.Contains("3000 keys the game does not know left out"));
+}
+
+TEST_F(RemoteConfigTest, NoAnswerOrStoredDateThrottlesForMoreThanADay) {
+  auto spacing = Int("deltaTimeShowInterstitialConfig", 30);
+  status = 429;
+  for (const char* wait : {"999999999", "Fri, 31 Dec 9999 23:59:59 GMT"}) {
+    retryAfter = wait;
+    LogCapture log;
+    RunCycle({Entry("spacing", "", spacing)}, Url());
+    EXPECT_TRUE(log.Contains("Fetch throttled until 12/21/2026 14:00:00")) << wait;
+  }
+  // A cache from elsewhere that waits until year 9999 is not believed.
+  std::ofstream(runtime.dataDir() / "RemoteConfig.json")
+      << R"({"values": {}, "fetchTime": "2026-12-20T13:00:00", "throttledUntil": "9999-12-31T00:00:00"})";
+  status = 200;
+  body = R"({"spacing": 45})";
+  LogCapture log;
+  RunCycle({Entry("spacing", "", spacing)}, Url());
+  EXPECT_EQ(spacing->Value(), 45);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "is beyond a day; ignored"));
+}
+
+TEST_F(RemoteConfigTest, ADamagedCacheIsSetAsideAndAnUnreadableOneKept) {
+  const auto file = runtime.dataDir() / "RemoteConfig.json";
+  const std::string damaged[] = {
+      R"({"values": )" + test::NestedJson() + "}",
+      R"({"values": {"a": "text"}})",
+      R"({"values": {"a": 1}, "pad": ")" + std::string(70 * 1024, ' ') + "\"}",
+  };
+  for (const auto& text : damaged) {
+    std::ofstream(file) << text;
+    LogCapture log;
+    HttpRemoteConfig cached("", nullptr, file);
+    EXPECT_TRUE(cached.Keys().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged cache")) << text.substr(0, 40);
+    EXPECT_EQ(test::ReadText(file.string() + ".corrupt").size(), text.size());
+    std::filesystem::remove(file.string() + ".corrupt");
+  }
+
+  std::filesystem::create_symlink("RemoteConfig.json", file);  // a link to itself: there, but unreadable
+  auto spacing = Int("deltaTimeShowInterstitialConfig", 30);
+  body = R"({"spacing": 45})";
+  LogCapture log;
+  RunCycle({Entry("spacing", "", spacing)}, Url());
+  EXPECT_EQ(spacing->Value(), 45);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot read the cache"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "it could not be read, so it is kept as it is"));
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ std::string ReadText(const fs::path& path) {
   return s.str();
 }
 
+std::string NestedJson(int levels) {
+  return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']');
+}
+
 std::string Quoted(const fs::path& path) {
   std::string word = "'";
   for (char c : path.string()) word += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -44,6 +44,9 @@ class TestRuntime {
 std::filesystem::path ContentDir();
 std::filesystem::path FixturesDir();
 std::string ReadText(const std::filesystem::path& path);
+// JSON arrays nested `levels` deep ("[[[...]]]"), as a damaged or hostile file may hold: 60,000 levels
+// overflow the stack of any recursive walk.
+std::string NestedJson(int levels = 60000);
 
 // One run of the tool named by ONESTROKE_TOOL: its exit code (-1 when it could not run) and what it printed.
 struct ToolRun {

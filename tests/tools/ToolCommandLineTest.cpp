@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildSettings.h"
+#include "platform/core/Files.h"
 #include "support/TestSupport.h"
 
 namespace onestroke {
@@ -54,6 +55,8 @@ TEST(ToolCommandLine, SimRefusesAFolderItCannotUseOrRun) {
        "usage error: cannot use " + (dir / "file/below").string() + " as the data folder"},
       {"sim " + script + " --data-dir", "usage error: --data-dir needs a value"},
       {"sim " + script + " --content", "usage error: --content needs a value"},
+      {"sim /dev/zero", "usage error: cannot read /dev/zero: not a regular file"},
+      {"capture screen --out " + Quoted(dir / "s.png") + " /dev/zero", "usage error: cannot read /dev/zero: not a regular file"},
   };
   for (const auto& c : cases) {
     const auto run = test::RunTool(c.arguments, dir / "err.txt");
@@ -127,6 +130,84 @@ TEST(ToolCommandLine, DataCommandsPrintJson) {
   const auto packs = test::RunTool("levels generate --out " + Quoted(odd / "packs"));
   ASSERT_EQ(packs.exitCode, 0);
   EXPECT_EQ(nlohmann::json::parse(packs.out)["out"], (odd / "packs").string());
+}
+
+TEST(ToolCommandLine, WhileTheGameHoldsTheDataFolderOnlyReadingToolsRun) {
+  test::TempDir data, elsewhere;
+  std::ofstream(elsewhere / "a.sim") << "state\n";
+  std::ofstream(data / "prefs.json") << R"({"int": {}, "string": {}})";
+  ASSERT_EQ(test::RunTool("save convert --to binary " + Quoted(test::FixturesDir() / "../fuzz/corpus/JsonStorage/game-data.json") +
+                          " " + Quoted(data / "GameData.dat")).exitCode, 0);
+  const std::string before = test::ReadText(data / "GameData.dat");
+  const FolderLock game(data.path());  // as the running game holds it
+  ASSERT_EQ(game.state(), FolderLock::State::Held);
+  const struct {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {
+      {"sim " + Quoted(elsewhere / "a.sim") + " --data-dir " + Quoted(data.path()), 1},
+      {"save convert --to binary " + Quoted(test::FixturesDir() / "../fuzz/corpus/JsonStorage/game-data.json") + " " +
+           Quoted(data / "GameData.dat"), 1},
+      {"save dump " + Quoted(data / "GameData.dat"), 0},
+      {"notify list --data-dir " + Quoted(data.path()), 0},
+  };
+  for (const auto& c : cases) {
+    const auto run = test::RunTool(c.arguments, elsewhere / "err.txt");
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << test::ReadText(elsewhere / "err.txt");
+    if (c.exitCode == 1) {
+      EXPECT_NE(test::ReadText(elsewhere / "err.txt").find("close it first"), std::string::npos) << c.arguments;
+    }
+  }
+  EXPECT_EQ(test::ReadText(data / "GameData.dat"), before);
+  EXPECT_EQ(test::ReadText(data / "prefs.json"), R"({"int": {}, "string": {}})");
+}
+
+TEST(ToolCommandLine, SimRefusesThePlayScreensCommandsWhileTheTutorialIsUp) {
+  test::TempDir dir;
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"tutorial\nhint\n", "a.sim:2: 'hint' needs the play screen, and the tutorial is on screen"},
+      {"tutorial\nauto\n", "a.sim:2: 'auto' needs the play screen, and the tutorial is on screen"},
+      {"tutorial\nalert hello\n", "a.sim:2: 'alert' needs the play screen, and the tutorial is on screen"},
+      {"restart\nhint\n", "a.sim:2: 'hint' needs the play screen"},  // a fresh player starts in the tutorial
+      {"restart\nauto\n", "a.sim:2: 'auto' needs the play screen"},
+      {"set-language Fran\xe7" "ais\n", "a.sim:1: set-language: the text is not valid UTF-8"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir / "a.sim", std::ios::trunc) << c.script;
+    const auto run = test::RunSim(dir / "a.sim", dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 2) << c.script;
+    EXPECT_NE(test::ReadText(dir / "err.txt").find(c.message), std::string::npos)
+        << c.script << ": " << test::ReadText(dir / "err.txt");
+  }
+}
+
+TEST(ToolCommandLine, BadFilesAndEmptyNamesGiveTheirExitCodes) {
+  test::TempDir dir;
+  const std::string reminder =
+      R"({"channels": [], "pending": [{"id": 1, "fireTime": "2026-12-20T09:00:00", "repeatSeconds": REPEAT}]})";
+  const auto withRepeat = [&](const char* repeat) {
+    std::string text = reminder;
+    return text.replace(text.find("REPEAT"), 6, repeat);
+  };
+  const struct {
+    std::string notifications;  // the data folder's notifications.json; empty: a folder in its place
+    int exitCode;
+  } reminders[] = {{withRepeat("86400"), 0}, {withRepeat("1e300"), 1}, {"{\"channels\": [", 1}, {"", 1}};
+  for (const auto& c : reminders) {
+    test::TempDir data;
+    if (c.notifications.empty()) std::filesystem::create_directory(data / "notifications.json");
+    else std::ofstream(data / "notifications.json") << c.notifications;
+    const auto run = test::RunTool("notify list --data-dir " + Quoted(data.path()));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.notifications << run.out;
+  }
+  EXPECT_EQ(test::RunTool("save dump /dev/zero", dir / "err.txt").exitCode, 1);
+  EXPECT_NE(test::ReadText(dir / "err.txt").find("not a regular file"), std::string::npos);
+  std::ofstream(dir / "in.json") << "{}";
+  EXPECT_EQ(test::RunTool("save convert --to binary " + Quoted(dir / "in.json") + " ''").exitCode, 2);
+  EXPECT_EQ(test::RunTool("save convert --to binary " + Quoted(dir / "in.json") + " " + Quoted(dir.path())).exitCode, 2);
 }
 
 }  // namespace

@@ -132,6 +132,23 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightInLogSpace) {
   }
 }
 
+// With the shape rules set, the same scaler follows whatever shape it is asked about: a phone blends, a
+// tablet follows its height, anything wider than tall fits the landscape design size whole.
+TEST(CanvasScalerTest, ShapeRulesFollowTheCurrentShape) {
+  CanvasScaler scaler;
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0.5f;
+  scaler.followHeightUpToRatio = 1.4f;
+  scaler.landscapeReferenceResolution = {1920, 1080};
+  const struct {
+    Vec2 screen;
+    float scale;
+  } cases[] = {{{540, 960}, 0.5f},           {{1080, 2400}, 1.1180f},      {{1536, 2048}, 2048.f / 1920},
+               {{1000, 1000}, 1000.f / 1920}, {{1001, 1000}, 1001.f / 1920}, {{1000, 420}, 420.f / 1080},
+               {{1920, 1080}, 1},             {{3000, 1000}, 1000.f / 1080}};
+  for (const auto& c : cases) EXPECT_NEAR(scaler.ScaleFor(c.screen), c.scale, 1e-3f) << c.screen.x << "x" << c.screen.y;
+}
+
 TEST_F(CanvasTest, CanvasUnitsBecomePixelsThroughTheScaler) {
   auto* scaler = canvasEntity().AddComponent<CanvasScaler>();
   scaler->referenceResolution = {500, 1000};

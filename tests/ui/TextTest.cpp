@@ -103,6 +103,25 @@ TEST_F(TextTest, ATextTooLongForItsRectangleShrinksDownToItsSmallestSize) {
   EXPECT_LE(0.5f * target.texts[0].style.pixelSize * 23, 200);
 }
 
+// Labels sharing a fit sample are drawn at the size the sample fits at, whatever their own length: a
+// grid's "Level 9" and "Level 150" read alike.
+TEST_F(TextTest, LabelsWithOneFitSampleShareOneSize) {
+  Text* text = Label("");
+  text->wrap = false;
+  text->minFontSize = 10;
+  auto drawnSize = [&](const std::string& s) {
+    text->text = s;
+    DrawnLines();
+    return target.texts.empty() ? 0.f : target.texts[0].style.pixelSize;
+  };
+  EXPECT_GT(drawnSize(std::string(19, 'x')), drawnSize(std::string(25, 'x')));  // on its own, each its size
+  text->fitSample = std::string(25, 'x');
+  const float shared = drawnSize(std::string(25, 'x'));
+  EXPECT_LT(shared, 20);
+  EXPECT_FLOAT_EQ(drawnSize("x"), shared);
+  EXPECT_FLOAT_EQ(drawnSize(std::string(19, 'x')), shared);
+}
+
 TEST_F(TextTest, UnchangedLabelsAreNotMeasuredAgain) {
   Text* text = Label("one two three four five six");
   DrawnLines();

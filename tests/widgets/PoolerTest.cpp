@@ -57,6 +57,28 @@ TEST_F(PoolerTest, HiddenClonesAreHandedOutAgainInCreationOrder) {
   EXPECT_EQ(pooler.GetPooler(*templ).Objects().size(), 2u);
 }
 
+TEST_F(PoolerTest, APoolGrownForOneLargeUseShrinksAfterASmallOne) {
+  PoolerStore& pool = pooler.GetPooler(*templ);
+  const auto use = [&](size_t count) {
+    std::vector<Tile*> shown;
+    for (size_t i = 0; i < count; ++i) {
+      shown.push_back(pooler.GetObj(templ, container));
+      shown.back()->Active();
+    }
+    pooler.InActiveAll();
+    return shown;
+  };
+  const std::vector<Tile*> large = use(100);
+  EXPECT_EQ(pool.Objects().size(), 100u);  // just used: all kept
+  const std::vector<Tile*> small = use(3);
+  EXPECT_EQ(small, (std::vector<Tile*>(large.begin(), large.begin() + 3)));
+  const size_t kept = 2 * 3 + PoolerStore::kSpareClones;
+  EXPECT_EQ(pool.Objects().size(), kept);
+  EXPECT_EQ(container->Children().size(), kept);  // the others are gone from the screen too
+  EXPECT_EQ(use(40).size(), 40u);                  // growing again makes new clones
+  EXPECT_EQ(pool.Objects().size(), 40u);
+}
+
 TEST_F(PoolerTest, InActiveAllHidesClonesNeverShown) {
   Tile* clone = pooler.GetObj(templ);
   ASSERT_TRUE(clone->entity().activeSelf());  // the template is visible, so is its fresh clone

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlSnapshotCamera.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -293,19 +295,19 @@ int Thumbnails(Args& args) {
 
 // The colours of a --colors file: a JSON list of "#RRGGBB" texts, or the problem.
 std::variant<std::vector<Color>, std::string> ReadColors(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> text = ReadFile(file, kMaxScriptFileBytes);
   if (!text) return "cannot read " + file.string();
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
+    json = ParseJsonInput(*text, kMaxScriptFileBytes);
+  } catch (const std::exception& e) {
     return file.string() + " is not JSON: " + e.what();
   }
   if (!json.is_array() || json.empty()) return file.string() + " must hold a list of colours such as [\"#4D7CFE\"]";
   std::vector<Color> colors;
   for (const auto& entry : json) {
     std::optional<Color> color = entry.is_string() ? ParseBackground(entry.get<std::string>()) : std::nullopt;
-    if (!color || entry.get<std::string>()[0] != '#') return file.string() + ": " + entry.dump() + " is not a colour #RRGGBB";
+    if (!color || entry.get<std::string>()[0] != '#') return file.string() + ": " + JsonForLog(entry) + " is not a colour #RRGGBB";
     colors.push_back(*color);
   }
   return colors;
@@ -392,11 +394,14 @@ int WinEffect(Args& args) {
     if (!fps || *fps < 1 || *fps > 240) return UsageError(kWinEffect, "--fps must be a number from 1 to 240");
     capture.frameRate = static_cast<int>(*fps);
   }
+  // At least one frame: a time shorter than a frame would capture nothing.
+  const auto tooShort = [&](double seconds) { return seconds * capture.frameRate < 1; };
   if (secondsText) {
     char* end = nullptr;
     const double seconds = std::strtod(secondsText->c_str(), &end);
     if (end == secondsText->c_str() || *end != '\0' || !(seconds > 0) || seconds > 60)
       return UsageError(kWinEffect, "--seconds must be a number above 0 and at most 60");
+    if (tooShort(seconds)) return UsageError(kWinEffect, "--seconds must last at least one frame (1/FPS)");
     capture.captureSeconds = static_cast<float>(seconds);
   }
   if (sizeText) {
@@ -454,15 +459,23 @@ int Screen(Args& args) {
     size = *parsed;
   }
   const std::filesystem::path file = *out;
+  std::error_code ec;
+  if (!file.has_filename() || std::filesystem::is_directory(file, ec))
+    return UsageError(kScreen, "--out must name the picture's file, not a folder: " + file.string());
+  const auto status = std::filesystem::symlink_status(file, ec);
+  if (std::filesystem::is_symlink(status)) return UsageError(kScreen, file.string() + " is a link: give the picture's own path");
+  if (std::filesystem::exists(status) && !sdl::IsPngFile(file))
+    return UsageError(kScreen, file.string() + " is there and is not a PNG: it is not replaced");
   if (auto problem = WritableFolder(file.has_parent_path() ? file.parent_path() : ".")) return UsageError(kScreen, *problem);
   std::optional<std::filesystem::path> scriptPath;
-  std::ifstream script;
+  std::istringstream script;
   if (!args.Positional().empty()) {
     scriptPath = args.Positional()[0];
-    std::error_code ec;
     if (std::filesystem::is_directory(*scriptPath, ec)) return UsageError(kScreen, scriptPath->string() + " is a folder, not a script");
-    script.open(*scriptPath);
-    if (!script) return UsageError(kScreen, "cannot read " + scriptPath->string());
+    const FileRead read = ReadFileChecked(*scriptPath, kMaxScriptFileBytes);
+    if (read.state != FileRead::State::Read)
+      return UsageError(kScreen, "cannot read " + scriptPath->string() + (read.error.empty() ? "" : ": " + read.error));
+    script.str(read.bytes);
   }
   const std::filesystem::path scriptDir = scriptPath ? scriptPath->parent_path() : std::filesystem::path();
   const int exitCode = WithScenario(kScreen, DateTime::Of(2026, 6, 15, 12, 0, 0), scriptDir, kQuiet, [&](Scenario& scenario) {

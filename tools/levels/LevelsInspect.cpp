@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 std::shared_ptr<LevelData> ReadLevelOrReport(const fs::path& file, const std::string& packId) {
-  const auto text = ReadFile(file);
+  const auto text = ReadFile(file, kMaxContentFileBytes);
   if (!text) {
     std::fprintf(stderr, "%s: cannot be read\n", file.string().c_str());
     return nullptr;

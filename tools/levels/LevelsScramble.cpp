@@ -48,7 +48,7 @@ int Run(Args& args, const char* name, bool scramble) {
     jobs.emplace_back(words[0], words[1]);
   bool bad = false;
   for (const auto& [in, out] : jobs) {
-    const auto text = ReadFile(in);
+    const auto text = ReadFile(in, kMaxContentFileBytes);
     if (!text) {
       std::fprintf(stderr, "%s: cannot be read\n", in.c_str());
       bad = true;

@@ -2,6 +2,7 @@
 #include "save/SaveTool.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "Tool.h"
@@ -13,6 +14,11 @@
 
 namespace onestroke::tool {
 namespace {
+
+// Why a save file was not read (missing, not a regular file, over the cap of a save).
+std::string CannotRead(const std::string& path, const FileRead& file) {
+  return "cannot read " + path + ": " + (file.state == FileRead::State::Missing ? "no such file" : file.error);
+}
 
 int Finding(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -35,8 +41,9 @@ int Dump(Args& args) {
   if (auto problem = args.OptionProblem()) return UsageError(self, *problem);
   if (args.Positional().size() != 1) return UsageError(self, "give one FILE");
   const std::string path = args.Positional()[0];
-  const auto bytes = ReadFile(path);
-  if (!bytes) return Finding("cannot read " + path);
+  const FileRead file = ReadFileChecked(path, kMaxSaveFileBytes);
+  if (file.state != FileRead::State::Read) return Finding(CannotRead(path, file));
+  const std::string* bytes = &file.bytes;
   if (nrbf::LooksLikeNrbf(*bytes)) {
     auto read = nrbf::ReadGraph(*bytes);
     if (!read.graph) return Finding(path + ": not a valid MS-NRBF stream: " + read.error);
@@ -66,8 +73,16 @@ int Convert(Args& args) {
   if (!to || (*to != "json" && *to != "binary")) return UsageError(self, "--to must be json or binary");
   if (args.Positional().size() != 2) return UsageError(self, "give IN and OUT");
   const std::string in = args.Positional()[0], out = args.Positional()[1];
-  const auto bytes = ReadFile(in);
-  if (!bytes) return Finding("cannot read " + in);
+  if (in.empty() || out.empty()) return UsageError(self, "IN and OUT must name files");
+  std::error_code ec;
+  if (std::filesystem::is_directory(out, ec)) return UsageError(self, out + " is a folder, not a file");
+  // Into a data folder only while no game runs on it (a folder the game never used has no lock file).
+  const std::filesystem::path outFolder = std::filesystem::absolute(out, ec).parent_path();
+  const FolderLock lock(outFolder, true);
+  if (lock.state() == FolderLock::State::Busy) return Finding("the game is running with " + outFolder.string() + ": close it first");
+  const FileRead read = ReadFileChecked(in, kMaxSaveFileBytes);
+  if (read.state != FileRead::State::Read) return Finding(CannotRead(in, read));
+  const std::string* bytes = &read.bytes;
   auto storage = ReadStorage(*bytes);
   if (!storage.dict) return Finding(in + ": not a storage file: " + storage.error);
   std::string encoded;

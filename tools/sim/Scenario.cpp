@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -233,6 +234,7 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
     action();
     return std::nullopt;
   };
+  if (auto refused = NotOnThisScreen(c)) return refused;
   if (c == "open") return Open(w);
   if (c == "open-pack") return OpenPack(w);
   if (c == "down" || c == "move" || c == "up") return Finger(w);
@@ -280,9 +282,17 @@ std::optional<std::string> Scenario::Run(const std::string& rawLine) {
   return "unknown command '" + c + "'";
 }
 
+std::optional<std::string> Scenario::NotOnThisScreen(const std::string& command) const {
+  // Commands that work the play screen's own parts (its hint button, its board, its message popup).
+  static const std::set<std::string> kPlayScreenOnly = {"hint", "auto", "alert"};
+  if (!kPlayScreenOnly.count(command) || (!InTutorial() && _scene.gameView)) return std::nullopt;
+  return "'" + command + "' needs the play screen, and " +
+         (InTutorial() ? std::string("the tutorial is on screen") : std::string("no play screen is up"));
+}
+
 std::variant<PackPtr, std::string> Scenario::TestPack(const std::string& fileName) const {
   const std::filesystem::path file = _scriptDir / fileName;
-  auto text = ReadFile(file);
+  auto text = ReadFile(file, kMaxScriptFileBytes);
   if (!text) return "cannot read " + fileName;
   auto pack = std::make_shared<LevelDataObject>();
   pack->originalId = "test";

@@ -118,6 +118,8 @@ class Scenario {
   // Screens (ScenarioScreens.cpp): buttons, popups, the back key, restarts and quick progress.
   std::optional<std::string> Press(const Words& w);
   std::optional<std::string> Restart();
+  // Why `command` cannot run on the scene on screen (the play screen's commands during the tutorial).
+  std::optional<std::string> NotOnThisScreen(const std::string& command) const;
   std::optional<std::string> Win(const Words& w);
   std::optional<std::string> WinAll(const Words& w);
   // The popups over the board (ScenarioScreens.cpp): the device's network, the message popup.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/core/JsonInput.h"
+
 namespace onestroke::tool {
 
 namespace {
@@ -17,11 +19,7 @@ std::string Trim(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::optional<nlohmann::json> ParseJson(const std::string& text) {
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
-}
+std::optional<nlohmann::json> ParseJson(const std::string& text) { return TryParseJsonInput(text); }
 
 // The field at `path` ("ways.0.drawn"), or nothing when the state has no such field.
 std::optional<nlohmann::json> FieldAt(const nlohmann::json& root, const std::string& path) {

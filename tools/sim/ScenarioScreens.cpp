@@ -18,6 +18,7 @@
 #include "screens/monthly/PopupMonthChallenge.h"
 #include "screens/packs/PopupListPacks.h"
 #include "screens/packs/PopupPackLocked.h"
+#include "screens/packs/PopupGameComplete.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
 #include "screens/popups/PopupManager.h"
 #include "app/PopupLayer.h"
@@ -51,7 +52,7 @@ nlohmann::ordered_json PackListState(const PopupListPacks& packs) {
     if (!tile->currPack) continue;
     tiles.push_back({{"id", tile->currPack->GetId()},
                      {"name", tile->currPack->GetPackName()},
-                     {"progress", tile->isPackOpen ? nlohmann::ordered_json(tile->tvLevelPassed->text) : nullptr},
+                     {"progress", tile->tvLevelPassed->text},
                      {"locked", !tile->isPackOpen},
                      {"completed", tile->IsCompleted()}});
   }
@@ -266,7 +267,7 @@ std::optional<std::string> Scenario::SetTheme(const Words& w) {
 
 std::optional<std::string> Scenario::SetLanguage(const Words& w) {
   if (w.size() != 2) return "set-language takes the stored language text, such as Japanese";
-  Runtime::Prefs().SetString(CurrentLanguage::kPrefKey, w[1]);
+  if (!Runtime::Prefs().SetString(CurrentLanguage::kPrefKey, w[1])) return "set-language: the text is not valid UTF-8";
   return std::nullopt;
 }
 
@@ -295,6 +296,8 @@ void Scenario::AddScreensState(nlohmann::ordered_json& state) const {
     if (auto* board = dynamic_cast<PopupMonthChallenge*>(popup)) state["months"] = MonthsState(*board);
     if (auto* complete = dynamic_cast<PopupPassAllLevelPack*>(popup))
       state["packComplete"] = complete->txtDes ? complete->txtDes->text : std::string();
+    if (auto* closing = dynamic_cast<PopupGameComplete*>(popup))
+      state["gameComplete"] = closing->totals ? closing->totals->text : std::string();
     if (auto* gift = dynamic_cast<PopupGiftHintDaily*>(popup))
       state["gift"] = gift->textHintCount ? gift->textHintCount->text : std::string();
     if (auto* ask = dynamic_cast<PopupAskByHint*>(popup))

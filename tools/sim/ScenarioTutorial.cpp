@@ -19,6 +19,7 @@ BoolPort& Scenario::PassedTutorial() const { return _stores->values.passedTutori
 
 void Scenario::RegisterTutorialScene(int gameplayScene) {
   _runner->engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
+    _scene = {};  // the main scene, if it was up, is gone with its components
     TutorialBindings bindings = _run->ForTutorial();
     bindings.tutorialPack = _tutorialPack;
     _tutorial = BuildTutorialScene(scene.Root(), bindings, gameplayScene);

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <fstream>
+#include <sstream>
 #include <random>
 
 #include "Tool.h"
@@ -113,6 +113,12 @@ int WithScenario(const Command& command, DateTime now, const std::filesystem::pa
   if (!std::filesystem::is_directory(dataDir))
     return UsageError(command, "cannot use " + dataDir.string() + " as the data folder" +
                                    (ec ? ": " + ec.message() : std::string(": it is not a folder")));
+  // A chosen folder may be the player's: not while the game runs on it.
+  const FolderLock dataLock(dataDir);
+  if (dataLock.state() == FolderLock::State::Busy) {
+    std::fprintf(stderr, "the game is running with the data folder %s: close it first\n", dataDir.c_str());
+    return kFinding;
+  }
   AppPaths::SetDataDir(dataDir);
   auto clock = std::make_unique<FixedClock>(now);
   FixedClock& clockRef = *clock;
@@ -154,8 +160,10 @@ int Run(Args& args) {
   const std::string scriptPath = args.Positional()[0];
   std::error_code ec;
   if (std::filesystem::is_directory(scriptPath, ec)) return UsageError(self, scriptPath + " is a folder, not a script");
-  std::ifstream script(scriptPath);
-  if (!script) return UsageError(self, "cannot read " + scriptPath);
+  const FileRead read = ReadFileChecked(scriptPath, kMaxScriptFileBytes);
+  if (read.state != FileRead::State::Read)
+    return UsageError(self, "cannot read " + scriptPath + (read.error.empty() ? "" : ": " + read.error));
+  std::istringstream script(read.bytes);
 
   DateTime now = DateTime::Of(2026, 6, 15, 12, 0, 0);
   if (today) {

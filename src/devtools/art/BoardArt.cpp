@@ -15,12 +15,25 @@ constexpr int kArrowSize = 96;
 constexpr int kBadgeSize = 112;
 constexpr int kHandSize = 224;
 
-// A round-cornered arrow head pointing toward -x (the board turns it along its way).
+// A narrow arrowhead pointing toward -x (the board turns it along its way): a dart whose only mirror
+// axis is the x axis, wider behind than in front, with a notch at the back, so no other corner can be
+// taken for its tip. The white face takes the way's colour; the dark rim (which the tint keeps dark)
+// holds its shape on a light line and on a line drawn in the same colour.
 Image Arrow() {
   Canvas canvas(kArrowSize, kArrowSize);
-  const Shape chevron = RoundedPolygon({0.1f, 0}, 0.66f, 3, 0.14f, kPi);
-  canvas.Shadow(chevron, {0, -0.05f}, 0.08f, Color::Black().WithAlpha(0.3f));
-  canvas.Fill(chevron, LinearGradient({0, 0.6f}, {0, -0.6f}, Color::White(), Color(0.86f, 0.86f, 0.86f)));
+  const Shape dart = Grow(Polygon({{-0.78f, 0}, {0.6f, 0.5f}, {0.3f, 0}, {0.6f, -0.5f}}), 0.06f);
+  canvas.Shadow(dart, {0, -0.04f}, 0.08f, Color::Black().WithAlpha(0.35f));
+  canvas.Fill(Grow(dart, 0.12f), Color(0.05f, 0.05f, 0.05f).WithAlpha(0.95f));
+  canvas.Fill(dart, LinearGradient({0, 0.5f}, {0, -0.5f}, Color::White(), Color(0.9f, 0.9f, 0.9f)));
+  return canvas.ToImage();
+}
+
+// The ring a refused touch sets round its dot: a dark band with a white band inside, so it reads on
+// every dot colour and on both backgrounds; not tinted.
+Image RefusedRing() {
+  Canvas canvas(kBadgeSize, kBadgeSize);
+  canvas.Fill(Ring({0, 0}, 0.84f, 0.2f), Color(0.1f, 0.1f, 0.12f).WithAlpha(0.9f));
+  canvas.Fill(Ring({0, 0}, 0.8f, 0.08f), Color::White());
   return canvas.ToImage();
 }
 
@@ -105,6 +118,7 @@ std::vector<ArtPicture> BoardPictures() {
     pictures.push_back({fmt::format("number_{}", digit), fmt::format("art/number_{}.png", digit), Number(digit),
                         {0.5f, 0.5f}, 1, 1, true});
   pictures.push_back(HintHand());
+  pictures.push_back({"refused_ring", "art/refused_ring.png", RefusedRing(), {0.5f, 0.5f}, 1, 1, false});
   return pictures;
 }
 

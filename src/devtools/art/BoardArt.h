@@ -7,7 +7,7 @@
 
 namespace onestroke::art {
 
-// "arrow", "badge_bg", "badge_face", "badge_ring", "number_1" .. "number_9", "hint_hand".
+// "arrow", "badge_bg", "badge_face", "badge_ring", "number_1" .. "number_9", "hint_hand", "refused_ring".
 std::vector<ArtPicture> BoardPictures();
 
 }  // namespace onestroke::art

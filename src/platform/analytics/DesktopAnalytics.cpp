@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/JsonInput.h"
 
 namespace onestroke {
 
@@ -86,13 +87,13 @@ void DesktopAnalytics::RewriteQueue() {
 }
 
 void DesktopAnalytics::LoadQueue() {
-  const auto text = ReadFile(_settings.folder / _settings.queueFileName);
+  const auto text = ReadFile(_settings.folder / _settings.queueFileName, kMaxServiceFileBytes);
   if (!text) return;
   std::istringstream in(*text);
   size_t unreadable = 0;
   for (std::string line; std::getline(in, line);) {
     if (line.empty()) continue;
-    if (nlohmann::json::accept(line)) _queue.push_back(line);
+    if (TryParseJsonInput(line, nullptr, kMaxServiceFileBytes)) _queue.push_back(line);
     else ++unreadable;  // a line cut off by a crash
   }
   if (unreadable) Log::Warning("Analytics queue: " + std::to_string(unreadable) + " unreadable lines left out");

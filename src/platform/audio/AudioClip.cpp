@@ -7,7 +7,7 @@
 namespace onestroke {
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
-  const auto bytes = ReadFile(file);
+  const auto bytes = ReadFile(file, kMaxMediaFileBytes);
   if (!bytes) {
     Log::Error("audio clip not found: " + file.string());
     return nullptr;

@@ -33,7 +33,13 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
   year = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (month <= 2));
 }
 
+// The supported range, 0001-01-01 to 9999-12-31: arithmetic that would leave it stops at its end.
+const int64_t kFirstDay = DaysFromCivil(1, 1, 1);
+const int64_t kLastDay = DaysFromCivil(9999, 12, 31);
+
 }  // namespace
+
+DateTime DateTime::Latest() { return Of(9999, 12, 31, 23, 59, 59); }
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -67,7 +73,7 @@ DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int se
 
 DateTime DateTime::FromDaysSinceEpoch(int64_t days) {
   DateTime t;
-  CivilFromDays(days, t._year, t._month, t._day);
+  CivilFromDays(std::clamp(days, kFirstDay, kLastDay), t._year, t._month, t._day);
   return t;
 }
 
@@ -96,23 +102,34 @@ DateTime DateTime::Date() const {
 }
 
 DateTime DateTime::AddDays(int64_t days) const {
+  const int64_t from = DaysSinceEpoch();
+  // Clamped before adding, so no count of days can overflow.
+  const int64_t target = from + std::clamp(days, kFirstDay - from, kLastDay - from);
+  if (target == kLastDay && days > kLastDay - from) return Latest();
+  if (target == kFirstDay && days < kFirstDay - from) return DateTime{};
   DateTime t = *this;
-  CivilFromDays(DaysSinceEpoch() + days, t._year, t._month, t._day);
+  CivilFromDays(target, t._year, t._month, t._day);
   return t;
 }
 
 DateTime DateTime::AddMonths(int months) const {
+  const int64_t index = int64_t{_year} * 12 + (_month - 1) + months;
+  if (index < 12) return DateTime{};
+  if (index > int64_t{9999} * 12 + 11) return Latest();
   DateTime t = *this;
-  int index = _year * 12 + (_month - 1) + months;
-  t._year = index / 12;
-  t._month = index % 12 + 1;
+  t._year = static_cast<int>(index / 12);
+  t._month = static_cast<int>(index % 12 + 1);
   t._day = std::min(_day, DaysInMonth(t._year, t._month));
   return t;
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
+  if (std::isnan(seconds)) return *this;
   const double total = SecondsSinceEpoch() + seconds;
   const double wholeDays = std::floor(total / 86400.0);
+  // Compared as doubles, so a huge or infinite count never reaches the integer conversion.
+  if (wholeDays < static_cast<double>(kFirstDay)) return DateTime{};
+  if (wholeDays > static_cast<double>(kLastDay)) return Latest();
   double rest = total - wholeDays * 86400.0;
   DateTime t = FromDaysSinceEpoch(static_cast<int64_t>(wholeDays));
   auto ms = static_cast<int64_t>(std::llround(rest * 1000.0));
@@ -121,7 +138,7 @@ DateTime DateTime::AddSeconds(double seconds) const {
   t._minute = static_cast<int>(ms / 60000 % 60);
   t._second = static_cast<int>(ms / 1000 % 60);
   t._millisecond = static_cast<int>(ms % 1000);
-  return t;
+  return std::min(t, Latest());  // the last day's final fraction of a second stops at its end
 }
 
 std::string DateTime::Format(std::string_view pattern) const {

@@ -19,7 +19,7 @@ class DateTime {
                                       int millisecond = 0);
   // Asserting form for literals known to be valid.
   static DateTime Of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-  static DateTime FromDaysSinceEpoch(int64_t days);  // days since 1970-01-01
+  static DateTime FromDaysSinceEpoch(int64_t days);  // days since 1970-01-01, clamped to the range
 
   int Year() const { return _year; }
   int Month() const { return _month; }
@@ -31,7 +31,12 @@ class DateTime {
   DayOfWeek GetDayOfWeek() const;
   int DayOfYear() const;
 
+  // The last second of the supported range, 9999-12-31 23:59:59 (the first is DateTime{}).
+  static DateTime Latest();
+
   DateTime Date() const;  // midnight of the same day
+  // The arithmetic stays in the supported range: a result before its start is DateTime{}, one after
+  // its end Latest(); NaN seconds change nothing.
   DateTime AddDays(int64_t days) const;
   DateTime AddMonths(int months) const;  // clamps the day to the target month's length
   DateTime AddSeconds(double seconds) const;

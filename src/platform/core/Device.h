@@ -42,7 +42,8 @@ class StubDevice final : public IDevice {
   bool OpenUrl(const std::string& url) override;
 };
 
-// True for "https://..." addresses, the only kind the game opens.
+// True for a well-formed "https://HOST[:PORT][/...]" address of visible ASCII only (no spaces or control
+// characters, no user part), the only kind the game opens.
 bool IsOpenableUrl(const std::string& url);
 
 }  // namespace onestroke

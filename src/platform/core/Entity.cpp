@@ -28,6 +28,7 @@ Entity::~Entity() {
 void Entity::TearDownTree() {
   if (_tornDown) return;
   _tornDown = true;
+  OrderChildren();
   // Hooks may add components or children: index loops see what they add.
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->TearDown();
   for (size_t i = 0; i < _children.size(); ++i) _children[i]->TearDownTree();
@@ -48,8 +49,20 @@ void Entity::AdoptChild(std::unique_ptr<Entity> child) {
   child->_parent = this;
   child->_detached = false;
   Entity* raw = child.get();
-  _children.push_back(std::move(child));
+  PushChild(std::move(child));
   raw->RefreshHierarchy();
+}
+
+void Entity::PushChild(std::unique_ptr<Entity> child) {
+  child->_siblingKey = ++_lastChildKey;
+  _children.push_back(std::move(child));
+}
+
+void Entity::OrderChildren() const {
+  if (!_childrenUnordered) return;
+  _childrenUnordered = false;
+  std::stable_sort(_children.begin(), _children.end(),
+                   [](const auto& a, const auto& b) { return a->_siblingKey < b->_siblingKey; });
 }
 
 std::unique_ptr<Entity> Entity::ReleaseFromParent() {
@@ -83,7 +96,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPosition) {
   const Vec2 worldScale = transform.WorldScale();
   auto self = ReleaseFromParent();
   self->_parent = parent;
-  parent->_children.push_back(std::move(self));
+  parent->PushChild(std::move(self));
   if (keepWorldPosition) {
     transform.SetWorldPosition(worldPosition);
     transform.localRotation = worldRotation - parent->transform.WorldRotation();
@@ -96,22 +109,20 @@ void Entity::SetParent(Entity* parent, bool keepWorldPosition) {
 }
 
 void Entity::SetAsLastSibling() {
-  if (!_parent) return;
-  auto& siblings = _parent->_children;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
-  std::rotate(it, it + 1, siblings.end());
+  if (!_parent || _siblingKey == _parent->_lastChildKey) return;
+  _siblingKey = ++_parent->_lastChildKey;
+  _parent->_childrenUnordered = true;
 }
 
 void Entity::SetAsFirstSibling() {
-  if (!_parent) return;
-  auto& siblings = _parent->_children;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
-  std::rotate(siblings.begin(), it, it + 1);
+  if (!_parent || _siblingKey == _parent->_firstChildKey) return;
+  _siblingKey = --_parent->_firstChildKey;
+  _parent->_childrenUnordered = true;
 }
 
 int Entity::SiblingIndex() const {
   if (!_parent) return 0;
-  const auto& siblings = _parent->_children;
+  const auto& siblings = _parent->Children();
   for (size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);
   return -1;
@@ -123,7 +134,7 @@ Entity* Entity::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
     const Entity* next = nullptr;
-    for (const auto& child : node->_children)
+    for (const auto& child : node->Children())
       if (child->name == part) {
         next = child.get();
         break;
@@ -146,6 +157,7 @@ void Entity::RefreshHierarchy() {
   _activeInHierarchy = now;
   // Hooks may add components or children: index loops see what they add.
   for (size_t i = 0; i < _components.size(); ++i) _components[i]->RefreshState();
+  OrderChildren();
   for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshHierarchy();
 }
 
@@ -168,10 +180,10 @@ std::unique_ptr<Entity> Entity::CloneDetached(CloneMap& map, std::vector<Compone
     map.Add(c.get(), cloned);
     made.push_back(cloned);
   }
-  for (const auto& child : _children) {
+  for (const auto& child : Children()) {
     auto childCopy = child->CloneDetached(map, made);
     childCopy->_parent = copy.get();
-    copy->_children.push_back(std::move(childCopy));
+    copy->PushChild(std::move(childCopy));
   }
   return copy;
 }

@@ -1,6 +1,7 @@
 // A node of the scene tree: name, parent, ordered children, active flags, transform, components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,11 @@ class Entity : public ILogContext {
   std::string Path() const;  // names from the root, "/"-separated
 
   Entity* Parent() const { return _parent; }
-  const std::vector<std::unique_ptr<Entity>>& Children() const { return _children; }
+  // In sibling order.
+  const std::vector<std::unique_ptr<Entity>>& Children() const {
+    OrderChildren();
+    return _children;
+  }
   Entity* CreateChild(std::string childName);
   // Moves this entity under `parent` as its last child.
   void SetParent(Entity* parent, bool keepWorldPosition = true);
@@ -67,7 +72,7 @@ class Entity : public ILogContext {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !_activeInHierarchy && _parent) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
-    for (const auto& child : _children)
+    for (const auto& child : Children())
       if (includeInactive || child->_activeSelf)
         if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
@@ -99,6 +104,10 @@ class Entity : public ILogContext {
   Entity(std::string name, Engine* engine, DetachedTag);
   std::unique_ptr<Entity> CloneDetached(CloneMap& map, std::vector<Component*>& made) const;
   void AdoptChild(std::unique_ptr<Entity> child);
+  // Appends `child` as the last sibling (the caller sets its parent).
+  void PushChild(std::unique_ptr<Entity> child);
+  // Sorts the children by sibling key after moves to the front or the back.
+  void OrderChildren() const;
   std::unique_ptr<Entity> ReleaseFromParent();
   void RefreshHierarchy();
   // First pass of a teardown: OnDisable / OnDestroy for every component of the subtree, no memory freed.
@@ -108,12 +117,18 @@ class Entity : public ILogContext {
     if (!includeInactive && !_activeSelf) return;
     for (const auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
+    for (const auto& child : Children()) child->CollectInChildren<T>(out, includeInactive);
   }
 
   Entity* _parent = nullptr;
   Engine* _engine = nullptr;
-  std::vector<std::unique_ptr<Entity>> _children;
+  // Moving a child to the back or the front only gives it a new key; the order is restored on the next
+  // read, so handing out many pooled children one after another stays linear.
+  mutable std::vector<std::unique_ptr<Entity>> _children;
+  mutable bool _childrenUnordered = false;
+  int64_t _siblingKey = 0;      // place among its siblings: smaller first
+  int64_t _lastChildKey = 0;    // the largest key given to a child
+  int64_t _firstChildKey = 1;   // the smallest key given to a child
   std::vector<std::unique_ptr<Component>> _components;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;

@@ -7,48 +7,55 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
+#include <regex>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace onestroke {
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
-}
-
-FileRead ReadFileChecked(const fs::path& path) {
+FileRead ReadFileChecked(const fs::path& path, size_t maxBytes) {
   FileRead result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a pipe planted at the path cannot hold the open; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return result;
     result.state = FileRead::State::Unreadable;
     result.error = std::strerror(errno);
     return result;
   }
+  const auto fail = [&](FileRead::State state, std::string error) {
+    ::close(fd);
+    result.state = state;
+    result.error = std::move(error);
+    result.bytes.clear();
+    return result;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(FileRead::State::Unreadable, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail(FileRead::State::Unreadable, "not a regular file");
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) return fail(FileRead::State::TooLarge, tooLarge);
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.state = FileRead::State::Unreadable;
-      result.error = std::strerror(errno);
-      result.bytes.clear();
-      break;
-    }
-    if (n == 0) {
-      result.state = FileRead::State::Read;
-      break;
-    }
+    if (n < 0) return fail(FileRead::State::Unreadable, std::strerror(errno));
+    if (n == 0) break;
+    // The size can change while it is read: the cap holds for the bytes read, too.
+    if (result.bytes.size() + static_cast<size_t>(n) > maxBytes) return fail(FileRead::State::TooLarge, tooLarge);
     result.bytes.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
+  result.state = FileRead::State::Read;
   return result;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, size_t maxBytes) {
+  FileRead file = ReadFileChecked(path, maxBytes);
+  if (file.state != FileRead::State::Read) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 namespace {
@@ -74,7 +81,11 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   const fs::path temp = path.string() + "." + std::to_string(::getpid()) + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Created new and exclusive, never through a link: something planted at the name is removed (a link
+  // itself, not what it points to) and the create tried once more, or the save fails.
+  const auto create = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); };
+  int fd = create();
+  if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = create();
   if (fd < 0) return "cannot create " + temp.string() + ": " + std::strerror(errno);
   size_t written = 0;
   while (written < bytes.size()) {
@@ -88,7 +99,9 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     }
     written += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced || ::close(fd) != 0) {
+    if (!synced) ::close(fd);
     const std::string error = "cannot flush " + temp.string() + ": " + std::strerror(errno);
     ::unlink(temp.c_str());
     return error;
@@ -102,6 +115,21 @@ std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   return {};
 }
 
+bool IsOwnTempFileName(const std::string& name) {
+  static const std::regex pattern(R"(.+\.[0-9]+\.tmp)");
+  return std::regex_match(name, pattern);
+}
+
+int RemoveStaleTempFiles(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_directory(ec) || !IsOwnTempFileName(entry.path().filename().string())) continue;
+    if (fs::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
+}
+
 fs::path MoveAsideCorrupt(const fs::path& path, int keep) {
   std::error_code ec;
   if (!fs::exists(path, ec)) return {};
@@ -113,6 +141,28 @@ fs::path MoveAsideCorrupt(const fs::path& path, int keep) {
   if (ec) return {};
   SyncFolder(path.parent_path());
   return aside(0);
+}
+
+FolderLock::FolderLock(const fs::path& folder, bool onlyIfLockFileExists) {
+  const fs::path file = folder / kFileName;
+  _fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (onlyIfLockFileExists ? 0 : O_CREAT), 0644);
+  if (_fd < 0) {
+    _state = onlyIfLockFileExists && errno == ENOENT ? State::Held : State::Failed;
+    _problem = "cannot open " + file.string() + ": " + std::strerror(errno);
+    return;
+  }
+  if (::flock(_fd, LOCK_EX | LOCK_NB) == 0) {
+    _state = State::Held;
+    return;
+  }
+  _state = errno == EWOULDBLOCK ? State::Busy : State::Failed;
+  _problem = "cannot lock " + file.string() + ": " + std::strerror(errno);
+  ::close(_fd);
+  _fd = -1;
+}
+
+FolderLock::~FolderLock() {
+  if (_fd >= 0) ::close(_fd);
 }
 
 namespace {

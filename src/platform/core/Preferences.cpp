@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Files.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace onestroke {
 
@@ -37,7 +39,7 @@ std::optional<float> FloatOf(const nlohmann::json& value) {
 }  // namespace
 
 void Preferences::Load() {
-  const FileRead file = ReadFileChecked(_file);
+  const FileRead file = ReadFileChecked(_file, kMaxSaveFileBytes);
   if (file.state == FileRead::State::Missing) return;  // first run
   if (file.state == FileRead::State::Unreadable) {
     _fileUnreadable = true;
@@ -45,11 +47,12 @@ void Preferences::Load() {
                "); starting empty, and the file will not be saved over");
     return;
   }
+  if (file.state == FileRead::State::TooLarge) return SetAsideDamaged(file.error);
   try {
-    const auto json = nlohmann::json::parse(file.bytes);
+    const auto json = ParseJsonInput(file.bytes, kMaxSaveFileBytes);
     // A value that does not fit its kind is left out with a line; the rest of the file is kept.
     const auto refuse = [&](const std::string& key, const char* kind, const nlohmann::json& value) {
-      Log::Error("Preferences file " + _file.string() + ": \"" + key + "\" is " + value.dump() + ", not " + kind +
+      Log::Error("Preferences file " + _file.string() + ": \"" + key + "\" is " + JsonForLog(value) + ", not " + kind +
                  "; left out");
     };
     for (const auto& [key, value] : json.at("int").items()) {
@@ -63,13 +66,17 @@ void Preferences::Load() {
       }
     for (const auto& [key, value] : json.at("string").items()) _strings[key] = value.get<std::string>();
   } catch (const std::exception& e) {
-    _ints.clear();
-    _floats.clear();
-    _strings.clear();
-    const auto aside = MoveAsideCorrupt(_file);
-    Log::Error("Preferences file " + _file.string() + " is damaged (" + e.what() + "); kept aside as " +
-               aside.string() + ", starting empty");
+    SetAsideDamaged(e.what());
   }
+}
+
+void Preferences::SetAsideDamaged(const std::string& why) {
+  _ints.clear();
+  _floats.clear();
+  _strings.clear();
+  const auto aside = MoveAsideCorrupt(_file);
+  Log::Error("Preferences file " + _file.string() + " is damaged (" + why + "); kept aside as " + aside.string() +
+             ", starting empty");
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
@@ -105,11 +112,16 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
   return it == _strings.end() ? defaultValue : it->second;
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
+bool Preferences::SetString(const std::string& key, const std::string& value) {
+  if (!IsValidUtf8(value)) {  // the file could not hold it
+    Log::Error("Preference \"" + key + "\" cannot hold text that is not valid UTF-8; left as it was");
+    return false;
+  }
   _ints.erase(key);
   _floats.erase(key);
   _strings[key] = value;
   _dirty = true;
+  return true;
 }
 
 bool Preferences::HasKey(const std::string& key) const {

@@ -9,7 +9,7 @@ namespace onestroke {
 
 class Preferences {
  public:
-  // Loads `file` now; a damaged file starts empty and is set aside as "<name>.corrupt"; a file that is
+  // Loads `file` now; a damaged file (not JSON, too deep, too large) starts empty and is set aside as "<name>.corrupt"; a file that is
   // there but cannot be read starts empty and is never saved over. A value that does not fit its kind
   // (an integer beyond 32 bits, a float beyond the float range) is left out with an error line.
   explicit Preferences(std::filesystem::path file);
@@ -19,7 +19,8 @@ class Preferences {
   float GetFloat(const std::string& key, float defaultValue = 0) const;
   void SetFloat(const std::string& key, float value);  // refuses NaN and the infinities, with an error line
   std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
-  void SetString(const std::string& key, const std::string& value);
+  // Refuses text that is not valid UTF-8 (false, with an error line, the old value kept).
+  bool SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
@@ -30,6 +31,7 @@ class Preferences {
 
  private:
   void Load();
+  void SetAsideDamaged(const std::string& why);
 
   std::filesystem::path _file;
   std::map<std::string, int> _ints;

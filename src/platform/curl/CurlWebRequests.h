@@ -26,7 +26,7 @@ class CurlWebRequests final : public IWebRequests {
  private:
   void Finish(Transfer& transfer, int curlCode);
 
-  void* _multi;  // CURLM*
+  void* _multi = nullptr;  // CURLM*, made at the first request
   Id _nextId = 1;
   std::map<Id, std::unique_ptr<Transfer>> _transfers;
   struct Refused {

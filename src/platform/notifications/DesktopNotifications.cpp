@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Files.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 
 namespace onestroke {
@@ -14,6 +15,8 @@ namespace onestroke {
 namespace {
 
 using json = nlohmann::ordered_json;
+
+constexpr double kMaxRepeatSeconds = 366.0 * 86400;  // a reminder repeats at least once a year
 
 json ToJson(const LocalNotification& n) {
   return {{"id", n.id},
@@ -36,7 +39,7 @@ LocalNotification FromJson(const json& j) {
   n.fireTime = *fire;
   if (j.contains("repeatSeconds") && !j["repeatSeconds"].is_null()) {
     const double repeat = j["repeatSeconds"].get<double>();
-    if (!(repeat > 0)) throw std::invalid_argument("bad repeatSeconds");
+    if (!(repeat > 0 && repeat <= kMaxRepeatSeconds)) throw std::invalid_argument("bad repeatSeconds");
     n.repeatSeconds = repeat;
   }
   n.title = j.value("title", "");
@@ -50,10 +53,15 @@ LocalNotification FromJson(const json& j) {
 
 DesktopNotifications::FileContents DesktopNotifications::Read(const std::filesystem::path& file) {
   FileContents contents;
-  const auto text = ReadFile(file);
-  if (!text) return contents;
+  const FileRead read = ReadFileChecked(file, kMaxServiceFileBytes);
+  if (read.state == FileRead::State::Missing) return contents;
+  if (read.state != FileRead::State::Read) {
+    contents.unreadable = read.state == FileRead::State::Unreadable;
+    contents.error = read.error;
+    return contents;
+  }
   try {
-    const json j = json::parse(*text);
+    const json j = ParseJsonInput<json>(read.bytes, kMaxServiceFileBytes);
     for (const auto& c : j.at("channels"))
       contents.channels.push_back({c.at("id").get<std::string>(), c.value("name", ""), c.value("importance", 3),
                                    c.value("description", "")});
@@ -69,7 +77,11 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file,
                                            std::shared_ptr<INotificationPresenter> presenter)
     : _file(std::move(file)), _presenter(std::move(presenter)) {
   FileContents contents = Read(_file);
-  if (!contents.error.empty()) {
+  if (contents.unreadable) {
+    _fileUnreadable = true;
+    Log::Error("Cannot read notification file " + _file.string() + " (" + contents.error +
+               "); no reminders this run, and the file will not be saved over");
+  } else if (!contents.error.empty()) {
     const auto aside = MoveAsideCorrupt(_file);
     Log::Error("Damaged notification file " + _file.string() + " (" + contents.error + ") kept as " + aside.string());
   }
@@ -126,6 +138,10 @@ void DesktopNotifications::ShowDue(const DateTime& now) {
 }
 
 void DesktopNotifications::Save() const {
+  if (_fileUnreadable) {
+    Log::Error("Not saving reminders: " + _file.string() + " could not be read, so it is kept as it is");
+    return;
+  }
   json channels = json::array();
   for (const auto& c : _channels)
     channels.push_back({{"id", c.id}, {"name", c.name}, {"importance", c.importance}, {"description", c.description}});

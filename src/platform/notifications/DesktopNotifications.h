@@ -27,11 +27,14 @@ class DesktopNotifications final : public ILocalNotificationService {
   // Shows what is due at `now`: a repeating one moves on to its next time after now, the others go.
   void ShowDue(const DateTime& now);
 
-  // The pending notifications in `file`; none when it is missing, an error text when unreadable.
+  // The pending notifications in `file`; none when it is missing, an error text when it cannot be read
+  // (`unreadable`: kept as it is, never saved over) or is damaged (not JSON, too deep, too large, a bad
+  // entry: set aside).
   struct FileContents {
     std::vector<NotificationChannel> channels;
     std::vector<LocalNotification> pending;
     std::string error;
+    bool unreadable = false;
   };
   static FileContents Read(const std::filesystem::path& file);
 
@@ -42,6 +45,7 @@ class DesktopNotifications final : public ILocalNotificationService {
   std::shared_ptr<INotificationPresenter> _presenter;
   std::vector<NotificationChannel> _channels;
   std::vector<LocalNotification> _pending;  // by fire time
+  bool _fileUnreadable = false;             // there but not readable at start: never saved over
 };
 
 }  // namespace onestroke

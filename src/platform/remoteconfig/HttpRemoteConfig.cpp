@@ -1,9 +1,12 @@
 // Remote settings over HTTP with throttling and a cache of the activated values.
 #include "platform/remoteconfig/HttpRemoteConfig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/core/Files.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
@@ -12,6 +15,14 @@ namespace onestroke {
 namespace {
 
 constexpr double kDefaultThrottleSeconds = 60;
+// No answer stops the fetches for longer than a day, and a stored end further away is not believed.
+constexpr double kMaxThrottleSeconds = 86400;
+// What the cache may hold: a handful of settings, each a short key.
+constexpr size_t kMaxKeys = 256;
+constexpr size_t kMaxKeyBytes = 128;
+constexpr size_t kMaxCacheBytes = 64 * 1024;
+// A value left out is named in the log, the first few of them.
+constexpr int kLoggedLeftOut = 8;
 
 std::optional<int64_t> WholeNumber(const nlohmann::ordered_json& value) {
   if (value.is_number_unsigned()) return static_cast<int64_t>(value.get<uint64_t>());
@@ -74,7 +85,8 @@ void HttpRemoteConfig::Answer(const WebResponse& response, const std::function<v
     return finish(RemoteFetchOutcome::Faulted);
   }
   if (response.status == 429) {
-    _throttledUntil = Runtime::Now().AddSeconds(response.retryAfterSeconds.value_or(kDefaultThrottleSeconds));
+    const double wait = std::clamp(response.retryAfterSeconds.value_or(kDefaultThrottleSeconds), 0.0, kMaxThrottleSeconds);
+    _throttledUntil = Runtime::Now().AddSeconds(std::isnan(wait) ? kDefaultThrottleSeconds : wait);
     Fail(FetchFailureReason::Throttled);
     SaveCache();
     return finish(RemoteFetchOutcome::Faulted);
@@ -84,18 +96,38 @@ void HttpRemoteConfig::Answer(const WebResponse& response, const std::function<v
     Fail(FetchFailureReason::Error);
     return finish(RemoteFetchOutcome::Faulted);
   }
-  auto values = nlohmann::ordered_json::parse(response.body, nullptr, false);
-  if (!values.is_object()) {
+  auto values = TryParseJsonInput<nlohmann::ordered_json>(response.body, nullptr, kMaxBodyBytes);
+  if (!values || !values->is_object()) {
     Log::Warning("Remote settings: the answer is not a JSON object of key to integer");
     Fail(FetchFailureReason::Error);
     return finish(RemoteFetchOutcome::Faulted);
   }
-  _fetched = std::move(values);
+  _fetched = KnownValues(*values);
   _throttledUntil.reset();
   _info.lastFetchStatus = LastFetchStatus::Success;
   _info.lastFetchFailureReason = FetchFailureReason::None;
   _info.fetchTime = Runtime::Now();
   finish(RemoteFetchOutcome::Completed);
+}
+
+nlohmann::ordered_json HttpRemoteConfig::KnownValues(const nlohmann::ordered_json& answer) const {
+  nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+  int notIntegers = 0;
+  size_t unknown = 0;
+  for (const auto& [key, value] : answer.items()) {
+    if (!WholeNumber(value)) {
+      if (notIntegers++ < kLoggedLeftOut)
+        Log::Warning("Remote setting \"" + key.substr(0, kMaxKeyBytes) + "\" is not an integer: skipped");
+      continue;
+    }
+    if (!_defaults.count(key)) {
+      ++unknown;
+      continue;
+    }
+    if (kept.size() < kMaxKeys) kept[key] = value;
+  }
+  if (unknown > 0) Log::Info("Remote settings: " + std::to_string(unknown) + " keys the game does not know left out");
+  return kept;
 }
 
 void HttpRemoteConfig::Fail(FetchFailureReason reason) {
@@ -130,24 +162,48 @@ std::optional<int64_t> HttpRemoteConfig::GetLong(const std::string& key) const {
 void HttpRemoteConfig::SaveCache() const {
   nlohmann::ordered_json cache = {{"values", _active}, {"fetchTime", _info.fetchTime.ToIsoString()}};
   if (_throttledUntil) cache["throttledUntil"] = _throttledUntil->ToIsoString();
-  const std::string error = WriteFileAtomic(_cacheFile, cache.dump(2));
+  if (_cacheUnreadable) {
+    Log::Warning("Remote settings: not writing " + _cacheFile.string() + ": it could not be read, so it is kept as it is");
+    return;
+  }
+  const std::string error = WriteFileAtomic(_cacheFile, cache.dump());
   if (!error.empty()) Log::Warning("Remote settings: cannot write " + _cacheFile.string() + ": " + error);
 }
 
 void HttpRemoteConfig::LoadCache() {
-  const auto text = ReadFile(_cacheFile);
-  if (!text) return;
-  const auto cache = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (!cache.is_object() || !cache.contains("values") || !cache["values"].is_object()) {
-    Log::Warning("Remote settings: unreadable cache " + _cacheFile.string() + " left out");
-    MoveAsideCorrupt(_cacheFile);
+  const FileRead file = ReadFileChecked(_cacheFile, kMaxCacheBytes);
+  if (file.state == FileRead::State::Missing) return;
+  if (file.state == FileRead::State::Unreadable) {
+    _cacheUnreadable = true;
+    Log::Warning("Remote settings: cannot read the cache " + _cacheFile.string() + " (" + file.error +
+                 "); it is kept as it is and not written over");
     return;
   }
-  _active = cache["values"];
-  if (cache.contains("fetchTime") && cache["fetchTime"].is_string())
-    if (auto t = DateTime::ParseIso(cache["fetchTime"].get<std::string>())) _info.fetchTime = *t;
-  if (cache.contains("throttledUntil") && cache["throttledUntil"].is_string())
-    _throttledUntil = DateTime::ParseIso(cache["throttledUntil"].get<std::string>());
+  std::string error = file.error;
+  auto cache = file.state == FileRead::State::Read ? TryParseJsonInput<nlohmann::ordered_json>(file.bytes, &error)
+                                                   : std::nullopt;
+  const auto valuesFit = [](const nlohmann::ordered_json& values) {
+    if (!values.is_object() || values.size() > kMaxKeys) return false;
+    for (const auto& [key, value] : values.items())
+      if (key.size() > kMaxKeyBytes || !WholeNumber(value)) return false;
+    return true;
+  };
+  if (cache && !(cache->is_object() && cache->contains("values") && valuesFit((*cache)["values"])))
+    error = "not an object of \"values\" by key";
+  if (!cache || !error.empty()) {
+    const auto aside = MoveAsideCorrupt(_cacheFile);
+    Log::Warning("Remote settings: damaged cache " + _cacheFile.string() + " (" + error + ") kept as " + aside.string());
+    return;
+  }
+  _active = std::move((*cache)["values"]);
+  if (cache->contains("fetchTime") && (*cache)["fetchTime"].is_string())
+    if (auto t = DateTime::ParseIso((*cache)["fetchTime"].get<std::string>())) _info.fetchTime = *t;
+  if (cache->contains("throttledUntil") && (*cache)["throttledUntil"].is_string())
+    _throttledUntil = DateTime::ParseIso((*cache)["throttledUntil"].get<std::string>());
+  if (_throttledUntil && *_throttledUntil > Runtime::Now().AddSeconds(kMaxThrottleSeconds)) {
+    Log::Warning("Remote settings: a stored wait until " + _throttledUntil->ToIsoString() + " is beyond a day; ignored");
+    _throttledUntil.reset();
+  }
 }
 
 }  // namespace onestroke

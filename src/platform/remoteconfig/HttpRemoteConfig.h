@@ -1,8 +1,11 @@
 // Remote settings over HTTP: a GET of a configured address answering a JSON object of key to integer.
-// A 2xx object is the fetched set (activated on request, then kept in the data folder for later runs);
-// 429 throttles until its Retry-After (60 s without one); anything else is a failure that stores nothing.
+// A 2xx object is the fetched set, of which only the keys given as defaults with integer values are
+// kept (activated on request, then kept in the data folder for later runs); 429 throttles until its
+// Retry-After (60 s without one, a day at most); anything else is a failure that stores nothing.
 //
-// Cache file (JSON): {"values": {KEY: VALUE, ...}, "fetchTime": ISO, "throttledUntil": ISO or absent}.
+// Cache file (compact JSON, 64 KB at most, 256 keys of 128 bytes): {"values": {KEY: VALUE, ...},
+// "fetchTime": ISO, "throttledUntil": ISO or absent}. A damaged one is set aside, an unreadable one
+// kept and never written over.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +35,8 @@ class HttpRemoteConfig final : public IRemoteConfigService {
 
  private:
   void Answer(const WebResponse& response, const std::function<void(RemoteFetchOutcome)>& done);
+  // The values of `answer` under known keys (the defaults) that are integers.
+  nlohmann::ordered_json KnownValues(const nlohmann::ordered_json& answer) const;
   void Fail(FetchFailureReason reason);
   void SaveCache() const;
   void LoadCache();
@@ -45,6 +50,7 @@ class HttpRemoteConfig final : public IRemoteConfigService {
   nlohmann::ordered_json _fetched;                                     // fetched, not yet activated
   std::optional<DateTime> _throttledUntil;
   IWebRequests::Id _inFlight = 0;
+  bool _cacheUnreadable = false;  // there but not readable at start: never written over
 };
 
 }  // namespace onestroke

@@ -233,6 +233,8 @@ const RasterTexture::Level& RasterTexture::LevelFor(float texelsPerPixel) const 
 }
 
 const RasterTexture::Level& RasterTexture::Sized(int width, int height) const {
+  // Drawn at its own size: sampling would give back the very texels.
+  if (width == _levels.front().width && height == _levels.front().height) return _levels.front();
   for (size_t i = 0; i < _sized.size(); ++i)
     if (_sized[i].width == width && _sized[i].height == height) {
       std::rotate(_sized.begin(), _sized.begin() + static_cast<std::ptrdiff_t>(i), _sized.begin() + static_cast<std::ptrdiff_t>(i) + 1);

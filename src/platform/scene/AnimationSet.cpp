@@ -7,6 +7,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 
 namespace onestroke {
 namespace {
@@ -93,8 +94,8 @@ const AnimationCurve* AnimationState::Curve(AnimatedProperty p) const {
 }
 
 std::optional<AnimationSet> AnimationSet::Parse(const std::string& json, std::string& error) try {
-  const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const nlohmann::json root = TryParseJsonInput(json, nullptr, kMaxContentFileBytes).value_or(nullptr);
+  if (!root.is_object()) {
     error = "not a JSON object";
     return std::nullopt;
   }
@@ -134,7 +135,7 @@ std::optional<AnimationSet> AnimationSet::Parse(const std::string& json, std::st
 }
 
 std::shared_ptr<const AnimationSet> AnimationSet::Load(const std::filesystem::path& path) {
-  const std::optional<std::string> text = ReadFile(path);
+  const std::optional<std::string> text = ReadFile(path, kMaxContentFileBytes);
   if (!text) {
     Log::Error("Animation file not found: " + path.string());
     return nullptr;

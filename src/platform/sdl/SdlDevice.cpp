@@ -70,7 +70,7 @@ bool HasDefaultRoute(std::string_view ipv4Routes, std::string_view ipv6Routes) {
 }
 
 bool SystemHasDefaultRoute() {
-  return HasDefaultRoute(ReadFile("/proc/net/route").value_or(""), ReadFile("/proc/net/ipv6_route").value_or(""));
+  return HasDefaultRoute(ReadFile("/proc/net/route", kMaxServiceFileBytes).value_or(""), ReadFile("/proc/net/ipv6_route", kMaxServiceFileBytes).value_or(""));
 }
 
 std::string LocaleTag(const char* language, const char* country) {

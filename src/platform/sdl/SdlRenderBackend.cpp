@@ -23,6 +23,7 @@ namespace onestroke::sdl {
 namespace {
 
 constexpr size_t kMaxTextEntries = 512;  // rasterised strings kept beyond the ones drawn this frame
+constexpr size_t kMaxTextBytes = 6u << 20;  // and their pixels (sizes a fitted label tried go first)
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -195,13 +196,13 @@ TextureId SdlRenderBackend::LoadTexture(const std::string& pngPath) {
 }
 
 TextureId SdlRenderBackend::CreateTexture(const Image& image) {
-  return NewSlot(std::make_shared<const Image>(image));
+  return NewSlot(std::make_shared<const Image>(image), true);
 }
 
-TextureId SdlRenderBackend::NewSlot(std::shared_ptr<const Image> image) {
+TextureId SdlRenderBackend::NewSlot(const std::shared_ptr<const Image>& image, bool keepImage) {
   DeviceTexture texture = Upload(*image);
   if (!texture) return 0;
-  TextureSlot slot{texture, image->width, image->height, std::move(image)};
+  TextureSlot slot{texture, image->width, image->height, keepImage ? image : nullptr, image};
   if (!_freeSlots.empty()) {
     const TextureId id = _freeSlots.back();
     _freeSlots.pop_back();
@@ -236,15 +237,17 @@ TextureId SdlRenderBackend::TextureFor(const std::shared_ptr<const Image>& image
     // Another image now lives at the address of one that went away: reuse its slot.
     TextureSlot& slot = _textures[known.id - 1];
     Release(slot.texture);
-    slot = {Upload(*image), image->width, image->height, image};
+    slot = {Upload(*image), image->width, image->height, nullptr, image};
   } else {
-    known.id = NewSlot(image);
+    known.id = NewSlot(image, false);
   }
+  _sharedBytesSinceSweep += image->pixels.size();
   known.image = image;
   return known.id;
 }
 
 void SdlRenderBackend::ReleaseUnusedPictures() {
+  _sharedBytesSinceSweep = 0;
   for (auto it = _shared.begin(); it != _shared.end();) {
     if (!it->second.image.expired()) {
       ++it;
@@ -286,6 +289,7 @@ SdlRenderBackend::CachedText& SdlRenderBackend::Text(std::string_view utf8, cons
     SDL_FreeSurface(raster.surface);
   }
   auto [it, inserted] = _text.emplace(TextKey{std::string(utf8), size, style.bold}, entry);
+  _textBytes += TextBytes(entry);
   _textStats.entries = _text.size();
   return it->second;
 }
@@ -309,17 +313,24 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, V
   SDL_RenderCopy(_renderer, text.texture.sdl, nullptr, &at);
 }
 
+size_t SdlRenderBackend::TextBytes(const CachedText& text) {
+  return static_cast<size_t>(text.metrics.width) * static_cast<size_t>(text.metrics.height) * 4;
+}
+
 void SdlRenderBackend::EvictUnusedText() {
-  if (_text.size() <= kMaxTextEntries) return;
+  if (_text.size() <= kMaxTextEntries && _textBytes <= kMaxTextBytes) return;
   std::vector<std::pair<int64_t, const TextKey*>> byAge;
   for (const auto& [key, entry] : _text)
     if (entry.lastUsedFrame < _frame) byAge.emplace_back(entry.lastUsedFrame, &key);
   // Oldest first; among equals, in key order (the same strings go on every run).
   std::sort(byAge.begin(), byAge.end(),
             [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : *a.second < *b.second; });
-  const size_t excess = _text.size() - kMaxTextEntries;
   std::vector<TextKey> drop;
-  for (size_t i = 0; i < std::min(excess, byAge.size()); ++i) drop.push_back(*byAge[i].second);
+  size_t entries = _text.size();
+  for (size_t i = 0; i < byAge.size() && (entries > kMaxTextEntries || _textBytes > kMaxTextBytes); ++i, --entries) {
+    drop.push_back(*byAge[i].second);
+    _textBytes -= TextBytes(_text.find(drop.back())->second);
+  }
   for (const TextKey& key : drop) {
     const auto it = _text.find(key);
     Release(it->second.texture);
@@ -331,6 +342,7 @@ void SdlRenderBackend::EvictUnusedText() {
 void SdlRenderBackend::ClearText() {
   for (auto& [key, entry] : _text) Release(entry.texture);
   _text.clear();
+  _textBytes = 0;
   _textStats.entries = 0;
 }
 
@@ -435,7 +447,10 @@ void SdlRenderBackend::EndFrame() {
   }
   EvictUnusedText();
   constexpr int kPictureSweepFrames = 60;
-  if (_frame % kPictureSweepFrames == 0) ReleaseUnusedPictures();
+  // Also sooner when many new pictures came (a list flung through its thumbnails), so the ones that
+  // went do not pile up for a second.
+  constexpr size_t kPictureSweepBytes = 8u << 20;
+  if (_frame % kPictureSweepFrames == 0 || _sharedBytesSinceSweep > kPictureSweepBytes) ReleaseUnusedPictures();
 }
 
 Image SdlRenderBackend::ReadPixels() {
@@ -478,7 +493,7 @@ void SdlRenderBackend::ResizeOffscreen(int width, int height) {
 void SdlRenderBackend::RebuildTextures() {
   ReleaseTextures();
   for (TextureSlot& slot : _textures)
-    if (slot.source) slot.texture = Upload(*slot.source);
+    if (const auto source = slot.source ? slot.source : slot.sharedSource.lock()) slot.texture = Upload(*source);
 }
 
 void SdlRenderBackend::ReleaseTextures() {

@@ -89,6 +89,8 @@ class SdlRenderBackend final : public IRenderBackend {
     DeviceTexture texture;
     int width = 0, height = 0;
     std::shared_ptr<const Image> source;  // kept to rebuild the texture after a device reset
+    // A shared picture's image, not kept alive by its texture: the texture goes when the image does.
+    std::weak_ptr<const Image> sharedSource;
   };
   struct SharedPicture {
     std::weak_ptr<const Image> image;
@@ -99,6 +101,7 @@ class SdlRenderBackend final : public IRenderBackend {
     TextMetrics metrics;
     int64_t lastUsedFrame = 0;
   };
+  static size_t TextBytes(const CachedText& text);  // what its pixels take
   using TextKey = std::tuple<std::string, int, bool>;  // text, pixel size, bold
   // Orders keys, and finds one by a key holding a string_view (no string is made for a look-up).
   struct TextKeyLess {
@@ -116,7 +119,8 @@ class SdlRenderBackend final : public IRenderBackend {
   DeviceTexture UploadText(SDL_Surface* whiteText);
   static void Release(DeviceTexture& texture);
   CachedText& Text(std::string_view utf8, const TextStyle& style);
-  TextureId NewSlot(std::shared_ptr<const Image> image);
+  // A texture of `image`; `keepImage` holds it for a device reset, else only its shared picture does.
+  TextureId NewSlot(const std::shared_ptr<const Image>& image, bool keepImage);
   void ReleaseUnusedPictures();
   void EvictUnusedText();
   void ClearText();
@@ -131,7 +135,9 @@ class SdlRenderBackend final : public IRenderBackend {
   std::vector<TextureId> _freeSlots;  // slots of shared pictures that went away
   std::map<std::string, TextureId> _loadedPaths;
   std::map<const Image*, SharedPicture> _shared;
+  size_t _sharedBytesSinceSweep = 0;  // pixels of the shared pictures uploaded since unused ones were let go
   std::map<TextKey, CachedText, TextKeyLess> _text;
+  size_t _textBytes = 0;  // pixels of the kept strings, 4 bytes each
   TextCacheStats _textStats;
   int64_t _frame = 0;
   std::optional<PixelRect> _frameArea;  // the part being redrawn, in a partial frame

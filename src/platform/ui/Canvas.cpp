@@ -92,10 +92,13 @@ Entity* HitNode(Entity& e, Vec2 point) {
 float CanvasScaler::ScaleFor(Vec2 pixelSize) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor * Screen::pixelsPerPoint();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || pixelSize.x <= 0 || pixelSize.y <= 0) return 1;
+  if (landscapeReferenceResolution.x > 0 && landscapeReferenceResolution.y > 0 && pixelSize.x > pixelSize.y)
+    return std::min(pixelSize.x / landscapeReferenceResolution.x, pixelSize.y / landscapeReferenceResolution.y);
   // Blend in log space: halfway between a screen twice as wide and one half as tall is scale 1.
   const float byWidth = std::log2(pixelSize.x / referenceResolution.x);
   const float byHeight = std::log2(pixelSize.y / referenceResolution.y);
-  const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+  const bool followHeight = followHeightUpToRatio > 0 && pixelSize.y / pixelSize.x <= followHeightUpToRatio;
+  const float match = followHeight ? 1.f : std::clamp(matchWidthOrHeight, 0.f, 1.f);
   return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 

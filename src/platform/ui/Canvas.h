@@ -19,6 +19,11 @@ class CanvasScaler : public ComponentOf<CanvasScaler> {
   float scaleFactor = 1;                 // ConstantPixelSize: canvas units per window unit
   Vec2 referenceResolution{1080, 1920};  // ScaleWithScreenSize: the layout's design size
   float matchWidthOrHeight = 0;          // 0 follows the width, 1 the height, between: a blend
+  // Shapes that take their own rule, read at every scaling (so a window follows its current shape):
+  // above 0, a target whose height over width is at most this follows its height (a tablet) ...
+  float followHeightUpToRatio = 0;
+  // ... and, when set, a target wider than tall fits this design size whole (the smaller ratio).
+  Vec2 landscapeReferenceResolution{0, 0};
 
   float ScaleFor(Vec2 pixelSize) const;
 };

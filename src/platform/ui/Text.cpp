@@ -112,7 +112,7 @@ const Text::Layout& Text::LayoutFor(IRenderBackend& backend, float pixelSize, fl
 }
 
 float Text::FittedPixelSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box) {
-  FitKey key{{text, pixelSize, box.x, bold, wrap}, minPixelSize, box};
+  FitKey key{{text, pixelSize, box.x, bold, wrap}, fitSample, minPixelSize, box};
   if (_hasFit && key == _fitKey) return _fittedPixelSize;
   _fitKey = std::move(key);
   _fittedPixelSize = FitSize(backend, pixelSize, minPixelSize, box);
@@ -124,6 +124,12 @@ float Text::FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize
   constexpr float kStep = 0.92f;  // each try a little smaller, so the text stays as large as it can
   // Wrapped, a text a little too wide for one line stays on it, drawn somewhat smaller, before it takes two.
   constexpr float kOneLineShare = 0.8f;
+  if (!wrap && !fitSample.empty()) {
+    float size = pixelSize;
+    while (size > minPixelSize && backend.MeasureText(fitSample, {size, bold, Color::White()}).width > box.x)
+      size = std::max(minPixelSize, size * kStep);
+    return size;
+  }
   if (wrap && text.find('\n') == std::string::npos)
     for (float size = pixelSize; size >= std::max(minPixelSize, pixelSize * kOneLineShare); size *= kStep)
       if (backend.MeasureText(text, {size, bold, Color::White()}).width <= box.x) return size;

@@ -20,6 +20,9 @@ class Text : public ComponentOf<Text, Graphic> {
   // Above 0: a text that does not fit its rectangle (a line wider than it, or wrapped lines taller) is
   // drawn smaller, step by step down to this size (canvas units), so a long translation stays inside.
   float minFontSize = 0;
+  // When set on an unwrapped label, the shrink is judged on this text instead of the label's own, so
+  // labels that share a sample (tiles numbered 1 to 150: "Level 888") share one size.
+  std::string fitSample;
 
   // Labels do not catch pointers unless asked: text over the board must not hide it from touches.
   Text() { raycastTarget = false; }
@@ -55,6 +58,7 @@ class Text : public ComponentOf<Text, Graphic> {
   bool _hasLayout = false;
   struct FitKey {
     LayoutKey layout;
+    std::string sample;
     float minPixelSize = 0;
     Vec2 box;
     bool operator==(const FitKey&) const = default;

@@ -9,13 +9,15 @@
 namespace onestroke {
 
 std::unique_ptr<DataDict> BinaryDataStorage::GetDataFromFile(const std::filesystem::path& filePath) {
-  const FileRead file = ReadFileChecked(filePath);
+  const FileRead file = ReadFileChecked(filePath, kMaxSaveFileBytes);
   if (file.state == FileRead::State::Missing) {
     std::error_code ec;
     std::filesystem::create_directories(filePath.parent_path(), ec);
     std::ofstream(filePath, std::ios::binary).flush();  // the first run starts with an empty file
   } else if (file.state == FileRead::State::Unreadable) {
     KeepUnreadableFile(filePath, file.error);
+  } else if (file.state == FileRead::State::TooLarge) {
+    KeepDamagedFile(filePath, file.error);
   } else if (!file.bytes.empty()) {
     auto decoded = DecodeBinary(file.bytes);
     if (decoded.dict) {

@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
+#include "platform/core/JsonInput.h"
+
 namespace onestroke {
 namespace {
 using nlohmann::json;
@@ -165,11 +168,11 @@ DataDictResult DecodeJson(std::string_view text) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
   DataDictResult result;
   try {
-    const json doc = json::parse(text);
+    const json doc = ParseJsonInput(text, kMaxSaveFileBytes);
     if (!doc.is_object() || doc.value("format", "") != kFormat) throw LayoutError("not a storage file");
     const auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer() || *version != kVersion)
-      throw LayoutError("unsupported version" + (version == doc.end() ? std::string() : " " + version->dump()));
+      throw LayoutError("unsupported version" + (version == doc.end() ? std::string() : " " + JsonForLog(*version)));
     const json& values = Field(doc, "values");
     if (!values.is_object()) throw LayoutError("\"values\" is not an object");
     auto dict = std::make_unique<DataDict>();

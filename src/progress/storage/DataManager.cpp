@@ -12,6 +12,7 @@ void DataManager::OnApplicationPause(bool pauseStatus) {
 int DataManager::SaveAll() {
   callBackBeforeSaveData.Raise();
   int saved = 0;
+  bool failed = false;
   for (const auto& source : dataSources) {
     IDataStorage* storage = source.Value();
     if (!storage) continue;
@@ -20,8 +21,10 @@ int DataManager::SaveAll() {
       ++saved;
     } catch (const std::exception& e) {
       Log::Error(std::string("Save failed: ") + e.what(), this);
+      failed = true;
     }
   }
+  if (failed) onSaveFailed.Raise();
   return saved;
 }
 

@@ -19,6 +19,7 @@ class DataManager final : public ComponentOf<DataManager> {
   int SaveAll();
 
   Event<> callBackBeforeSaveData;                       // scene-wired, may be empty
+  Event<> onSaveFailed;                                 // after a SaveAll in which a storage could not be written
   std::vector<InterfaceObject<IDataStorage>> dataSources;  // the storages to save, in order
 };
 

@@ -7,9 +7,11 @@
 namespace onestroke {
 
 std::unique_ptr<DataDict> JsonDataStorage::GetDataFromFile(const std::filesystem::path& filePath) {
-  const FileRead file = ReadFileChecked(filePath);
+  const FileRead file = ReadFileChecked(filePath, kMaxSaveFileBytes);
   if (file.state == FileRead::State::Unreadable) {
     KeepUnreadableFile(filePath, file.error);
+  } else if (file.state == FileRead::State::TooLarge) {
+    KeepDamagedFile(filePath, file.error);
   } else if (file.state == FileRead::State::Read) {
     auto decoded = DecodeJson(file.bytes);
     if (decoded.dict) {

@@ -50,6 +50,7 @@ inline constexpr const char* kBadgeBackground = "badge_bg";
 inline constexpr const char* kBadgeFace = "badge_face";
 inline constexpr const char* kBadgeRing = "badge_ring";
 inline constexpr const char* kHintHand = "hint_hand";
+inline constexpr const char* kRefusedRing = "refused_ring";  // round a dot whose touch was refused
 inline constexpr const char* kAppIcon = "app_icon";  // the window's icon
 // The win celebration: "firework" is a sheet of frames; start each copy at a random frame.
 inline constexpr const char* kSparkle = "sparkle";

@@ -3,20 +3,19 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 
 namespace onestroke {
 
 std::optional<nlohmann::json> ReadContentJson(const std::filesystem::path& file) {
-  const auto text = ReadFile(file);
+  const auto text = ReadFile(file, kMaxContentFileBytes);
   if (!text) {
     Log::Error("cannot read " + file.string());
     return std::nullopt;
   }
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    Log::Error(file.string() + " is not valid JSON");
-    return std::nullopt;
-  }
+  std::string error;
+  auto json = TryParseJsonInput(*text, &error, kMaxContentFileBytes);
+  if (!json) Log::Error(file.string() + " is not valid JSON (" + error + ")");
   return json;
 }
 

@@ -179,7 +179,7 @@ void WayView::OnCloned(const CloneMap& map) {
 void WayView::LateUpdate(float /*dt*/) {
   ApplyLine(way->lineRenderer, *line);
   ApplyPicture(way->arrowTF, arrow->entity(), *arrow);
-  arrow->color = way->colorAcActive.WithAlpha(way->arrowTF.color.a);
+  arrow->color = OneWayArrowColor(way->colorDot).WithAlpha(way->arrowTF.color.a);
   badge->SetActive(way->hasRepeatBadge && way->RepeatWayTF.shown);
   badge->transform.localPosition = {way->RepeatWayTF.position, 0};
   // Each picture keeps its own place in the fades and in the drawing order; the number is always white.
@@ -224,13 +224,15 @@ void StrokeEndGlow::Show(const LevelVertices* end, Color color, float dt) {
 
 void AddStrokeMarks(PlayFieldView& view) {
   view.strokeEnd.Build(view.entity());
-  view.refusal = AddStrokeMark(view.entity(), "Refusal");
+  view.refusal = AddPicture(view.entity(), "Refusal", ArtSprite(art_names::kRefusedRing), kStrokeMarkSize);
+  view.refusal->sortingOrder = 100;  // over the dots and everything drawn with them
+  view.refusal->entity().SetActive(false);
 }
 
 void PlayFieldView::OnEnable() {
   _refusedMove = gameView->onRefusedMoveEvent.Connect([this](const LevelVertices& dot) {
     if (!refusal) return;
-    refusal->entity().transform.localPosition = {GameConst::LevelToBoard(dot), 0};
+    _refusedAt = GameConst::LevelToBoard(dot);
     _refusalAge = 0;
   });
 }
@@ -248,16 +250,18 @@ void PlayFieldView::LateUpdate(float dt) {
   ShowRefusal(dt);
 }
 
-// The ripple grows and fades out quickly.
+// The ring shakes sideways three times, settling, and fades out at the end: a "no" that needs no hue.
 void PlayFieldView::ShowRefusal(float dt) {
   if (!refusal) return;
   const bool shown = _refusalAge < kRefusalSeconds;
   refusal->entity().SetActive(shown);
   if (!shown) return;
   const float t = _refusalAge / kRefusalSeconds;
-  static const Color kRefused = Color::FromHex("#E5484D");
-  refusal->size = Vec2(1, 1) * kStrokeMarkSize * (0.7f + 0.5f * t);
-  refusal->color = kRefused.WithAlpha(0.6f * (1 - t));
+  constexpr float kShakeBoardUnits = 0.07f;
+  const float shake = kShakeBoardUnits * (1 - t) * std::sin(t * 3 * 2 * kPi);
+  refusal->entity().transform.localPosition = {_refusedAt + Vec2{shake, 0}, 0};
+  refusal->size = Vec2(1, 1) * kStrokeMarkSize * (0.95f + 0.1f * t);
+  refusal->color = Color::White().WithAlpha(t < 0.7f ? 1 : (1 - t) / 0.3f);
   _refusalAge += dt;
 }
 

@@ -37,7 +37,7 @@ struct BoardLook {
   float dotRing = 0.58f;
   float dotBacking = 0.5f;  // the disc under the ring reaches into the ring's band, not past it
   float dotCenter = 0.40f;
-  float arrow = 0.34f;
+  float arrow = 0.5f;  // the dart across about 2.4 line widths
   float badge = 0.42f;
   float hand = 0.9f;
 };
@@ -116,17 +116,17 @@ class StrokeEndGlow {
 };
 
 // On the play field: the live line, the hint hand, the stroke end's glow in the drawn-way colour, and a
-// short red ripple on a dot the rules refused.
+// short shaking ring round a dot the rules refused.
 class PlayFieldView : public ComponentOf<PlayFieldView> {
  public:
-  static constexpr float kRefusalSeconds = 0.4f;
+  static constexpr float kRefusalSeconds = 0.45f;
 
   GameView* gameView = nullptr;
   HintHandView* hand = nullptr;
   LineRenderer* liveLine = nullptr;
   SpriteRenderer* handSprite = nullptr;
   StrokeEndGlow strokeEnd;
-  SpriteRenderer* refusal = nullptr;  // the ripple
+  SpriteRenderer* refusal = nullptr;  // the ring
 
   void RequiredBindings(BindingCheck& check) const override { check(gameView, "gameView"); }
   void OnEnable() override;
@@ -136,6 +136,7 @@ class PlayFieldView : public ComponentOf<PlayFieldView> {
  private:
   void ShowRefusal(float dt);
   float _refusalAge = kRefusalSeconds;  // seconds since the last refused move; done once it reaches the end
+  Vec2 _refusedAt;                      // board units: the refused dot
   Subscription _refusedMove;
 };
 

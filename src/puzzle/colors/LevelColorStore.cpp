@@ -9,6 +9,8 @@ Color DrawnWayColor(Color dot) { return {0.7f * dot.r, 0.7f * dot.g, 0.7f * dot.
 
 Color LiveLineColor(Color dot) { return Color::Lerp(dot, Color::White(), 0.4f); }
 
+Color OneWayArrowColor(Color dot) { return Color::Lerp(dot, Color::White(), 0.2f); }
+
 LevelColorStore::LevelColorStore(IValueRef<bool>& isDarkMode_, IValueRef<Color>& currColorDot_,
                                  IValueRef<Color>& colorwayInActive_, RandomIndex random)
     : isDarkMode(isDarkMode_), currColorDot(currColorDot_), colorwayInActive(colorwayInActive_), _random(std::move(random)) {}

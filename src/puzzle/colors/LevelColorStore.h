@@ -64,5 +64,7 @@ class LevelColorStore {
 Color DrawnWayColor(Color dot);
 // 40 % toward white on all four channels.
 Color LiveLineColor(Color dot);
+// The one-way arrow's tint: 20 % toward white, bright on an undrawn line in dark mode.
+Color OneWayArrowColor(Color dot);
 
 }  // namespace onestroke

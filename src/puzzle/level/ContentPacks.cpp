@@ -9,6 +9,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 
 namespace onestroke {
 namespace {
@@ -16,13 +17,13 @@ namespace {
 using nlohmann::json;
 
 std::optional<json> ReadJsonFile(const std::filesystem::path& path, std::string& error) {
-  const auto text = ReadFile(path);
+  const auto text = ReadFile(path, kMaxContentFileBytes);
   if (!text) {
     error = "cannot read " + path.string();
     return std::nullopt;
   }
-  json root = json::parse(*text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  auto root = TryParseJsonInput(*text, nullptr, kMaxContentFileBytes);
+  if (!root || !root->is_object()) {
     error = path.string() + " is not a JSON object";
     return std::nullopt;
   }
@@ -46,7 +47,7 @@ std::string ReadFileList(const json& root, const char* key, const std::filesyste
   if (!list.is_array()) return std::string("\"") + key + "\" is not an array";
   for (const auto& entry : list) {
     if (!entry.is_string() || !IsPlainName(entry.get<std::string>()))
-      return std::string("\"") + key + "\" holds a bad file name " + entry.dump();
+      return std::string("\"") + key + "\" holds a bad file name " + JsonForLog(entry);
     out.push_back(folder / entry.get<std::string>());
   }
   return {};
@@ -81,7 +82,7 @@ PackReadResult ReadPackFolder(const std::filesystem::path& folder) {
   if (auto e = ReadFileList(*root, "thumbnails", folder, pack->snapshotLevels); !e.empty()) return fail(e);
   for (auto& path : levelFiles) pack->txtLevelAssets.push_back({path.stem().string(), {}, path});
 
-  const auto list = ReadFile(folder / kLevelListFile);
+  const auto list = ReadFile(folder / kLevelListFile, kMaxContentFileBytes);
   if (!list) return {nullptr, "cannot read " + (folder / kLevelListFile).string()};
   pack->txtLevelsInfo = *list;
   return {pack, {}};
@@ -99,7 +100,7 @@ PackGroupFolders ReadPackGroups(const std::filesystem::path& packsDir) {
     }
     for (const auto& name : *it) {
       if (!name.is_string() || !IsPlainName(name.get<std::string>())) {
-        folders.error = std::string("\"") + key + "\" holds a bad folder name " + name.dump();
+        folders.error = std::string("\"") + key + "\" holds a bad folder name " + JsonForLog(name);
         return;
       }
       out.push_back(packsDir / name.get<std::string>());

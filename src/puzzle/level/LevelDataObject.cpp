@@ -69,7 +69,7 @@ std::shared_ptr<LevelData> LevelDataObject::GetLevelDataByJson(const nlohmann::j
 std::shared_ptr<LevelData> LevelDataObject::GetLevelDataByLevelTxtAsset(const LevelTextAsset& asset) const {
   std::optional<std::string> fileText;
   if (!asset.path.empty() && asset.text.empty()) {
-    fileText = ReadFile(asset.path);
+    fileText = ReadFile(asset.path, kMaxContentFileBytes);
     if (!fileText) return Report(asset.name, "the file cannot be read (" + asset.path.string() + ")");
   }
   auto result = ReadLevelText(fileText ? *fileText : asset.text, GetId(), asset.name);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
+#include "platform/core/JsonInput.h"
 #include "puzzle/level/MyDecodeData.h"
 
 namespace onestroke {
@@ -110,9 +112,9 @@ LevelReadResult ReadLevelText(std::string_view text, const std::string& packId, 
   const bool plain = IsPlainLevelText(text);
   const std::string jsonText = PlainLevelText(text);
   if (!plain && jsonText.empty()) return {nullptr, "neither a JSON object nor a scrambled level"};
-  json root = json::parse(jsonText, nullptr, false);
-  if (root.is_discarded()) return {nullptr, plain ? "not valid JSON" : "not valid JSON once unscrambled"};
-  return ReadLevelJson(root, packId, fileName);
+  const auto root = TryParseJsonInput(jsonText, nullptr, kMaxContentFileBytes);
+  if (!root) return {nullptr, plain ? "not valid JSON" : "not valid JSON once unscrambled"};
+  return ReadLevelJson(*root, packId, fileName);
 }
 
 std::string WriteLevelJson(const LevelData& level) {

@@ -113,7 +113,7 @@ std::vector<std::string> CheckLevel(const LevelData& level) {
 }
 
 std::vector<Finding> ValidateLevelFile(const fs::path& file) {
-  const auto text = ReadFile(file);
+  const auto text = ReadFile(file, kMaxContentFileBytes);
   if (!text) return {{file.string(), "cannot be read"}};
   const auto result = ReadLevelText(*text, "test", file.stem().string());
   if (!result.level) return {{file.string(), result.error}};

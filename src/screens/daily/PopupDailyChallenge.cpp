@@ -1,6 +1,7 @@
 // The calendar's month, navigation, selection, play button and way back.
 #include "screens/daily/PopupDailyChallenge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Check.h"
@@ -52,7 +53,7 @@ void PopupDailyChallenge::KeepDatesInRange() {
   ONESTROKE_CHECK(currentMonth);
   ONESTROKE_CHECK(currentDay);
   const DateTime today = Runtime::Now().Date();
-  const DateTime earliest = DateTime::Of(today.Year() - kYearsBack, 1, 1);
+  const DateTime earliest = DateTime::Of(std::max(1, today.Year() - kYearsBack), 1, 1);  // never before year 1
   const DateTime month = TimeUtil::FirstDayOfMonth(currentMonth->Value());
   const DateTime day = currentDay->Value().Date();
   const bool monthOffered = month >= earliest && month <= TimeUtil::FirstDayOfMonth(today);
@@ -80,8 +81,9 @@ void PopupDailyChallenge::RefreshView() {
 
 bool PopupDailyChallenge::isCanPrevMonthFeature() const {
   if (!currentMonth) return false;
-  const DateTime previous = TimeUtil::FirstDayOfMonth(currentMonth->Value()).AddMonths(-1);
-  return previous.Year() >= Runtime::Now().Year() - kYearsBack;
+  const DateTime month = TimeUtil::FirstDayOfMonth(currentMonth->Value());
+  const DateTime previous = month.AddMonths(-1);  // the same month at the start of the calendar
+  return previous < month && previous.Year() >= Runtime::Now().Year() - kYearsBack;
 }
 
 bool PopupDailyChallenge::isCanNextMonth() const {

@@ -9,8 +9,24 @@
 namespace onestroke {
 
 void PopupGiftHintDaily::Open() {
+  _offered = true;
   Popup::Open();
   RefreshUI();
+}
+
+void PopupGiftHintDaily::Close() {
+  if (_offered && Showing()) {
+    TakeHint();
+    return;
+  }
+  Popup::Close();
+}
+
+void PopupGiftHintDaily::TakeHint() {
+  if (!_offered) return;
+  _offered = false;
+  takeHintEvent.Raise(kHints);  // the scene's handler closes the popup
+  if (Showing()) Popup::Close();
 }
 
 void PopupGiftHintDaily::RefreshUI() {

@@ -17,9 +17,15 @@ class PopupGiftHintDaily : public ComponentOf<PopupGiftHintDaily, Popup> {
   Event<int> takeHintEvent;  // the hints to add (the scene adds them and closes the popup)
 
   void Open() override;
+  // A gift closed without its button (the close button, the back key) is taken all the same: the day
+  // is used once offered, so closing must not throw its hint away.
+  void Close() override;
   void RefreshUI();
-  void TakeHint() { takeHintEvent.Raise(kHints); }
+  void TakeHint();
   void OnCloned(const CloneMap& map) override;
+
+ private:
+  bool _offered = false;  // opened, and its hint not taken yet
 };
 
 }  // namespace onestroke

@@ -32,6 +32,11 @@ void PopupInGame::OnDestroy() {
   if (popupInGameInstance) popupInGameInstance->Forget(this);
 }
 
+void CountDailyChallengeTask::Start() {
+  _changed = IsAlreadyWinTodayChallenge->OnDataChanged().Connect([this](bool) { Refresh(); });
+  Refresh();
+}
+
 void CountDailyChallengeTask::Refresh() {
   if (IsAlreadyWinTodayChallenge) entity().SetActive(!IsAlreadyWinTodayChallenge->Value());
 }

@@ -46,8 +46,13 @@ class CountDailyChallengeTask : public ComponentOf<CountDailyChallengeTask> {
   void RequiredBindings(BindingCheck& check) const override {
     check(IsAlreadyWinTodayChallenge, "IsAlreadyWinTodayChallenge");
   }
-  void Start() override { Refresh(); }
+  // Follows the value from the start: the start-up sets it for today a frame after the screen is built.
+  // The dot hides itself, so the subscription lasts until the component goes, not until it is disabled.
+  void Start() override;
   void Refresh();
+
+ private:
+  Subscription _changed;
 };
 
 }  // namespace onestroke

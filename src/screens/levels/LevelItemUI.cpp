@@ -24,6 +24,7 @@ Color LevelItemUI::InactiveColor() const {
 void LevelItemUI::RequiredBindings(BindingCheck& check) const {
   check(imgLvel, "imgLvel");
   check(tvLevel, "tvLevel");
+  check(tvNumberPassed, "tvNumberPassed");
   check(passedViews, "passedViews");
   check(normalViews, "normalViews");
   check(pausePlayLevelItem, "pausePlayLevelItem");
@@ -47,10 +48,15 @@ void LevelItemUI::RefreshUI() {
   if (!pack || !HasRequiredBindings()) return;
   _darkShown = isDarkMode && isDarkMode->Value();
   const int number = pack->indexLevel(level.id) + 1;
-  tvLevel->text = fmt::format("{0} {1}", TextLocalizeStore::Shared().GetText(txtLevelPrefix), number);
+  const std::string prefix = TextLocalizeStore::Shared().GetText(txtLevelPrefix);
+  tvLevel->text = fmt::format("{0} {1}", prefix, number);
+  // Every tile of the pack is sized for its widest number, so 9 and 10 read alike.
+  tvLevel->fitSample = fmt::format("{0} {1}", prefix, std::string(std::to_string(pack->CountLevels()).size(), '8'));
+  tvNumberPassed->text = std::to_string(number);
   const bool passed = IsPassed();
-  const std::string playing =
+  std::string playing =
       ONESTROKE_BOUND(levelScoreStore) ? levelScoreStore->LevelIsPlaying(pack->GetId()) : std::string();
+  if (playing.empty() && !pack->AllLevelsInfo().empty()) playing = pack->AllLevelsInfo().front().id;
   _playing = !passed && level.id == playing;
   passedViews->SetActive(passed);
   normalViews->SetActive(!passed);
@@ -81,6 +87,7 @@ void LevelItemUI::OnCloned(const CloneMap& map) {
   _rectTF = map.Remap(_rectTF);
   imgLvel = map.Remap(imgLvel);
   tvLevel = map.Remap(tvLevel);
+  tvNumberPassed = map.Remap(tvNumberPassed);
   passedViews = map.Remap(passedViews);
   normalViews = map.Remap(normalViews);
   pausePlayLevelItem = map.Remap(pausePlayLevelItem);

@@ -1,5 +1,5 @@
-// One tile of the level grid: the thumbnail of a won level, or the number of an unwon one with the
-// pulsing ring on the level being played.
+// One tile of the level grid: the thumbnail of a won level over its number, or the number of an unwon
+// one with the pulsing ring on the level being played (in a pack never played, its first level).
 #pragma once
 
 #include <string>
@@ -29,6 +29,7 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
   ui::RectTransform* _rectTF = nullptr;
   ui::Image* imgLvel = nullptr;
   ui::Text* tvLevel = nullptr;
+  ui::Text* tvNumberPassed = nullptr;  // under a won level's figure
   Entity* passedViews = nullptr;
   Entity* normalViews = nullptr;
   PausePlayLevelItem* pausePlayLevelItem = nullptr;

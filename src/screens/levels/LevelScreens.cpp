@@ -36,10 +36,17 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   e.AddComponent<ui::Image>()->color = Color::Clear();  // catches the tap; the disc or the figure is the tile
   AddKitButton(e, kit);
 
-  ui::RectTransform* passed = AddCoveringRect(e, "Passed", 14);
+  // A won level: its figure, with its number under it.
+  ui::RectTransform* passed = AddCoveringRect(e, "Passed", 0);
   tile->passedViews = &passed->entity();
-  tile->imgLvel = Picture(*passed, Sprite());
+  ui::RectTransform* figure = AddCoveringRect(passed->entity(), "Figure", 0);
+  figure->anchorMin = {0.08f, 0.24f};
+  figure->anchorMax = {0.92f, 0.96f};
+  tile->imgLvel = Picture(*figure, Sprite());
   tile->imgLvel->preserveAspect = true;
+  tile->tvNumberPassed = AddLabel(passed->entity(), "Number", {0.5f, 0}, {0, kTile * 0.11f}, {kTile * 0.8f, kTile * 0.2f},
+                                  34, true, UiColorRole::Text2, *painter);
+  tile->tvNumberPassed->wrap = false;
 
   ui::RectTransform* normal = AddCoveringRect(e, "Normal", 0);
   tile->normalViews = &normal->entity();

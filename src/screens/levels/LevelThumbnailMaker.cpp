@@ -32,7 +32,7 @@ Sprite LevelThumbnailMaker::Thumbnail(const std::shared_ptr<LevelData>& level) {
   if (!level || !cache || !camera) return {};
   const bool dark = isDarkMode && isDarkMode->Value();
   const std::string key = level->GetId() + (dark ? "/dark" : "/light");
-  if (auto it = cache->sprites.find(key); it != cache->sprites.end()) return it->second;
+  if (const Sprite* kept = cache->Find(key)) return *kept;
   if (!_board) BuildBoard();
   _board->isDarkMode = dark;
   // Each level keeps one hue, the same every time it is drawn.
@@ -40,8 +40,39 @@ Sprite LevelThumbnailMaker::Thumbnail(const std::shared_ptr<LevelData>& level) {
   Image picture =
       camera->TakeObjectSnapshot(*_boardRoot, {}, GameViewSnapShot::kHalfViewWorldUnits, Color::Clear(), kSizePixels, kSizePixels);
   Sprite sprite = picture.width > 0 ? Sprite::FromImage(std::move(picture)) : Sprite();
-  cache->sprites.emplace(key, sprite);
+  cache->Add(key, sprite);
   return sprite;
+}
+
+const Sprite* LevelThumbnailCache::Find(const std::string& key) {
+  const auto it = _sprites.find(key);
+  if (it == _sprites.end()) return nullptr;
+  _byAge.splice(_byAge.begin(), _byAge, it->second.age);
+  return &it->second.sprite;
+}
+
+size_t LevelThumbnailCache::BytesOf(const Sprite& sprite) {
+  return sprite.image ? sprite.image->pixels.size() : 0;
+}
+
+void LevelThumbnailCache::Add(const std::string& key, Sprite sprite) {
+  if (_sprites.count(key)) return;
+  _byAge.push_front(key);
+  _bytes += BytesOf(sprite);
+  _sprites.emplace(key, Entry{std::move(sprite), _byAge.begin()});
+  // A tile on screen keeps its own reference: dropping the entry only lets the picture go with it.
+  while (_bytes > kBudgetBytes && _sprites.size() > 1) {
+    const auto oldest = _sprites.find(_byAge.back());
+    _bytes -= BytesOf(oldest->second.sprite);
+    _sprites.erase(oldest);
+    _byAge.pop_back();
+  }
+}
+
+void LevelThumbnailCache::Clear() {
+  _sprites.clear();
+  _byAge.clear();
+  _bytes = 0;
 }
 
 }  // namespace onestroke

@@ -1,7 +1,8 @@
 // Level thumbnails made on demand: the reduced board photographed by the game's offscreen renderer,
-// small, and kept for the whole run so a grid of won levels opens quickly the next time.
+// small, and the recent ones kept so a grid of won levels opens quickly the next time.
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,9 +16,28 @@ namespace onestroke {
 
 class GameViewSnapShot;
 
-// The pictures made this run, by level id and mode; outlives the scenes.
-struct LevelThumbnailCache {
-  std::unordered_map<std::string, Sprite> sprites;
+// The pictures made this run, by level id and mode, the least recently asked dropped beyond a budget
+// of pixels (a few screens of tiles); outlives the scenes.
+class LevelThumbnailCache {
+ public:
+  static constexpr size_t kBudgetBytes = 8u << 20;
+
+  // The picture kept for `key` (now the most recently asked), or none.
+  const Sprite* Find(const std::string& key);
+  void Add(const std::string& key, Sprite sprite);
+  void Clear();
+  size_t Bytes() const { return _bytes; }
+  size_t Count() const { return _sprites.size(); }
+
+ private:
+  static size_t BytesOf(const Sprite& sprite);
+  struct Entry {
+    Sprite sprite;
+    std::list<std::string>::iterator age;
+  };
+  std::unordered_map<std::string, Entry> _sprites;
+  std::list<std::string> _byAge;  // most recently asked first
+  size_t _bytes = 0;
 };
 
 class LevelThumbnailMaker : public ComponentOf<LevelThumbnailMaker>, public ILevelThumbnails {

@@ -2,6 +2,7 @@
 #include "screens/levels/PopupSelectLevel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Check.h"
 #include "platform/core/Entity.h"
@@ -91,8 +92,12 @@ void PopupSelectLevel::ShowListLevel() {
   const int count = static_cast<int>(levels.size());
   const std::string playing = _levelScoreStore->LevelIsPlaying(current->GetId());
   float x = 1;
+  int playingIndex = -1;
   for (int i = 0; i < count; ++i)
-    if (levels[static_cast<size_t>(i)].id == playing) x = ScrollPositionFor(i, count);
+    if (levels[static_cast<size_t>(i)].id == playing) {
+      x = ScrollPositionFor(i, count);
+      playingIndex = i;
+    }
 
   // Tiles shown before go back to the list's pool; the new ones are made as they come into view.
   for (const auto& [index, item] : lazyLoadView->ShowingItems()) item->Inactive();
@@ -108,7 +113,25 @@ void PopupSelectLevel::ShowListLevel() {
     tile.SetActionLevelCallBack(&actionOpenLevel);
   });
   scrollRect->StopMovement();
-  scrollRect->SetVerticalNormalizedPosition(x);
+  scrollRect->SetVerticalNormalizedPosition(RowAlignedPosition(x, playingIndex));
+}
+
+float PopupSelectLevel::RowAlignedPosition(float position, int playingIndex) const {
+  const float view = lazyLoadView->viewPort->rect().height;
+  const float hidden = lazyLoadView->contentStore->rect().height - view;
+  const float cell = grid.spacing.y, firstRowTop = grid.paddingTop - cell / 2;
+  if (hidden <= 0 || cell <= 0) return position;
+  const float scrolled = std::clamp((1 - position) * hidden, 0.f, hidden);
+  float row = std::floor((scrolled - firstRowTop) / cell);
+  if (playingIndex >= 0) {  // low enough that the playing row shows whole
+    const float playingRow = static_cast<float>(playingIndex / COUNT_GRID);
+    row = std::max(row, playingRow - std::max(std::floor(view / cell) - 1, 0.f));
+  }
+  if (row < 0) return 1;
+  const float aligned = firstRowTop + row * cell;
+  // At the very end of a pack the window cannot stop on a row's edge: the place asked for stands.
+  if (aligned > hidden) return position;
+  return 1 - aligned / hidden;
 }
 
 void PopupSelectLevel::OnEnable() { popupSelectLevelInstance->Record(this); }

@@ -43,6 +43,9 @@ class PopupSelectLevel : public ComponentOf<PopupSelectLevel, Popup> {
 
   // The scroll position for the level being played at `index` of `count` (1 top, 0 bottom).
   static float ScrollPositionFor(int index, int count);
+  // `position` moved up to the nearest row's top edge: the top row shows whole under the header, the row
+  // above it not at all; unmoved where that would leave the tile at `playingIndex` (-1: none) below.
+  float RowAlignedPosition(float position, int playingIndex) const;
 
   void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;

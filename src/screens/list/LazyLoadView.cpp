@@ -55,12 +55,6 @@ void LazyLoadView::TriggerUpdateView() {
   ShowNeedVisibleItem();
 }
 
-Rect LazyLoadView::WindowWorld() {
-  Vec2 corners[4];
-  viewPort->GetWorldCorners(corners);
-  return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-}
-
 // The canvas's camera sees the screen: world units are screen pixels there.
 bool LazyLoadView::OnScreen(Vec2 worldMin, Vec2 worldMax) const {
   const ui::Canvas* canvas = ui::CanvasOf(entity());
@@ -70,7 +64,6 @@ bool LazyLoadView::OnScreen(Vec2 worldMin, Vec2 worldMax) const {
 }
 
 bool LazyLoadView::IsIndexVisible(int index) {
-  const Rect window = WindowWorld();
   const auto* templateRect = ui::RectOf(itemTemplate->entity());
   const Rect item = templateRect ? templateRect->rect() : Rect{};
   contentStore->SyncWithAncestors();
@@ -80,19 +73,25 @@ bool LazyLoadView::IsIndexVisible(int index) {
   const Vec2 a = contentStore->transform().TransformPoint(p + Vec2(item.x, item.y));
   const Vec2 b = contentStore->transform().TransformPoint(p + Vec2(item.x + item.width, item.y + item.height));
   const Vec2 worldMin{std::min(a.x, b.x), std::min(a.y, b.y)}, worldMax{std::max(a.x, b.x), std::max(a.y, b.y)};
-  return OnScreen(worldMin, worldMax) &&
-         CheckTwoRectOverlap({window.x, window.y}, {window.x + window.width, window.y + window.height}, worldMin,
-                             worldMax);
+  return OnScreen(worldMin, worldMax) && InWindow(worldMin, worldMax);
+}
+
+// Judged in the window's own units, so a popup growing in (drawn small for a moment) does not count
+// every item as inside it.
+bool LazyLoadView::InWindow(Vec2 worldMin, Vec2 worldMax) {
+  const Vec2 a = viewPort->transform().InverseTransformPoint(worldMin);
+  const Vec2 b = viewPort->transform().InverseTransformPoint(worldMax);
+  const Rect window = viewPort->rect();
+  return CheckTwoRectOverlap({window.x, window.y}, {window.x + window.width, window.y + window.height},
+                             {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 bool LazyLoadView::IsViewVisible(ObjPooler& item) {
   auto* rect = ui::RectOf(item.entity());
   if (!rect) return false;
   const Rect world = rect->WorldRect();
-  const Rect window = WindowWorld();
-  return OnScreen({world.x, world.y}, {world.x + world.width, world.y + world.height}) &&
-         CheckTwoRectOverlap({window.x, window.y}, {window.x + window.width, window.y + window.height},
-                             {world.x, world.y}, {world.x + world.width, world.y + world.height});
+  const Vec2 worldMin{world.x, world.y}, worldMax{world.x + world.width, world.y + world.height};
+  return OnScreen(worldMin, worldMax) && InWindow(worldMin, worldMax);
 }
 
 void LazyLoadView::HideInvisibleItem() {
@@ -110,6 +109,10 @@ void LazyLoadView::HideInvisibleItem() {
 }
 
 void LazyLoadView::ShowNeedVisibleItem() {
+  // Items without a size yet (a list filled before its window was laid out) would all fit in the window
+  // at once: nothing shows until the owner fills the list again at its real size.
+  const auto* templateRect = ui::RectOf(itemTemplate->entity());
+  if (templateRect && (templateRect->rect().width < 1 || templateRect->rect().height < 1)) return;
   int seed = 0;
   if (!_showingItemDictionary.empty()) {
     seed = _showingItemDictionary.begin()->first;

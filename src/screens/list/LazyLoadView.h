@@ -81,7 +81,7 @@ class LazyLoadView : public ComponentOf<LazyLoadView>, public ILazyLoadView {
   void ShowNeedVisibleItem();
   void ShowItem(int index);
   bool IsViewVisible(ObjPooler& item);
-  Rect WindowWorld();
+  bool InWindow(Vec2 worldMin, Vec2 worldMax);  // overlaps the window
   bool OnScreen(Vec2 worldMin, Vec2 worldMax) const;
 
   Pooler _pooler;

@@ -144,7 +144,7 @@ void PopupMonthChallenge::ShowListYear() {
   ONESTROKE_CHECK(yearBoardTemplate);
   _pooler.InActiveAll();
   const DateTime now = Runtime::Now();
-  for (int i = 0; i < yearCountShow; ++i) {
+  for (int i = 0; i < yearCountShow && now.Year() - i >= 1; ++i) {  // the calendar starts at year 1
     YearBoard* board = _pooler.GetObj(yearBoardTemplate, containerTF);
     board->entity().name = "Year:" + std::to_string(now.Year() - i);
     ResetPlacement(board->entity());

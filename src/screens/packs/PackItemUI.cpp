@@ -39,8 +39,7 @@ void PackItemUI::Setup(int tileIndex, PackPtr pack, PackPtr previous) {
   Active();
 }
 
-void PackItemUI::SetActionPackCallBack(Event<const PackPtr&>* actionOpen,
-                                       Event<const std::string&, const std::string&>* actionLocked) {
+void PackItemUI::SetActionPackCallBack(Event<const PackPtr&>* actionOpen, Event<const LockedPackInfo&>* actionLocked) {
   actionOpenPack = actionOpen;
   actionLockedPack = actionLocked;
 }
@@ -51,8 +50,7 @@ void PackItemUI::OnClickPack() {
     if (ONESTROKE_BOUND(actionOpenPack)) actionOpenPack->Raise(currPack);
     return;
   }
-  if (ONESTROKE_BOUND(actionLockedPack))
-    actionLockedPack->Raise(currPack->GetPackName(), previousPack ? previousPack->GetPackName() : std::string());
+  if (ONESTROKE_BOUND(actionLockedPack)) actionLockedPack->Raise(lockedInfo);
 }
 
 int PackItemUI::Passed() const {
@@ -74,7 +72,7 @@ void PackItemUI::RefreshUI() {
   imgHeaderItem->color = colorHeader;
   isPackOpen = !ONESTROKE_BOUND(levelScoreStore) || IsPackOpen(*currPack, previousPack.get(), *levelScoreStore);
   imgLock->entity().SetActive(!isPackOpen);
-  tvLevelPassed->entity().SetActive(isPackOpen);
+  tvLevelPassed->entity().SetActive(true);  // a locked pack shows its size too
   tvLevelPassed->text = fmt::format("{0}/{1}", ProgressShown(), currPack->CountLevels());
   imgPassedPack->entity().SetActive(IsCompleted());
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "screens/packs/PopupPackLocked.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "widgets/pool/ObjPooler.h"
 
@@ -37,7 +38,8 @@ class PackItemUI : public ComponentOf<PackItemUI, ObjPooler> {
   const PacksColorStore* _packsColorStore = nullptr;
   ILevelScores* levelScoreStore = nullptr;
   Event<const PackPtr&>* actionOpenPack = nullptr;
-  Event<const std::string&, const std::string&>* actionLockedPack = nullptr;
+  Event<const LockedPackInfo&>* actionLockedPack = nullptr;
+  LockedPackInfo lockedInfo;  // what a tap on this tile says while it is locked
 
   PackPtr currPack;
   PackPtr previousPack;  // none for the first pack
@@ -46,8 +48,7 @@ class PackItemUI : public ComponentOf<PackItemUI, ObjPooler> {
   int index = 0;
 
   void Setup(int tileIndex, PackPtr pack, PackPtr previous);
-  void SetActionPackCallBack(Event<const PackPtr&>* actionOpen,
-                             Event<const std::string&, const std::string&>* actionLocked);
+  void SetActionPackCallBack(Event<const PackPtr&>* actionOpen, Event<const LockedPackInfo&>* actionLocked);
   void OnClickPack();
   void RefreshUI();
   // Levels won in this pack, at most its number of levels.

@@ -54,7 +54,7 @@ PackItemUI* BuildPackTile(Entity& parent, const PopupKit& kit, const PackListBin
   tile->tvLevelPassed = AddLabel(e, "Progress", {1, 0.5f}, {-130, 0}, {220, 90}, 46, false, UiColorRole::Text2, *painter);
   tile->tvLevelPassed->alignment = ui::Alignment::MiddleRight;
   tile->tvLevelPassed->wrap = false;
-  tile->imgLock = AddIcon(e, "Lock", "icon_lock", {1, 0.5f}, {-80, 0}, 76);
+  tile->imgLock = AddIcon(e, "Lock", "icon_lock", {1, 0.5f}, {-290, 0}, 64);  // where the completed mark goes
   painter->Add(tile->imgLock, UiColorRole::Text2);
   tile->imgPassedPack = AddIcon(e, "Completed", "icon_check", {1, 0.5f}, {-290, 0}, 64);
   painter->Add(tile->imgPassedPack, UiColorRole::Text1);
@@ -121,6 +121,7 @@ PopupPackLocked* BuildPackLocked(Entity& layer, const PopupKit& kit, const PopuP
   PopupFrame f = MessageFrame(layer, "PopupPackLocked", "popups.packLockedTitle", "icon_lock", "common.ok", kit, message);
   auto* popup = AttachPopup<PopupPackLocked>(f);
   popup->txtContentData = "popups.packLockedMessage";
+  popup->txtContentFurtherData = "popups.packLockedFurtherMessage";
   popup->textContent = message;
   popup->popuPackLockedStore = &store;
   return popup;
@@ -134,6 +135,23 @@ PopupPassAllLevelPack* BuildPackComplete(Entity& layer, const PopupKit& kit, con
   popup->txtDesData = "popups.packCompleteMessage";
   popup->txtDes = message;
   popup->gameViewInstance = &session;
+  return popup;
+}
+
+PopupGameComplete* BuildGameComplete(Entity& layer, const PopupKit& kit) {
+  PopupFrame f = BuildPopupFrame(layer, "PopupGameComplete", {900, 1000}, "popups.gameCompleteTitle", kit);
+  auto* popup = AttachPopup<PopupGameComplete>(f);
+  f.painter->Add(AddIcon(f.body->entity(), "Icon", "icon_cup", {0.5f, 1}, {0, -90}, 140), UiColorRole::Text1);
+  popup->totals = AddLabel(f.body->entity(), "Message", {0.5f, 1}, {0, -340}, {780, 280}, 44, false,
+                           UiColorRole::Text2, *f.painter);
+  popup->totals->wrap = true;
+  popup->totalsData = "popups.gameCompleteMessage";
+  ui::Button* daily = AddTextButton(f.body->entity(), "DailyButton", "common.dailyChallenge", {0.5f, 0}, {0, 260},
+                                    {600, 130}, kit, *f.painter);
+  daily->onClick.Subscribe([popup] { popup->dailyChallengeTapClick(); });
+  ui::Button* again = AddTextButton(f.body->entity(), "PlayAgainButton", "popups.gameCompletePlayAgain", {0.5f, 0},
+                                    {0, 110}, {600, 130}, kit, *f.painter);
+  again->entity().AddComponent<PopupCloseButton>();
   return popup;
 }
 

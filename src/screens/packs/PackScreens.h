@@ -1,8 +1,9 @@
-// The views of the pack list, the locked-pack message and the pack-complete message, built on the
-// standard popup view.
+// The views of the pack list, the locked-pack message, the pack-complete message and the game's closing
+// screen, built on the standard popup view.
 #pragma once
 
 #include "screens/packs/PacksColorStore.h"
+#include "screens/packs/PopupGameComplete.h"
 #include "screens/packs/PopupListPacks.h"
 #include "screens/packs/PopupPackLocked.h"
 #include "screens/packs/PopupPassAllLevelPack.h"
@@ -26,5 +27,8 @@ PacksColorStore ShippedPackColors();
 PopupListPacks* BuildPackList(Entity& layer, const PopupKit& kit, const PackListBindings& b);
 PopupPackLocked* BuildPackLocked(Entity& layer, const PopupKit& kit, const PopuPackLockedStore& store);
 PopupPassAllLevelPack* BuildPackComplete(Entity& layer, const PopupKit& kit, const GameViewInstance& session);
+// The closing screen: the totals, "PlayAgainButton" (closes it: the level just won is on the board) and
+// "DailyButton".
+PopupGameComplete* BuildGameComplete(Entity& layer, const PopupKit& kit);
 
 }  // namespace onestroke

@@ -25,7 +25,7 @@ class PopupListPacks : public ComponentOf<PopupListPacks, Popup> {
   IValueRef<DateTime>* currentChallengeMonth = nullptr;
   IValueRef<DateTime>* currentChallengeDay = nullptr;
   Event<const PackPtr&> actionOpenPack;
-  Event<const std::string&, const std::string&> actionLockedPack;  // locked pack's name, previous pack's name
+  Event<const LockedPackInfo&> actionLockedPack;
   Event<> dailyChallengeTapEvent;
 
   void Open() override;

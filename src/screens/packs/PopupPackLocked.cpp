@@ -17,8 +17,10 @@ void PopupPackLocked::RefreshView() {
     Log::Warning("PopupPackLocked is missing its label or its store", this);
     return;
   }
-  textContent->text = FillPlaceholders(TextLocalizeStore::Shared().GetText(txtContentData),
-                                       {popuPackLockedStore->currPack, popuPackLockedStore->prevPack});
+  const PopuPackLockedStore& s = *popuPackLockedStore;
+  const std::string& key = s.opensTapped || txtContentFurtherData.empty() ? txtContentData : txtContentFurtherData;
+  textContent->text = FillPlaceholders(TextLocalizeStore::Shared().GetText(key),
+                                       {s.currPack, s.prevPack, std::to_string(s.winsNeeded)});
 }
 
 void PopupPackLocked::OnCloned(const CloneMap& map) {

@@ -1,4 +1,5 @@
-// The locked-pack message: which pack is locked and which pack to play first.
+// The locked-pack message: which pack is locked, which open pack to play, and how many more wins there
+// open the pack after it.
 #pragma once
 
 #include <string>
@@ -11,20 +12,36 @@ namespace ui {
 class Text;
 }
 
-// The names shown by the locked-pack popup, from the tap on a locked tile until the next one.
+// What a tap on a locked tile tells: the pack tapped, the open pack to play (the last open one before
+// it), the wins still needed there to open the pack after it, and whether that pack is the one tapped.
+struct LockedPackInfo {
+  std::string locked;
+  std::string toPlay;
+  int winsNeeded = 0;
+  bool opensTapped = true;
+};
+
+// What the locked-pack popup shows, from the tap on a locked tile until the next one.
 class PopuPackLockedStore {
  public:
   std::string currPack;
-  std::string prevPack;
-  void saveInfoPacksLocked(const std::string& current, const std::string& previous) {
-    currPack = current;
-    prevPack = previous;
+  std::string prevPack;  // the pack to play
+  int winsNeeded = 0;
+  bool opensTapped = true;
+  void saveInfoPacksLocked(const LockedPackInfo& info) {
+    currPack = info.locked;
+    prevPack = info.toPlay;
+    winsNeeded = info.winsNeeded;
+    opensTapped = info.opensTapped;
   }
 };
 
 class PopupPackLocked : public ComponentOf<PopupPackLocked, Popup> {
  public:
-  std::string txtContentData;  // text name of the message, with "{0}" (locked pack) and "{1}" (previous)
+  // Text names of the message, with "{0}" (the locked pack), "{1}" (the pack to play) and "{2}" (the wins
+  // needed): the pack to play comes just before the locked one, or further back.
+  std::string txtContentData;
+  std::string txtContentFurtherData;
   ui::Text* textContent = nullptr;
   const PopuPackLockedStore* popuPackLockedStore = nullptr;
 

@@ -104,8 +104,9 @@ void NotificationDailySchedule::AddData(const SessionData& data) {
 
 void NotificationDailySchedule::AddSessionData() {
   if (!_currentData) return;
-  _currentData->lengthTicks =
-      SessionData::TicksOfSeconds(Runtime::Now().SecondsSinceEpoch() - _currentData->time.SecondsSinceEpoch());
+  // A clock set back during the run gives no negative length.
+  _currentData->lengthTicks = SessionData::TicksOfSeconds(
+      std::max(0.0, Runtime::Now().SecondsSinceEpoch() - _currentData->time.SecondsSinceEpoch()));
   AddData(*_currentData);
 }
 

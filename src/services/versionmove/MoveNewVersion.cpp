@@ -3,11 +3,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
+
 namespace onestroke {
 
 namespace {
 
 using json = nlohmann::ordered_json;
+
+constexpr size_t kMaxAnswerBytes = 16 * 1024;  // as the request reads at most
 
 std::optional<MoveNewVersion> FromObject(const json& j) {
   if (!j.is_object()) return std::nullopt;
@@ -34,11 +38,11 @@ std::string MoveNewVersion::ToJson() const {
 }
 
 std::optional<MoveNewVersion> MoveNewVersion::FromJson(const std::string& text) {
-  return FromObject(json::parse(text, nullptr, false));
+  return FromObject(TryParseJsonInput<json>(text, nullptr, kMaxAnswerBytes).value_or(nullptr));
 }
 
 std::optional<MoveNewVersionData> MoveNewVersionData::FromJson(const std::string& text) {
-  const json j = json::parse(text, nullptr, false);
+  const json j = TryParseJsonInput<json>(text, nullptr, kMaxAnswerBytes).value_or(nullptr);
   if (!j.is_object()) return std::nullopt;
   MoveNewVersionData envelope;
   if (j.contains("data") && !j["data"].is_null()) {

@@ -56,7 +56,9 @@ bool ResponsiveHandleCanvas::isIpadTablet() {
 }
 
 void ResponsiveHandleCanvas::Awake() {
-  if (isIpadTablet() && _canvasScaler) _canvasScaler->matchWidthOrHeight = 1;
+  if (!_canvasScaler) return;
+  _canvasScaler->followHeightUpToRatio = kTabletRatio;
+  _canvasScaler->landscapeReferenceResolution = kLandscapeReference;
 }
 
 void ResponsiveHandleCanvas::OnCloned(const CloneMap& map) { _canvasScaler = map.Remap(_canvasScaler); }

@@ -42,9 +42,14 @@ class ViewTopSafeArea : public ComponentOf<ViewTopSafeArea> {
   Subscription _colorChanged;
 };
 
-// Wide screens (tablets) follow the screen height rather than its width.
+// Sets the canvas scaler's rules by shape, which it applies to the shape the canvas is drawn at, at
+// start and at every change: a phone's portrait screen keeps the scaler's own blend, a wide portrait
+// screen (a tablet) follows the height, and a window wider than tall fits the landscape design size (the
+// controls stand in columns beside the board, so the height sets the scale; a narrow one, the width).
 class ResponsiveHandleCanvas : public ComponentOf<ResponsiveHandleCanvas> {
  public:
+  static constexpr Vec2 kLandscapeReference{1920, 1080};  // canvas units
+
   ui::CanvasScaler* _canvasScaler = nullptr;
 
   static bool isIpadTablet();

@@ -7,6 +7,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 
 namespace onestroke {
 namespace {
@@ -46,12 +47,12 @@ std::optional<TextLocalizeStore::TextSet> TextLocalizeStore::LoadSet(std::string
     Log::Error(fmt::format("Text file {}: {}", file, problem));
     return std::nullopt;
   };
-  const auto text = ReadFile(FileOf(setName));
+  const auto text = ReadFile(FileOf(setName), kMaxContentFileBytes);
   if (!text) return fail("cannot be read");
   nlohmann::ordered_json json;
   try {
-    json = nlohmann::ordered_json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number out of range (1e400)
+    json = ParseJsonInput<nlohmann::ordered_json>(*text, kMaxContentFileBytes);
+  } catch (const std::exception& e) {  // a syntax error, a number out of range (1e400), too deep
     return fail(fmt::format("not valid JSON ({})", e.what()));
   }
   if (!json.is_object()) return fail("the top level must be an object of texts");

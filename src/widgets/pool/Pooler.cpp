@@ -42,10 +42,9 @@ ObjPooler* PoolerStore::MakeClone(const ObjPooler& templ, Entity* parent) {
 }
 
 void PoolerStore::Forget(ObjPooler* obj) {
-  const auto at = std::find(_listObj.begin(), _listObj.end(), obj);
-  if (at == _listObj.end()) return;
-  const auto index = static_cast<size_t>(at - _listObj.begin());
-  _listObj.erase(at);
+  const size_t index = obj->_poolIndex;
+  if (index >= _listObj.size() || _listObj[index] != obj) return;
+  _listObj.erase(_listObj.begin() + static_cast<std::ptrdiff_t>(index));
   for (size_t i = index; i < _listObj.size(); ++i) _listObj[i]->_poolIndex = i;
   _firstMaybeIdle = std::min(_firstMaybeIdle, index);
 }
@@ -54,8 +53,23 @@ void PoolerStore::Freed(const ObjPooler& obj) { _firstMaybeIdle = std::min(_firs
 
 void PoolerStore::InactiveAll() {
   // Hiding runs OnDisable hooks, which may take clones from this pool: walk by index.
+  size_t inUse = 0;
   for (size_t i = 0; i < _listObj.size(); ++i)
-    if (_listObj[i]->PoolerStatus() != ObjPoolerStatus::Inactive) _listObj[i]->Inactive();
+    if (_listObj[i]->PoolerStatus() != ObjPoolerStatus::Inactive) {
+      ++inUse;
+      _listObj[i]->Inactive();
+    }
+  ShrinkTo(2 * inUse + kSpareClones);
+}
+
+void PoolerStore::ShrinkTo(size_t keep) {
+  while (_listObj.size() > keep && _listObj.back()->PoolerStatus() == ObjPoolerStatus::Inactive) {
+    ObjPooler* obj = _listObj.back();
+    _listObj.pop_back();
+    obj->_store = nullptr;  // out of the pool now: never handed out while it waits to be destroyed
+    obj->PoolEntity().Destroy();
+  }
+  _firstMaybeIdle = std::min(_firstMaybeIdle, _listObj.size());
 }
 
 PoolerStore& Pooler::GetPooler(std::uint64_t templateId) {

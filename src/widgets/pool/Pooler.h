@@ -15,7 +15,9 @@ namespace onestroke {
 //
 // GetObj hands out the first Inactive clone, or a new DontKnow clone when none is idle; it does not
 // change the status, so the caller shows the clone (Active()) once set up, before it asks again.
-// Clones are never destroyed by the pool; one destroyed with its scene or parent leaves the list.
+// Hiding every clone (InactiveAll) also lets the pool shrink: idle clones beyond twice the number that
+// were in use, plus a few, are destroyed, so a pool grown for one large level (or list) does not stay
+// that large. One destroyed with its scene or parent leaves the list.
 class PoolerStore {
  public:
   PoolerStore() = default;
@@ -40,8 +42,10 @@ class PoolerStore {
     return active;
   }
 
-  // Hides every clone not already Inactive (DontKnow clones too).
+  // Hides every clone not already Inactive (DontKnow clones too), then shrinks the pool.
   void InactiveAll();
+  // Idle clones kept beyond twice the last use.
+  static constexpr size_t kSpareClones = 16;
   const std::vector<ObjPooler*>& Objects() const { return _listObj; }
 
  private:
@@ -49,6 +53,8 @@ class PoolerStore {
   ObjPooler* GetAny(const ObjPooler* templ, Entity* parent);
   ObjPooler* MakeClone(const ObjPooler& templ, Entity* parent);
   void Forget(ObjPooler* obj);
+  // Destroys idle clones at the end of the list until at most `keep` are left.
+  void ShrinkTo(size_t keep);
   void Freed(const ObjPooler& obj);
 
   std::vector<ObjPooler*> _listObj;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonInput.h"
 
 namespace onestroke {
 
@@ -65,8 +66,8 @@ bool ReadPerFormat(const nlohmann::json& json, const char* member, double top, s
 std::optional<SandboxAdSettings> SandboxAdSettings::Parse(const std::string& text, std::string& error) {
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    json = ParseJsonInput(text, kMaxScriptFileBytes);
+  } catch (const std::exception& e) {  // not JSON, a number out of range (1e400), too deep
     error = e.what();
     return std::nullopt;
   }
@@ -104,7 +105,7 @@ std::optional<SandboxAdSettings> SandboxAdSettings::Parse(const std::string& tex
 }
 
 SandboxAdSettings SandboxAdSettings::Load(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> text = ReadFile(file, kMaxScriptFileBytes);
   if (!text) return {};
   std::string error;
   std::optional<SandboxAdSettings> settings = Parse(*text, error);
