@@ -18,7 +18,7 @@ std::unique_ptr<IShareSheet> MakeShareSheet() {
   return std::make_unique<web::WebShareSheet>([](const Image& image) -> std::optional<std::string> {
     const std::filesystem::path file = "/tmp/share.png";
     if (!sdl::SavePng(image, file).empty()) return std::nullopt;
-    std::optional<std::string> bytes = ReadFile(file);
+    std::optional<std::string> bytes = ReadFile(file, kMaxMediaFileBytes);
     std::error_code ec;
     std::filesystem::remove(file, ec);
     return bytes;

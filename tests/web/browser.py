@@ -136,8 +136,9 @@ class Browser:
                  {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": x, "y": y}]})
 
     def tap(self, point):
+        """A finger down and up a few frames apart (a slow machine may run one frame in 50 ms)."""
         self.touch("touchStart", *point)
-        time.sleep(0.05)
+        time.sleep(0.15)
         self.touch("touchEnd", *point)
         time.sleep(0.05)
 

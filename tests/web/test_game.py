@@ -99,7 +99,9 @@ class Screens(Game):
         b = self.browser
         state = b.wait_until(lambda s: button in s["buttons"] and not s["popups"], what=f"the button {button}")
         b.tap(state["buttons"][button])
-        return b.wait_until(lambda s: s["popups"] and s["popups"][-1] == popup, what=f"{popup} open")
+        shown = b.wait_until(lambda s: s["popups"] and s["popups"][-1] == popup, what=f"{popup} open")
+        time.sleep(0.6)  # as a person lets the popup settle before the next touch
+        return shown
 
     def test_screens_open_and_close_by_touch_and_by_back(self):
         b = self.browser
@@ -108,15 +110,16 @@ class Screens(Game):
             with self.subTest(screen=popup):
                 shown = self.open_screen(button, popup)
                 if SHOTS:
-                    time.sleep(0.5)
                     b.screenshot(Path(SHOTS) / f"{popup}-{self.width}x{self.height}.png")
                 closer = close if close in shown["buttons"] else next(
                     name for name in ("CloseButton", "BackButton") if name in shown["buttons"])
                 b.tap(shown["buttons"][closer])
                 b.wait_until(lambda s: popup not in s["popups"], what=f"{popup} closed by touch")
+                time.sleep(0.6)  # the closing animation
                 self.open_screen(button, popup)
                 b.back()
                 b.wait_until(lambda s: popup not in s["popups"], what=f"{popup} closed by back")
+                time.sleep(0.6)
         self.assertNoConsoleErrors()
 
 
