@@ -328,15 +328,20 @@ void GameView::ScheduleGuideReplay() {
   _replay = _guide && hintHandView ? StartRoutine(IeReplayGuide()) : RoutineHandle{};
 }
 
-// A timed wait, so that a resting screen still wakes for the replay.
+// A timed wait, so that a resting screen still wakes for the replay. One wait for the hand and one timed
+// wait a turn: emscripten's clang 14 crashes splitting a routine that polls frame by frame in this loop.
 Routine GameView::IeReplayGuide() {
   while (_guide) {
-    while (hintHandView->IsShown()) co_await NextFrame();
+    co_await WaitUntil([this] { return !hintHandView->IsShown(); });
     co_await WaitSeconds(kGuideReplayDelay);
-    if (_guide && !hintHandView->IsShown())
-      hintHandView->Hint(GetListVerticesCorrectHint(_guide->first + GuideProgress(), _guide->last));
+    ReplayGuideHand();
   }
   _replay = {};
+}
+
+void GameView::ReplayGuideHand() {
+  if (_guide && !hintHandView->IsShown())
+    hintHandView->Hint(GetListVerticesCorrectHint(_guide->first + GuideProgress(), _guide->last));
 }
 
 void GameView::DrawEdgesByHint(int startEdgeIndex, int endEdeIndex) {

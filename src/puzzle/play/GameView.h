@@ -159,6 +159,7 @@ class GameView : public ComponentOf<GameView> {
   // (Re)starts the wait after which the hint's hand runs again over what is left of the guide.
   void ScheduleGuideReplay();
   Routine IeReplayGuide();
+  void ReplayGuideHand();  // the hand over what is left of the guide, unless it is already running
 
   std::shared_ptr<LevelData> _levelOnBoard;
   std::shared_ptr<LevelDataObject> _packOnBoard;  // the pack it was opened from, if any

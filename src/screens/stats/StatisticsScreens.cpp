@@ -12,7 +12,7 @@ namespace onestroke {
 
 namespace {
 
-constexpr float kRowHeight = 130;
+constexpr float kFigureRowHeight = 130;
 constexpr float kValueWidth = 300;  // the figure's room at the row's right
 
 // A card with its label (`textKey`, or set later when empty) and its figure; returns the figure.
@@ -20,7 +20,7 @@ ui::Text* FillFigureRow(ui::RectTransform* rect, const char* textKey, UiColorPai
   for (ui::Image* piece : AddRoundedFill(*rect, 36)) painter.Add(piece, UiColorRole::CircleBkg);
   constexpr float kInset = 45;
   ui::Text* label = AddLabel(rect->entity(), "Label", {0, 0.5f}, {-kValueWidth / 2, 0},
-                             {-(2 * kInset + kValueWidth), kRowHeight - 16}, 42, false, UiColorRole::Text1, painter);
+                             {-(2 * kInset + kValueWidth), kFigureRowHeight - 16}, 42, false, UiColorRole::Text1, painter);
   ui::RectTransform* labelRect = ui::RectOf(label->entity());
   labelRect->anchorMin = {0, 0.5f};
   labelRect->anchorMax = {1, 0.5f};
@@ -29,15 +29,15 @@ ui::Text* FillFigureRow(ui::RectTransform* rect, const char* textKey, UiColorPai
   label->minFontSize = 30;
   if (*textKey) LocalizeLabel(*label, textKey);
   ui::Text* value = AddLabel(rect->entity(), "Value", {1, 0.5f}, {-kInset - kValueWidth / 2, 0},
-                             {kValueWidth, kRowHeight - 16}, 46, true, UiColorRole::Text1, painter);
+                             {kValueWidth, kFigureRowHeight - 16}, 46, true, UiColorRole::Text1, painter);
   value->alignment = ui::Alignment::MiddleRight;
   value->wrap = false;
   value->minFontSize = 30;
   return value;
 }
 
-ui::RectTransform* AddRowRect(Entity& list, const char* name) {
-  return AddRect(list, name, {0.5f, 1}, {0, 0}, {0, kRowHeight});
+ui::RectTransform* AddFigureRowRect(Entity& list, const char* name) {
+  return AddRect(list, name, {0.5f, 1}, {0, 0}, {0, kFigureRowHeight});
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ PopupStatistics* BuildStatistics(Entity& layer, const PopupKit& kit) {
       {"hintsUsed", "statistics.hintsUsed"}, {"timePlayed", "statistics.timePlayed"},
   };
   for (const Figure& figure : figures)
-    popup->rows.push_back({figure.key, FillFigureRow(AddRowRect(rows, figure.key), figure.textKey, painter)});
+    popup->rows.push_back({figure.key, FillFigureRow(AddFigureRowRect(rows, figure.key), figure.textKey, painter)});
   ui::Text* header = AddLabel(rows, "PacksHeader", {0.5f, 1}, {0, 0}, {0, 90}, 40, true, UiColorRole::Text2, painter);
   header->alignment = ui::Alignment::LowerLeft;
   LocalizeLabel(*header, "statistics.perPack");
@@ -73,7 +73,7 @@ PopupStatistics* BuildStatistics(Entity& layer, const PopupKit& kit) {
   packStack->fitHeight = true;
   popup->packRows = &packRows->entity();
   // The pack row's template waits outside the list, hidden; each copy paints its own parts.
-  ui::RectTransform* packRow = AddRowRect(f.body->entity(), "PackRowTemplate");
+  ui::RectTransform* packRow = AddFigureRowRect(f.body->entity(), "PackRowTemplate");
   auto* rowPainter = packRow->entity().AddComponent<UiColorPainter>();
   rowPainter->colors = kit.colors;
   FillFigureRow(packRow, "", *rowPainter);
