@@ -28,8 +28,8 @@
 namespace onestroke {
 namespace {
 
-struct BenchData {
-  BenchData() {
+struct ScreenBenchData {
+  ScreenBenchData() {
     AppPaths::SetDataDir(std::filesystem::temp_directory_path() / "onestroke-bench");
     Log::SetMinimumLevel(LogLevel::Error);  // the services a headless run lacks are not news here
     Screen::Set({1080, 1920, 420, 2.625f, {0, 0, 1080, 1920}});
@@ -93,7 +93,7 @@ struct Screens {
     runner.Step();
     renderer.RenderFrame(*runner.engine().CurrentScene(), *target);
   }
-  BenchData data;
+  ScreenBenchData data;
   HeadlessRunner runner;
   GameRun run{AppPaths::ContentDir(), runner.engine().Shared<PersistedValues>()};
   MainScene main;

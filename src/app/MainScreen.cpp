@@ -41,7 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "puzzle/art/ArtCatalog.h"
+#include "widgets/art/ArtCatalog.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"

@@ -5,8 +5,11 @@
 // Adding a persisted value is one line in this table and one where it is used: bind the field itself
 // (an IValueRef<T>), or its Object() for the saved-value views; never make a second object for the
 // same key. Several holder fields of the design name one value: hintCount = currentHintCount =
-// currentHint, currentMonth = currentChallengeMonth, currentDay = currentChallengeDay,
-// currentBgThemeDotIndex = currentIndexThemeDot, lastTimeShowInterstitial = lastTimeShowInteristialAds.
+// currentHint, currentMonth = currentChallengeMonth = month (the day grid's), currentDay =
+// currentChallengeDay = currentDaySelect (a day cell's), colorBackgroundTopbar = colorChange (the top
+// strip's), currentBgThemeDotIndex = currentIndexThemeDot, lastTimeShowInterstitial =
+// lastTimeShowInteristialAds. A value nothing binds has no line: a save that holds its key keeps it
+// untouched (a storage writes back every key it read).
 #pragma once
 
 #include <memory>
@@ -48,8 +51,6 @@ struct PersistedValues {
   DatePort currentMonth{progressStorage, "currentMonth", kFirstDay};  // month shown by the challenge screens
   DatePort currentDay{progressStorage, "currentDay", kFirstDay};  // day picked in the challenge calendar
   DatePort dailyChallengeDate{progressStorage, "dailyChallengeDate", kFirstDay};  // day of the challenge being played
-  DatePort currentDaySelect{progressStorage, "currentDaySelect", kFirstDay};  // day button selected in the calendar
-  DatePort month{progressStorage, "month", kFirstDay};  // month of the calendar grid
   StringPort lastPackIdPlaying{progressStorage, "lastPackIdPlaying", ""};
   StringPort currentLevelPlaying{progressStorage, "currentLevelPlaying", ""};
   BoolPort canPreviousLevel{progressStorage, "canPreviousLevel", false};
@@ -79,7 +80,6 @@ struct PersistedValues {
   ColorPort colorCircleBkg{settingsStorage, "colorCircleBkg", Color::FromHex("#EEEEEE")};
   ColorPort colorCardSquareBtn{settingsStorage, "colorCardSquareBtn", Color::FromHex("#F5F5F5")};
   ColorPort colorDivider{settingsStorage, "colorDivider", Color::FromHex("#E0E0E0")};
-  ColorPort colorChange{settingsStorage, "colorChange", Color::FromHex("#FFFFFF")};  // top safe-area colour
 
   // Ads and remote settings (settingsStorage).
   BoolPort showAdsClick{settingsStorage, "showAdsClick", true};  // interstitials after "next level" and after play time
@@ -92,7 +92,6 @@ struct PersistedValues {
   IntPort NeedShowMrecAdConfig{settingsStorage, "NeedShowMrecAdConfig", 1};  // medium-rectangle ads when above 0
   IntPort allowShowAdWhenReloadLevel{settingsStorage, "allowShowAdWhenReloadLevel", 0};  // a reload asks for an interstitial when above 0
   BoolPort IsApplicationPaused{settingsStorage, "IsApplicationPaused", false};  // in the background (reset at each start)
-  BoolPort isLoadingViewNow{settingsStorage, "isLoadingViewNow", false};
 
   // What the data manager saves on every pause, in order.
   std::vector<InterfaceObject<IDataStorage>> Storages() const;

@@ -9,7 +9,7 @@
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/AnimationSet.h"
 #include "platform/scene/ParticleEmitter.h"
-#include "puzzle/art/ArtCatalog.h"
+#include "widgets/art/ArtCatalog.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/effects/ParticleArea.h"
 #include "puzzle/play/GameView.h"
@@ -33,7 +33,7 @@ struct ViewSpot {
 ParticleView* AddConfetti(Entity& area, const std::string& picture, bool left, Color a, Color b) {
   Entity* e = area.CreateChild("Confetti " + picture);
   auto* emitter = e->AddComponent<ParticleEmitter>();
-  emitter->sprite = Sprite::FromFile("art/" + picture + ".png");
+  emitter->sprite = ArtSprite(picture);
   ParticleSettings& s = emitter->settings;
   s.duration = 0.35f;
   s.burstCount = 14;
@@ -105,7 +105,7 @@ void AddWinCelebration(Entity& root, GameRun& run, MainScene& main) {
   for (const ViewSpot& spot : sparkleSpots) {
     Entity* e = sparkles->CreateChild("Sparkle");
     auto* sprite = e->AddComponent<SpriteRenderer>();
-    sprite->sprite = Sprite::FromFile("art/" + std::string(art_names::kSparkle) + ".png");
+    sprite->sprite = ArtSprite(art_names::kSparkle);
     sprite->sortingOrder = 2000;
     auto* player = e->AddComponent<AnimationPlayer>(twinkle);
     e->AddComponent<RandomFrame>()->player = player;

@@ -15,7 +15,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
-#include "puzzle/art/ArtCatalog.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace {
 constexpr const char* kUsage =
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   }
   // The device's own facts, clock and preference file; sound and vibration through SDL, silent
   // and still when the machine has neither.
-  options.icon = AppPaths::ContentDir() / "art" / (std::string(art_names::kAppIcon) + ".png");
+  if (const Picture icon = ShippedArt().Get(art_names::kAppIcon); !icon.Empty())
+    options.icon = AppPaths::ContentDir() / icon.file;
   sdl::InstallPlatformDataDir();
   const std::filesystem::path dataDir = AppPaths::DataDir();
   Log::Info("The player's data lives in " + dataDir.string());

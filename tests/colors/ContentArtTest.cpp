@@ -8,7 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlPng.h"
-#include "puzzle/art/ArtCatalog.h"
+#include "widgets/art/ArtCatalog.h"
 #include "puzzle/board/BoardViews.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/colors/PaletteLoader.h"
@@ -131,6 +131,19 @@ TEST(ShippedArt, ManifestNamesEveryBoardPictureWithFilesOfTheStatedSize) {
   LogCapture log;
   EXPECT_TRUE(catalog->Get("no_such_picture").Empty());
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "no_such_picture"));
+}
+
+TEST(ShippedArt, SpritesComeFromTheContentFoldersManifest) {
+  test::TempDir dir;
+  WriteFileAtomic(dir / "art.json", R"({"pictures": {"arrow": {"file": "pictures/my_arrow.png"}}})");
+  AppPaths::SetContentDir(test::ContentDir());
+  EXPECT_EQ(ArtSprite(art_names::kArrow).path, (test::ContentDir() / "art/arrow.png").string());
+  AppPaths::SetContentDir(dir.path());  // another content folder: its own manifest
+  EXPECT_EQ(ArtSprite(art_names::kArrow).path, (dir / "pictures/my_arrow.png").string());
+  LogCapture log;
+  EXPECT_TRUE(ArtSprite(art_names::kDotRing).Empty());  // not in this manifest
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "dot_ring"));
+  AppPaths::SetContentDir({});
 }
 
 TEST(ContentLoaders, MissingOrBrokenFilesLogAndGiveNothing) {

@@ -12,7 +12,7 @@
 namespace onestroke {
 namespace {
 
-constexpr const char* kLevel =
+constexpr const char* kLockedLevel =
     R"({"hinh":{"height":260,"width":260},"canh":[{"id":1,"from":"a","to":"b"},{"id":2,"from":"b","to":"c","lock":true}],)"
     R"("dinh":[{"id":"a","x":0,"y":0},{"id":"b","x":260,"y":0},{"id":"c","x":260,"y":260}]})";
 
@@ -79,7 +79,7 @@ LevelDataObject PackOf(std::vector<std::string> texts, std::string list) {
 }
 
 TEST(LevelDataObject, ParsesEachLevelOnceAndSharesIt) {
-  const auto pack = PackOf({kLevel, kLevel, kLevel}, "pack_1,pack_2,pack_3,");
+  const auto pack = PackOf({kLockedLevel, kLockedLevel, kLockedLevel}, "pack_1,pack_2,pack_3,");
   const auto first = pack.GetLevelData(1);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->id, "pack_2");
@@ -104,7 +104,7 @@ TEST(LevelDataObject, IdFromTheDisplayNameWhenThereIsNoOriginalId) {
   LevelDataObject pack;
   pack.packName.data = {{Language::English, "Forest"}, {Language::Vietnamese, "Rừng"}};
   pack.txtLevelsInfo = "_Rừng_12";
-  pack.txtLevelAssets = {{"12", kLevel, {}}};
+  pack.txtLevelAssets = {{"12", kLockedLevel, {}}};
   EXPECT_EQ(pack.GetId(), "_Rừng");
   EXPECT_EQ(pack.GetId(Language::English), "_Forest");
   EXPECT_EQ(pack.GetPackName(), "Rừng");
@@ -126,7 +126,7 @@ TEST(LevelDataObject, ThumbnailsByModulo) {
 }
 
 TEST(LevelDataObject, MalformedFileIsLoggedOnceAndLeftOut) {
-  const auto pack = PackOf({kLevel, "{\"hinh\":{\"height\":1,\"width\":1},\"dinh\":[]}", kLevel}, "pack_1,pack_2,pack_3");
+  const auto pack = PackOf({kLockedLevel, "{\"hinh\":{\"height\":1,\"width\":1},\"dinh\":[]}", kLockedLevel}, "pack_1,pack_2,pack_3");
   LogCapture log;
   EXPECT_EQ(pack.GetLevelData(1), nullptr);
   EXPECT_EQ(pack.GetLevelData(1), nullptr);
@@ -141,7 +141,7 @@ TEST(LevelDataObject, ReadsLevelFilesFromDiskOnFirstUse) {
   test::TempDir dir;
   LevelDataObject pack = PackOf({}, "pack_7");
   pack.txtLevelAssets = {{"7", {}, dir / "7.json"}};
-  std::ofstream(dir / "7.json") << kLevel;
+  std::ofstream(dir / "7.json") << kLockedLevel;
   ASSERT_TRUE(pack.GetLevelData(0));
   EXPECT_EQ(pack.GetLevelData(0)->edges.size(), 2u);
 }

@@ -124,13 +124,13 @@ TEST(ShippedContent, IsWhatTheGeneratorWritesForSeedOne) {
   }
 }
 
-constexpr const char* kLevel =
+constexpr const char* kToolLevel =
     R"({"hinh":{"height":260,"width":260},"canh":[{"id":1,"from":"a","to":"b","repeat":2},{"id":2,"from":"b","to":"a","repeat":2},)"
     R"({"id":3,"from":"a","to":"c","lock":true}],"dinh":[{"id":"a","x":0,"y":0},{"id":"b","x":260,"y":0},{"id":"c","x":260,"y":260}]})";
 
 TEST(LevelsTool, InfoPrintsTheParsedLevel) {
   test::TempDir dir;
-  std::ofstream(dir / "5.json") << kLevel;
+  std::ofstream(dir / "5.json") << kToolLevel;
   const auto run = RunTool("levels info --pack forest " + Quoted(dir / "5.json"));
   ASSERT_EQ(run.exitCode, 0);
   const auto info = nlohmann::json::parse(run.out);
@@ -144,13 +144,13 @@ TEST(LevelsTool, InfoPrintsTheParsedLevel) {
 
 TEST(LevelsTool, ScrambleRoundTripsAndInfoReadsBothForms) {
   test::TempDir dir;
-  std::ofstream(dir / "1.json") << kLevel;
+  std::ofstream(dir / "1.json") << kToolLevel;
   ASSERT_EQ(RunTool("levels scramble " + Quoted(dir / "1.json") + " " + Quoted(dir / "1.txt")).exitCode, 0);
-  EXPECT_EQ(MyDecodeData::decrypt(test::ReadText(dir / "1.txt")), kLevel);
+  EXPECT_EQ(MyDecodeData::decrypt(test::ReadText(dir / "1.txt")), kToolLevel);
   EXPECT_EQ(RunTool("levels info " + Quoted(dir / "1.txt")).out, RunTool("levels info " + Quoted(dir / "1.json")).out);
   EXPECT_EQ(RunTool("levels scramble " + Quoted(dir / "1.txt") + " " + Quoted(dir / "2.txt")).exitCode, 1);
   ASSERT_EQ(RunTool("levels unscramble --key app.onestroke --in-place " + Quoted(dir / "1.txt")).exitCode, 0);
-  EXPECT_EQ(test::ReadText(dir / "1.txt"), std::string(kLevel) + "\n");
+  EXPECT_EQ(test::ReadText(dir / "1.txt"), std::string(kToolLevel) + "\n");
   ASSERT_EQ(RunTool("levels scramble --key other --in-place " + Quoted(dir / "1.txt")).exitCode, 0);
   EXPECT_EQ(RunTool("levels unscramble --in-place " + Quoted(dir / "1.txt")).exitCode, 1);  // wrong key
 }

@@ -30,6 +30,7 @@ TEST_F(PersistedValuesTest, PauseSavesEveryStorageAndTheNextRunReadsIt) {
     values.hintCount.Object()->AddInt(2);
     values.soundOnSwitch.SetValue(false);
     values.scores.SetLevelScore("pack1_1", "pack1", 1);
+    values.settingsStorage->SetData("isLoadingViewNow", DataValue(true));  // a key nothing binds any more
     runner.Resume();
     EXPECT_FALSE(std::filesystem::exists(runtime.dataDir() / "Settings.json"));
     runner.Pause();
@@ -39,6 +40,7 @@ TEST_F(PersistedValuesTest, PauseSavesEveryStorageAndTheNextRunReadsIt) {
   EXPECT_FALSE(next.soundOnSwitch.Value());
   EXPECT_EQ(next.scores.GetLevelScore("pack1_1"), 1);
   EXPECT_FALSE(next.passedTutorial.Value());
+  EXPECT_TRUE(next.settingsStorage->GetData<bool>("isLoadingViewNow", false));
 }
 
 TEST_F(PersistedValuesTest, AFailedSaveIsToldOnceAndTriedAgainAtEveryPause) {

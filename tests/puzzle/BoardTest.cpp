@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessRunner.h"
 #include "puzzle/board/PathManager.h"
+#include "puzzle/play/HintHandView.h"
 
 namespace onestroke {
 namespace {
@@ -76,6 +77,26 @@ TEST_F(BoardTest, PairListHonoursOneWayEdgesAndRefusesTheSameDot) {
   EXPECT_TRUE(paths->wayListOf2Vertices("b", "a").empty());
   EXPECT_EQ(paths->wayListOf2Vertices("c", "b"), (std::vector<Way*>{paths->ways[1]}));
   EXPECT_TRUE(paths->wayListOf2Vertices("a", "a").empty());
+}
+
+// A hint's guide tints an undrawn line part of the way toward the drawn colour; drawn, the line is drawn
+// as usual, and a way reused from the pool starts without the guide.
+TEST_F(BoardTest, GuideTintsAnUndrawnLineUntilItIsDrawn) {
+  Board({Edge("a", "b")});
+  Way& way = *paths->ways[0];
+  way.SetGuide(true);
+  const Color guide = way.lineRenderer.startColor;
+  EXPECT_NE(guide, kIdle);
+  EXPECT_NE(guide, kDrawn);
+  EXPECT_GT(guide.r, kDrawn.r);  // between the two: lighter than the drawn colour, darker than the idle one
+  EXPECT_LT(guide.r, kIdle.r);
+  paths->SetDrawn(way, true);
+  EXPECT_EQ(way.lineRenderer.startColor, kDrawn);
+  paths->SetDrawn(way, false);
+  EXPECT_EQ(way.lineRenderer.startColor, guide);
+  Board({Edge("a", "b")});
+  EXPECT_FALSE(paths->ways[0]->IsGuide());
+  EXPECT_EQ(paths->ways[0]->lineRenderer.startColor, kIdle);
 }
 
 TEST_F(BoardTest, EmptyBoardCountsAsAllDrawn) {
@@ -200,6 +221,31 @@ TEST(DotAnimation, LeavingHidingRestoresTheColours) {
   dot.hasAnimations = false;  // a player without states ignores requests
   dot.ChangeAnimBgDot("connected");
   EXPECT_EQ(dot.currAnimBgDot, "hiding");
+}
+
+}  // namespace
+}  // namespace onestroke
+
+namespace onestroke {
+namespace {
+
+// A frame longer than the whole fade (the first after the screen rested) still ends fully shown.
+TEST(HintHand, FadesInFullyWhateverTheFrameLength) {
+  const struct {
+    float dt;
+    int frames;  // half a second in all, less than the hand needs to get to the end
+  } cases[] = {{1.f / 60.f, 30}, {0.5f, 1}};
+  for (const auto [dt, frames] : cases) {
+    HeadlessRunner runner;
+    HintHandView* hand = nullptr;
+    runner.engine().RegisterScene(0, [&](Scene& s) { hand = s.Root().CreateChild("Hand")->AddComponent<HintHandView>(); });
+    runner.engine().LoadScene(0);
+    runner.Step();
+    hand->Hint({{0, 0}, {10, 0}});
+    runner.Step(frames, dt);
+    EXPECT_TRUE(hand->IsShown()) << dt;
+    EXPECT_FLOAT_EQ(hand->hand.color.a, 1) << dt;
+  }
 }
 
 }  // namespace

@@ -125,49 +125,24 @@ TEST_F(PopupFrameworkTest, ReopeningAShowingPopupRaisesNothingAndKeepsItsPlaceBu
   EXPECT_EQ(a->refreshes, 2);
 }
 
-TEST_F(PopupFrameworkTest, ShowRequestsByTemplateFindByExactNameAndCreateAMissingPopupOnce) {
+TEST_F(PopupFrameworkTest, ShowRequestsFindThePopupByExactNameAndNeverMakeOne) {
   Start();
   Entity templates("Templates");
-  Entity* view = templates.CreateChild("C");
-  view->AddComponent<RecordingPopup>();
-  view->transform.localScale = {2, 2};
-  popupEvent.ShowPopup(*view);
-  popupEvent.ShowPopup(*view);
-  ASSERT_EQ(manager->Popups().size(), 3u);
-  Popup* made = manager->Popups().back();
-  EXPECT_EQ(made->entity().name, "C");
-  EXPECT_EQ(made->entity().Parent(), layer);
-  EXPECT_EQ(made->entity().transform.localScale, Vec2(1, 1));
-  EXPECT_TRUE(made->Showing());
+  Entity* existing = templates.CreateChild("A");
+  popupEvent.ShowPopup(*existing);
+  EXPECT_EQ(Showing(), std::vector<std::string>{"A"});
+  EXPECT_EQ(manager->GetPopup(*existing), a);
 
+  LogCapture log;
   Entity* lowerCase = templates.CreateChild("a");  // names compare case-sensitively
   lowerCase->AddComponent<OtherPopup>();
-  EXPECT_NE(manager->GetPopup(*lowerCase), a);
-  Entity* existing = templates.CreateChild("A");
-  EXPECT_EQ(manager->GetPopup(*existing), a);
-}
-
-TEST_F(PopupFrameworkTest, ACopyOfAnActiveTemplateStartsClosedRaisingItsCloseEventsOnce) {
-  Start();
-  Entity templates("Templates");
-  RecordingPopup* t = AddPopup("D", &templates);
-  t->entity().SetActive(true);
-  Popup* made = manager->GetPopup(t->entity());
-  ASSERT_NE(made, nullptr);
-  EXPECT_FALSE(made->Showing());
-  // The copy keeps the template's scene wiring (onClose) but not its code subscriptions (EventOnClose).
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), "D.onClose"), 1);
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), "D.OnClose"), 1);
-}
-
-TEST_F(PopupFrameworkTest, ATemplateWithoutAPopupOpensNothing) {
-  Start();
+  EXPECT_EQ(manager->GetPopup(*lowerCase), nullptr);
   Entity bare("Bare");
-  LogCapture log;
   popupEvent.ShowPopup(bare);
-  EXPECT_EQ(manager->Popups().size(), 2u);
-  EXPECT_TRUE(Showing().empty());
-  EXPECT_TRUE(log.Contains("Bare"));
+  EXPECT_EQ(manager->Popups().size(), 2u);  // nothing made from a request
+  EXPECT_EQ(Showing(), std::vector<std::string>{"A"});
+  EXPECT_TRUE(log.Contains("No popup in the layer is named a"));
+  EXPECT_TRUE(log.Contains("No popup in the layer is named Bare"));
 }
 
 TEST_F(PopupFrameworkTest, LookUpByKindLogsTheKindWhenThereIsNone) {

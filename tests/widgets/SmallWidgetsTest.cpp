@@ -59,11 +59,6 @@ TEST(TextFormatView, FillsNumberedPlaceholdersInOrder) {
   EXPECT_EQ(view.Shown(), "<7>");
 }
 
-TEST(TextFormatView, DoublesShowOneDecimalAtMost) {
-  const std::pair<double, const char*> cases[] = {{2, "2"}, {2.04, "2"}, {2.36, "2.4"}, {0.04, "0"}, {-1.25, "-1.3"}};
-  for (auto [value, text] : cases) EXPECT_EQ(FormatOneDecimal(value), text) << value;
-}
-
 TEST(MyUtil, StoredFlagsDensityAndAlphaVariants) {
   test::TestRuntime runtime;
   EXPECT_FALSE(MyUtil::IsBoolPrefs("flag"));

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Tool.h"
+#include "widgets/art/ArtCatalog.h"
 #include "widgets/common/InterfaceParts.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/render/Shapes.h"
@@ -96,14 +97,14 @@ void BuildBoard(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
 
   // The one-way arrow on d -> f and the repeat badge on b - f.
   const Vec2 d = kDots[3].at, f = kDots[5].at, b = kDots[1].at;
-  auto* arrow = AddSprite(*board, "arrow", Sprite::FromFile("art/arrow.png"), d + (f - d) * 0.55f, 0.8f,
+  auto* arrow = AddSprite(*board, "arrow", ArtSprite(art_names::kArrow), d + (f - d) * 0.55f, 0.8f,
                           Color::FromHex("#7D869B"), 11);
   const Vec2 back = d - f;
   arrow->entity().transform.localRotation = std::atan2(back.y, back.x) * 180 / kPi;
   const Vec2 badgeAt = b + (f - b) * 0.45f;
-  AddSprite(*board, "badge", Sprite::FromFile("art/badge_bg.png"), badgeAt, 0.78f, Color::White(), 14);
-  AddSprite(*board, "badgeFace", Sprite::FromFile("art/badge_face.png"), badgeAt, 0.78f, kAccent, 15);
-  AddSprite(*board, "badgeNumber", Sprite::FromFile("art/number_2.png"), badgeAt, 0.78f, Color::White(), 16);
+  AddSprite(*board, "badge", ArtSprite(art_names::kBadgeBackground), badgeAt, 0.78f, Color::White(), 14);
+  AddSprite(*board, "badgeFace", ArtSprite(art_names::kBadgeFace), badgeAt, 0.78f, kAccent, 15);
+  AddSprite(*board, "badgeNumber", ArtSprite(art_names::Number(2)), badgeAt, 0.78f, Color::White(), 16);
 
   // The ring's middle is see-through: a disc of the background keeps the lines from showing.
   const Sprite disc = Sprite::FromImage(
@@ -112,7 +113,7 @@ void BuildBoard(Entity& root, sdl::SdlSnapshotCamera& snapshots) {
     const bool onStroke = dot.id[0] == 'a' || dot.id[0] == 'e' || dot.id[0] == 'b' || dot.id[0] == 'c';
     const float size = onStroke ? 1.12f : 0.98f;
     AddSprite(*board, "under", disc, dot.at, size * 0.9f, kBackground, 29);
-    AddSprite(*board, "ring", Sprite::FromFile("art/dot_ring.png"), dot.at, size, kDot, 30);
+    AddSprite(*board, "ring", ArtSprite(art_names::kDotRing), dot.at, size, kDot, 30);
     char file[64];
     std::snprintf(file, sizeof file, "themes/faces/dot_%02d.png", dot.picture);
     AddSprite(*board, "face", Sprite::FromFile(file), dot.at, size * 0.72f, Color::White(), 31);

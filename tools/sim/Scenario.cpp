@@ -522,6 +522,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"ways", ways},
       {"hintsUsed", hintsUsed},
       {"hand", hand},
+      {"guide", gv.GuideEdges()},
       {"hints", _stores->values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
       {"mode", _session->isUserPlayingDailyChallengeMode() ? "daily" : "pack"},

@@ -91,10 +91,6 @@ DayOfWeek DateTime::GetDayOfWeek() const {
   return static_cast<DayOfWeek>(((days % 7) + 11) % 7);
 }
 
-int DateTime::DayOfYear() const {
-  return static_cast<int>(DaysSinceEpoch() - DaysFromCivil(_year, 1, 1)) + 1;
-}
-
 DateTime DateTime::Date() const {
   DateTime t = *this;
   t._hour = t._minute = t._second = t._millisecond = 0;

@@ -29,7 +29,6 @@ class DateTime {
   int Second() const { return _second; }
   int Millisecond() const { return _millisecond; }
   DayOfWeek GetDayOfWeek() const;
-  int DayOfYear() const;
 
   // The last second of the supported range, 9999-12-31 23:59:59 (the first is DateTime{}).
   static DateTime Latest();

@@ -128,17 +128,6 @@ bool Preferences::HasKey(const std::string& key) const {
   return _ints.count(key) || _floats.count(key) || _strings.count(key);
 }
 
-void Preferences::DeleteKey(const std::string& key) {
-  _dirty |= _ints.erase(key) + _floats.erase(key) + _strings.erase(key) > 0;
-}
-
-void Preferences::DeleteAll() {
-  _ints.clear();
-  _floats.clear();
-  _strings.clear();
-  _dirty = true;
-}
-
 void Preferences::Save() {
   if (!_dirty) return;
   if (_fileUnreadable) {

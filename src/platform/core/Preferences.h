@@ -22,8 +22,6 @@ class Preferences {
   // Refuses text that is not valid UTF-8 (false, with an error line, the old value kept).
   bool SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
-  void DeleteAll();
 
   // Writes the file atomically when something changed since the last save (never over an unreadable one).
   void Save();

@@ -55,11 +55,6 @@ void StartupTimeline::Mark(std::string_view phase) {
   if (!mark) mark = NowMs();
 }
 
-std::optional<double> StartupTimeline::MarkOf(std::string_view phase) {
-  const auto index = IndexOf(phase);
-  return index ? Marks()[*index] : std::nullopt;
-}
-
 std::string StartupTimeline::Json(double residentMB) {
   std::string phases;
   double previous = 0, last = 0;

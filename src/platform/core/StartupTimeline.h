@@ -22,7 +22,6 @@ class StartupTimeline {
   static double NowMs();
   // Ends `phase` now (one of kPhases; unknown names are ignored).
   static void Mark(std::string_view phase);
-  static std::optional<double> MarkOf(std::string_view phase);
   // {"firstFrameMs": ..., "rssMB": ..., "phases": {...}}: each phase's own milliseconds, 0 for one
   // never marked; the first frame is the last mark.
   static std::string Json(double residentMB);

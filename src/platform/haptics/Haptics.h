@@ -18,8 +18,6 @@ enum class HapticEffect {
   HeavyImpact,
 };
 
-const char* HapticEffectName(HapticEffect effect);
-
 class IHaptics {
  public:
   virtual ~IHaptics() = default;

@@ -5,21 +5,13 @@
 
 namespace onestroke {
 
-class IMoneyStore {
- public:
-  virtual ~IMoneyStore() = default;
-  virtual double Money() const = 0;
-  virtual void SetMoney(double money) = 0;
-  virtual Event<>& OnMoneyChanged() = 0;  // the value object's OnDataObjectChanged
-};
-
-class MoneyStoreObject final : public SavedDataDoubleObject, public IMoneyStore {
+class MoneyStoreObject final : public SavedDataDoubleObject {
  public:
   using SavedDataDoubleObject::SavedDataDoubleObject;
 
-  double Money() const override { return Value(); }
-  void SetMoney(double money) override { SetValue(money); }
-  Event<>& OnMoneyChanged() override { return OnDataObjectChanged; }
+  double Money() const { return Value(); }
+  void SetMoney(double money) { SetValue(money); }
+  Event<>& OnMoneyChanged() { return OnDataObjectChanged; }  // the value object's OnDataObjectChanged
 
   void AddMoney(int32_t bonus) { SetMoney(Money() + bonus); }
   void MaxMoney() { SetMoney(Money() + 1000000); }

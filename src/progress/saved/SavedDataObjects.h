@@ -12,14 +12,6 @@
 
 namespace onestroke {
 
-class IEventDataObject {
- public:
-  virtual ~IEventDataObject() = default;
-  virtual std::string GetValueString() = 0;
-  Event<> OnDataObjectChanged;  // raised after every assignment
-  virtual DataValue GetObjectValue() = 0;
-};
-
 // The text form of a value for GetValueString: True/False, shortest round-trip decimals, the text itself.
 std::string ValueText(bool value);
 std::string ValueText(int32_t value);
@@ -35,7 +27,7 @@ std::string ValueText(const std::shared_ptr<SerializedDate>& value);
 // assignments are dropped (the reference logs why). A stored value of another kind (a damaged or hand-edited
 // save) is logged and read as the default; the next assignment replaces it.
 template <StoredKind T>
-class AbstractSavedDataObject : public IEventDataObject, public ILogContext {
+class AbstractSavedDataObject : public ILogContext {
  public:
   AbstractSavedDataObject(InterfaceObject<IDataStorage> source, std::string key, T defaultValue_)
       : sourceData(std::move(source)), dataKey(std::move(key)), defaultValue(std::move(defaultValue_)) {}
@@ -60,12 +52,13 @@ class AbstractSavedDataObject : public IEventDataObject, public ILogContext {
     OnDataObjectChanged.Raise();
   }
 
-  std::string GetValueString() override { return ValueText(Value()); }
-  DataValue GetObjectValue() override { return Value(); }
+  std::string GetValueString() const { return ValueText(Value()); }
+  DataValue GetObjectValue() const { return Value(); }
   std::string LogName() const override { return dataKey; }
 
   InterfaceObject<IDataStorage> sourceData;
   Event<T> OnDataChanged;
+  Event<> OnDataObjectChanged;  // raised after every assignment
   std::string dataKey;
   T defaultValue;
 };
@@ -84,7 +77,7 @@ class SavedDataIntObject final : public AbstractSavedDataObject<int32_t> {
     SetValue(static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(Value())));
   }
   // The decimal text of the value plus one (a stored 0 gives "1").
-  std::string GetValueString() override {
+  std::string GetValueString() const {
     return ValueText(static_cast<int32_t>(static_cast<uint32_t>(Value()) + 1u));
   }
 };

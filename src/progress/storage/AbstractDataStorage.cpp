@@ -2,12 +2,8 @@
 #include "progress/storage/AbstractDataStorage.h"
 
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "platform/core/Files.h"
-
-extern char** environ;
 
 namespace onestroke {
 
@@ -52,21 +48,6 @@ DataValue AbstractDataStorage::GetDataValue(const std::string& dataKey, DataValu
 void AbstractDataStorage::SetData(const std::string& key, DataValue data) {
   CurrentData().SetData(key, std::move(data));
   _dataChanged = true;
-}
-
-void AbstractDataStorage::OpenFolderStoreData() const {
-  // The folder goes to the opener as one argument, never through a shell.
-  const std::string folder = DataPath().parent_path().string();
-  char program[] = "xdg-open";
-  std::string argument = folder;
-  char* argv[] = {program, argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-    Log::Warning("Cannot open the folder " + folder);
-    return;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
 }
 
 void AbstractDataStorage::WriteFileOrThrow(const std::filesystem::path& filePath, std::string_view bytes) {

@@ -30,8 +30,6 @@ class AbstractDataStorage : public IDataStorage, public ILogContext {
   void DeleteData(const std::string& key) override;
   DataValue GetDataValue(const std::string& dataKey, DataValue defaultValue) override;
   void SetData(const std::string& key, DataValue data) override;
-  // Opens the folder of the storage file in the desktop file browser.
-  void OpenFolderStoreData() const;
 
   // The application's persistent data folder joined with fileName.
   std::filesystem::path DataPath() const;

@@ -8,7 +8,7 @@
 
 namespace onestroke {
 
-class DataDict final : public IDataDict {
+class DataDict final : public IKeyedValues {
  public:
   DataValue GetDataValue(const std::string& dataKey, DataValue defaultValue) override;
   void SetData(const std::string& key, DataValue data) override;

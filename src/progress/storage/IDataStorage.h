@@ -25,8 +25,6 @@ class IKeyedValues {
   }
 };
 
-class IDataDict : public IKeyedValues {};
-
 class IDataStorage : public IKeyedValues {
  public:
   // Writes the whole dictionary when `forceSave` or when something was set since the last save.

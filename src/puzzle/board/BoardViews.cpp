@@ -11,8 +11,8 @@
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
-#include "puzzle/art/ArtCatalog.h"
 #include "platform/scene/AnimationSet.h"
+#include "widgets/art/ArtCatalog.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/board/Way.h"
@@ -25,8 +25,6 @@
 namespace onestroke {
 
 namespace {
-
-Sprite ArtSprite(const std::string& name) { return Sprite::FromFile("art/" + name + ".png"); }
 
 SpriteRenderer* AddPicture(Entity& parent, const char* name, const Sprite& sprite, float size) {
   Entity* e = parent.CreateChild(name);
@@ -190,7 +188,7 @@ void WayView::LateUpdate(float /*dt*/) {
   badgeNumber->color = Color::White().WithAlpha(way->numberWaySpr.color.a);
   if (_shownNumber != way->numberWaySpr.image) {
     _shownNumber = way->numberWaySpr.image;
-    badgeNumber->sprite = Sprite::FromFile("art/" + art_names::Number(_shownNumber + 1) + ".png");
+    badgeNumber->sprite = ArtSprite(art_names::Number(_shownNumber + 1));
   }
   SyncDot(way->startDot, start, themes, backdrop);
   SyncDot(way->endDot, end, themes, backdrop);

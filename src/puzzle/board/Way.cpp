@@ -36,6 +36,7 @@ void Way::Setup(Vec2 startPos, Vec2 endPos, const LevelEdge& _edge, Color _color
   appendOrderLayer = 2;
   scaleWidthDrawLine = _scaleWidthDrawLine;
   drawn = false;
+  guide = false;
   SetColorWay(colorInActive);
   lineRenderer.from = startPos;
   lineRenderer.to = endPos;
@@ -83,7 +84,16 @@ void Way::SetColorWay(Color color) {
   lineRenderer.width = drawn ? widthWayRenderer * scaleWidthDrawLine : widthWayRenderer;
 }
 
-void Way::RefreshColorWay() { SetColorWay(drawn ? colorAcActive : colorInActive); }
+void Way::RefreshColorWay() {
+  constexpr float kGuideShare = 0.45f;  // of the way from the undrawn colour to the drawn one
+  SetColorWay(drawn ? colorAcActive : guide ? Color::Lerp(colorInActive, colorAcActive, kGuideShare) : colorInActive);
+}
+
+void Way::SetGuide(bool value) {
+  if (guide == value) return;
+  guide = value;
+  RefreshColorWay();
+}
 
 void Way::TakeWayDrewToAboveDisplay() {
   if (drawn) {

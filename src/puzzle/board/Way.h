@@ -35,6 +35,7 @@ class Way : public ComponentOf<Way, ObjPooler> {
 
   LevelEdge edge;
   bool drawn = false;
+  bool guide = false;  // part of the hinted segment the player has not drawn yet
   Color colorDot;
   Color colorInActive;
   Color colorAcActive;
@@ -49,6 +50,9 @@ class Way : public ComponentOf<Way, ObjPooler> {
   // Moves the badge and its pictures to `at`: the copies of one dot pair share the first copy's place.
   void PlaceBadge(Vec2 at);
   void SetDrawn(bool value);
+  // A hint's guide: the line, while not drawn, shows faintly in the drawn-way colour.
+  void SetGuide(bool value);
+  bool IsGuide() const { return guide; }
   bool IsDrawn() const { return drawn; }
   Dot& StartDot() { return startDot; }
   Dot& EndDot() { return endDot; }

@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "puzzle/art/ContentJson.h"
+#include "widgets/art/ContentJson.h"
 
 namespace onestroke {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "progress/saved/ValuePorts.h"
-#include "puzzle/art/Picture.h"
+#include "widgets/art/Picture.h"
 #include "puzzle/colors/RandomIndex.h"
 
 namespace onestroke {

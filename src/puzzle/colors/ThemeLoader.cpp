@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "puzzle/art/ContentJson.h"
+#include "widgets/art/ContentJson.h"
 
 namespace onestroke {
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/core/Entity.h"
 #include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/ParticleEmitter.h"
-#include "puzzle/session/GameViewInstance.h"
 
 namespace onestroke {
 
@@ -46,20 +45,5 @@ void RandomFrame::OnEnable() {
 }
 
 void RandomFrame::OnDisable() { _stateEntered.Reset(); }
-
-void GameViewChangeEffect::OnEnable() {
-  gameViewInstance->GameViewChangeEffectInstance = this;
-}
-
-void GameViewChangeEffect::OnDisable() {
-  if (gameViewInstance->GameViewChangeEffectInstance == this)
-    gameViewInstance->GameViewChangeEffectInstance = nullptr;
-}
-
-void GameViewChangeEffect::StartEffect(std::function<void()> /*actionWhenMiddleFlip*/) {
-  StartRoutine(IeEffect());
-}
-
-Routine GameViewChangeEffect::IeEffect() { co_await NextFrame(); }
 
 }  // namespace onestroke

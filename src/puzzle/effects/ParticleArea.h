@@ -1,6 +1,5 @@
 // The win celebration's hooks: an effect area any screen can start through its shared holder, particle
-// views that play or burst at a point, random start offsets for looping animations, and the level-change
-// effect registered with the session.
+// views that play or burst at a point, and random start offsets for looping animations.
 #pragma once
 
 #include <functional>
@@ -14,7 +13,6 @@ namespace onestroke {
 
 class ParticleEmitter;
 class AnimationPlayer;
-class GameViewInstance;
 class ParticleArea;
 
 // Shared holder of the live effect area.
@@ -63,20 +61,6 @@ class RandomFrame : public ComponentOf<RandomFrame> {
  private:
   std::mt19937 _random{std::random_device{}()};
   Subscription _stateEntered;
-};
-
-// The level-change effect: registers with the session; its effect waits one frame and does nothing.
-class GameViewChangeEffect : public ComponentOf<GameViewChangeEffect> {
- public:
-  GameViewInstance* gameViewInstance = nullptr;
-
-  void RequiredBindings(BindingCheck& check) const override { check(gameViewInstance, "gameViewInstance"); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void StartEffect(std::function<void()> actionWhenMiddleFlip);
-
- private:
-  Routine IeEffect();
 };
 
 }  // namespace onestroke

@@ -60,12 +60,6 @@ std::shared_ptr<LevelData> LevelDataObject::Report(const std::string& fileName, 
   return nullptr;
 }
 
-std::shared_ptr<LevelData> LevelDataObject::GetLevelDataByJson(const nlohmann::json& json,
-                                                                const std::string& fileName) const {
-  auto result = ReadLevelJson(json, GetId(), fileName);
-  return result.level ? result.level : Report(fileName, result.error);
-}
-
 std::shared_ptr<LevelData> LevelDataObject::GetLevelDataByLevelTxtAsset(const LevelTextAsset& asset) const {
   std::optional<std::string> fileText;
   if (!asset.path.empty() && asset.text.empty()) {

@@ -24,23 +24,11 @@ struct LevelTextAsset {
   std::filesystem::path path;  // empty when `text` is the file
 };
 
-// What a pack offers the screens and the session.
-class ILevelDataObject {
- public:
-  virtual ~ILevelDataObject() = default;
-  virtual std::shared_ptr<LevelData> GetLevelData(int levelIndex) const = 0;
-  virtual std::vector<std::shared_ptr<LevelData>> GetAllLevelData() const = 0;
-  virtual int IndexOfLevelData(const LevelData& levelData) const = 0;
-  virtual std::string GetLevelName(const LevelData& levelData) const = 0;
-  virtual std::string GetPackName() const = 0;
-  virtual bool isNeedDonePreviousPack() const = 0;
-};
-
 // Levels are parsed lazily, each file at most once per run; every caller shares one LevelData per level,
 // so hint-step flags set on it are seen everywhere. A malformed file is logged once (naming the pack, the
 // file and the problem) and its level is left out: GetLevelData gives nullptr, GetAllLevelData skips it.
 // Main thread only.
-class LevelDataObject : public ILevelDataObject {
+class LevelDataObject {
  public:
   std::string originalId;                        // the pack id; when empty the id comes from the name
   TextLocalizeData packName;                     // display name
@@ -59,28 +47,27 @@ class LevelDataObject : public ILevelDataObject {
   int CountLevels() const { return static_cast<int>(AllLevelsInfo().size()); }
 
   // The level at `levelIndex`, parsed on first use; nullptr when out of range or malformed.
-  std::shared_ptr<LevelData> GetLevelData(int levelIndex) const override;
+  std::shared_ptr<LevelData> GetLevelData(int levelIndex) const;
   // Every readable level, in level-list order (a new list each call).
-  std::vector<std::shared_ptr<LevelData>> GetAllLevelData() const override;
+  std::vector<std::shared_ptr<LevelData>> GetAllLevelData() const;
   // The level whose level-list entry is `levelId`; nullptr when absent.
   std::shared_ptr<LevelData> GetLevelById(const std::string& levelId) const;
   // Position of `levelId` in the level list; 0 when absent.
   int indexLevel(const std::string& levelId) const;
-  int IndexOfLevelData(const LevelData& levelData) const override;
+  int IndexOfLevelData(const LevelData& levelData) const;
   // "{position + 1})", so the fifth level is "5)".
-  std::string GetLevelName(const LevelData& levelData) const override;
-  std::string GetPackName() const override;
+  std::string GetLevelName(const LevelData& levelData) const;
+  std::string GetPackName() const;
   std::string GetPackName(Language language) const;
-  bool isNeedDonePreviousPack() const override { return isNeedPassPreviousPack; }
+  bool isNeedDonePreviousPack() const { return isNeedPassPreviousPack; }
   // Thumbnail at (position in the level list) modulo the thumbnail count; the first when the id is not
   // listed; nullptr without thumbnails.
   const std::filesystem::path* LevelSnapshotImg(const std::string& levelId) const;
   const std::filesystem::path* thumbnailPack() const;
 
-  // The file readers: a level file's text with its name, or the parsed JSON with the file name.
-  // nullptr (and one error line) when the file is malformed.
+  // The file reader: a level file's text with its name; nullptr (and one error line) when the file is
+  // malformed.
   std::shared_ptr<LevelData> GetLevelDataByLevelTxtAsset(const LevelTextAsset& asset) const;
-  std::shared_ptr<LevelData> GetLevelDataByJson(const nlohmann::json& json, const std::string& fileName) const;
 
  private:
   std::optional<int> FindIndex(const std::string& levelId) const;

@@ -68,6 +68,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
   _levelOnBoard = levelData;
   _model = StrokeModel(levelData, rules);
   _refusedUnderFinger = nullptr;
+  ClearGuide();
   SetLineDrawPathColor(levelColorStore->ColorLineTouchUpdate());
   SetDisplayLineDrawPath(false);
   HideHandHintView();
@@ -108,12 +109,17 @@ Way* GameView::WayOfEdge(int edge) const {
 
 void GameView::OnFingerDown(const Touch& finger) {
   if (!GeneratedLevel() || finger.overInterface || _restarting) return;
+  if (_guide) {
+    HideHandHintView();  // the player takes over; the guide stays on the lines
+    ScheduleGuideReplay();
+  }
   const Vec2 point = TouchToBoardPoint(finger);
   Present(StrokeTouch::Press, _model.Touch(StrokeTouch::Press, VerticesUserTouch(point)), point);
 }
 
 void GameView::OnFingerUpdate(const Touch& finger) {
   if (!GeneratedLevel() || finger.overInterface || _restarting) return;
+  if (_guide) ScheduleGuideReplay();
   const Vec2 point = TouchToBoardPoint(finger);
   const LevelVertices* touched = VerticesUserTouch(point);
   if (touched != _refusedUnderFinger) _refusedUnderFinger = nullptr;
@@ -122,6 +128,7 @@ void GameView::OnFingerUpdate(const Touch& finger) {
 
 void GameView::OnFingerUp(const Touch& finger) {
   if (!GeneratedLevel() || _restarting) return;
+  if (_guide) ScheduleGuideReplay();
   const Vec2 point = TouchToBoardPoint(finger);
   Present(StrokeTouch::Lift, _model.Touch(StrokeTouch::Lift, VerticesUserTouch(point)), point);
 }
@@ -198,6 +205,7 @@ void GameView::SignalRefused(const LevelVertices& dot) {
 
 void GameView::ShowDrawn(const StrokeMove& move) {
   if (Way* way = WayOfEdge(move.edge)) pathManager->SetDrawn(*way, true);
+  RefreshGuide();
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAtDot(move.dot->id);
   pathManager->RunTouchAnimAtDot(move.dot->id, true);
@@ -238,6 +246,7 @@ void GameView::Undo() {
   const StrokeMove move = _model.Undo();
   if (move.outcome != StrokeOutcome::Undone) return;
   if (Way* way = WayOfEdge(move.edge)) pathManager->SetDrawn(*way, false);
+  RefreshGuide();
   pathManager->IdleAllDots();
   if (!move.dot) return;
   pathManager->RunTouchAnimAtDot(move.dot->id, _model.AnyDrawn());
@@ -248,6 +257,7 @@ void GameView::Undo() {
 void GameView::clearAllStepDrewWays() {
   pathManager->SetAllWaysNotDraw();
   _model.Clear();
+  ClearGuide();
   SetDisplayLineDrawPath(false);
   pathManager->IdleAllDots();
 }
@@ -266,7 +276,67 @@ void GameView::Hint() {
   const auto [first, last] = level.startEndOfHintTimeUse(step);
   const std::vector<Vec2> path = GetListVerticesCorrectHint(first, last);
   level.SetUsedHintTime(step);
+  if (first <= last && first < static_cast<int>(level.edges.size())) {
+    _guide = HintGuide{first, std::min(last, static_cast<int>(level.edges.size()) - 1), _model.LinesDrawn()};
+    RefreshGuide();
+  }
   if (ONESTROKE_BOUND(hintHandView)) hintHandView->Hint(path);
+  ScheduleGuideReplay();
+}
+
+int GameView::GuideProgress() const {
+  const std::vector<std::string> history = _model.History();
+  const auto& edges = _levelOnBoard->edges;
+  int done = 0;
+  for (int i = _guide->first; i <= _guide->last; ++i, ++done) {
+    const size_t at = 2 * static_cast<size_t>(_guide->base + done);
+    const LevelEdge& e = edges[static_cast<size_t>(i)];
+    if (at + 1 >= history.size() || history[at] != e.start || history[at + 1] != e.end) break;
+  }
+  return done;
+}
+
+void GameView::RefreshGuide() {
+  if (!_guide) return;
+  const int done = _model.LinesDrawn() < _guide->base ? -1 : GuideProgress();
+  if (done < 0 || _guide->first + done > _guide->last) {
+    ClearGuide();
+    return;
+  }
+  for (int i = _guide->first; i <= _guide->last; ++i)
+    if (Way* way = WayOfEdge(i)) way->SetGuide(i >= _guide->first + done);
+}
+
+void GameView::ClearGuide() {
+  if (!_guide) return;
+  for (int i = _guide->first; i <= _guide->last; ++i)
+    if (Way* way = WayOfEdge(i)) way->SetGuide(false);
+  _guide.reset();
+  ScheduleGuideReplay();  // stops it
+}
+
+std::vector<int> GameView::GuideEdges() const {
+  std::vector<int> edges;
+  if (_guide)
+    for (int i = _guide->first; i <= _guide->last; ++i)
+      if (const Way* way = WayOfEdge(i); way && way->IsGuide()) edges.push_back(i);
+  return edges;
+}
+
+void GameView::ScheduleGuideReplay() {
+  if (_replay) StopRoutine(_replay);
+  _replay = _guide && hintHandView ? StartRoutine(IeReplayGuide()) : RoutineHandle{};
+}
+
+// A timed wait, so that a resting screen still wakes for the replay.
+Routine GameView::IeReplayGuide() {
+  while (_guide) {
+    while (hintHandView->IsShown()) co_await NextFrame();
+    co_await WaitSeconds(kGuideReplayDelay);
+    if (_guide && !hintHandView->IsShown())
+      hintHandView->Hint(GetListVerticesCorrectHint(_guide->first + GuideProgress(), _guide->last));
+  }
+  _replay = {};
 }
 
 void GameView::DrawEdgesByHint(int startEdgeIndex, int endEdeIndex) {
@@ -295,6 +365,7 @@ std::vector<Vec2> GameView::GetListVerticesCorrectHint(int startEdgeIndex, int e
 }
 
 void GameView::HandleWinCurrentLevel() {
+  ClearGuide();
   SetDisplayLineDrawPath(false);
   pathManager->IdleAllDots();
   pathManager->RunConnectedAnimAllDots(listVertices());

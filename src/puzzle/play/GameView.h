@@ -48,6 +48,7 @@ class GameView : public ComponentOf<GameView> {
   static constexpr float kAutoPlayStepDelay = 0.75f;
   static constexpr int kAutoPlayLevels = 5;
   static constexpr float kStuckRestartDelay = 2.5f;  // seconds a stuck stroke waits before the level restarts
+  static constexpr float kGuideReplayDelay = 4;      // seconds without a touch after the hand's pass before it runs again
 
   PackGroupStore packGroupNormal;
   PackGroupStore packGroupDaily;
@@ -130,6 +131,8 @@ class GameView : public ComponentOf<GameView> {
   // The level on the board (the one last opened here).
   const std::shared_ptr<LevelData>& LevelOnBoard() const { return _levelOnBoard; }
   bool IsWon() const { return _model.Won(); }
+  // The edges of the hinted segment still shown as a guide (the player has not drawn them along it yet).
+  std::vector<int> GuideEdges() const;
   // A stuck stroke waits for the level to start again.
   bool IsRestarting() const { return _restarting; }
 
@@ -148,12 +151,26 @@ class GameView : public ComponentOf<GameView> {
   Routine IeWinSequence();
   Routine IePlayGameAuto();
   Routine IeRestartStuckLevel();
+  // The hinted segment shown as a guide, from where the stroke drawn along it has got to; the guide goes
+  // once the segment is drawn or the stroke is undone to before it.
+  void RefreshGuide();
+  void ClearGuide();
+  int GuideProgress() const;
+  // (Re)starts the wait after which the hint's hand runs again over what is left of the guide.
+  void ScheduleGuideReplay();
+  Routine IeReplayGuide();
 
   std::shared_ptr<LevelData> _levelOnBoard;
   std::shared_ptr<LevelDataObject> _packOnBoard;  // the pack it was opened from, if any
   StrokeModel _model;
   const LevelVertices* _refusedUnderFinger = nullptr;  // a slide signals a refused dot once per visit
   bool _restarting = false;
+  struct HintGuide {
+    int first = 0, last = -1;  // the segment's edges
+    int base = 0;              // lines drawn before it (the steps the hint redrew)
+  };
+  std::optional<HintGuide> _guide;
+  RoutineHandle _replay;
 };
 
 }  // namespace onestroke

@@ -58,6 +58,7 @@ Routine HintHandView::IeFade(FadeDirection direction) {
       hand.color.a = alpha;
       co_await NextFrame();
     }
+    hand.color.a = 1;  // a long frame (after the screen rested) can step past the end value
   } else {
     for (float alpha = 1; alpha >= 0; alpha -= engine()->time().deltaTime / seconds) {
       hand.color.a = alpha;

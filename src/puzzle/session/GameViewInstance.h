@@ -17,7 +17,6 @@
 namespace onestroke {
 
 class GameView;
-class GameViewChangeEffect;
 
 using PackPtr = std::shared_ptr<LevelDataObject>;
 using LevelPtr = std::shared_ptr<LevelData>;
@@ -37,7 +36,6 @@ class GameViewInstance : public ILogContext {
   Event<> autoNextLevelByWinEvent;
 
   GameView* Instance = nullptr;
-  GameViewChangeEffect* GameViewChangeEffectInstance = nullptr;
 
   // The play field's pack groups; empty without a play field.
   const PackGroupStore& listPacks() const;

@@ -9,6 +9,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "widgets/common/InterfaceParts.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace onestroke {
 
@@ -25,7 +26,7 @@ constexpr int kWeekRows = 6;            // the most weeks a month touches
 constexpr float kLargestCell = 150;
 constexpr float kCupSize = 230;
 
-ui::Image* Picture(ui::RectTransform& rect, const Sprite& sprite, Color color) {
+ui::Image* ImageOf(ui::RectTransform& rect, const Sprite& sprite, Color color) {
   auto* image = rect.entity().AddComponent<ui::Image>();
   image->sprite = sprite;
   image->color = color;
@@ -42,7 +43,7 @@ ui::Button* AddIconButton(Entity& parent, const char* name, const char* icon, Ve
   disc->sprite = RoundedPicture(160, 160, 80);
   painter.Add(disc, UiColorRole::CircleBkg);
   ui::Button* button = AddKitButton(rect->entity(), kit);
-  ui::Image* image = Picture(*AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f}),
+  ui::Image* image = ImageOf(*AddRect(rect->entity(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f}),
                              IconSprite(icon), Color::White());
   painter.Add(image, UiColorRole::Text1);
   return button;
@@ -62,16 +63,16 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   cell->button->disabledColor = Color::White();  // a day that takes no tap keeps its own look
 
   ui::RectTransform* unselected = AddCoveringRect(e, "UnSelect", 8);
-  painter->Add(Picture(*unselected, RoundedPicture(160, 160, 80), Color::White()), UiColorRole::CircleBkg, 0.6f);
+  painter->Add(ImageOf(*unselected, RoundedPicture(160, 160, 80), Color::White()), UiColorRole::CircleBkg, 0.6f);
   cell->viewUnSelect = &unselected->entity();
   ui::RectTransform* selected = AddCoveringRect(e, "Selected", 2);
-  Picture(*selected, Sprite::FromFile("art/dot_ring.png"), kAccent);
+  ImageOf(*selected, ArtSprite(art_names::kDotRing), kAccent);
   cell->viewSelected = &selected->entity();
 
   ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
-  Picture(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.8f));
+  ImageOf(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.8f));
   ui::RectTransform* check = AddRect(passed->entity(), "Check", {1, 0}, {-14, 14}, {40, 40});
-  painter->Add(Picture(*check, IconSprite("icon_check"), Color::White()), UiColorRole::Text1);
+  painter->Add(ImageOf(*check, IconSprite("icon_check"), Color::White()), UiColorRole::Text1);
   cell->viewPassed = &passed->entity();
   ui::Text* number = AddLabel(e, "Number", {0.5f, 0.5f}, {0, 0}, {kLargestCell, 70}, 44, true, UiColorRole::Text1,
                               *painter);
@@ -117,15 +118,15 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
     ui::RectTransform* starRect = AddRect(twinkles->entity(), "Twinkle", {0.5f, 0.5f}, {0, 0}, {32, 32});
     auto* star = starRect->entity().AddComponent<StarEffect>();
     star->rectTF = starRect;
-    star->img = Picture(*starRect, Sprite::FromFile("art/sparkle.png"), kGold);
+    star->img = ImageOf(*starRect, ArtSprite(art_names::kSparkle), kGold);
     dots->stars.push_back(star);
   }
   twinkles->entity().SetActive(false);
   active->starsDots = dots;
 
-  ui::Image* empty = Picture(*AddCoveringRect(e, "Empty", 0), IconSprite("icon_cup"), Color::White());
+  ui::Image* empty = ImageOf(*AddCoveringRect(e, "Empty", 0), IconSprite("icon_cup"), Color::White());
   painter.Add(empty, UiColorRole::Divider);
-  active->imgCup = Picture(*AddCoveringRect(e, "Filled", 0), IconSprite("icon_cup"), kGold);
+  active->imgCup = ImageOf(*AddCoveringRect(e, "Filled", 0), IconSprite("icon_cup"), kGold);
   active->imgCup->type = ui::ImageType::Filled;
   active->imgCup->fillMethod = ui::FillMethod::Vertical;
   active->imgCup->fillOrigin = ui::FillOrigin::Bottom;
@@ -138,7 +139,7 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   ui::RectTransform* starRect = AddRect(e, "StarTemplate", {0.5f, 0.5f}, {0, 0}, {40, 40});
   auto* star = starRect->entity().AddComponent<StarAnimGif>();
   star->rectTF = starRect;
-  star->img = Picture(*AddCoveringRect(starRect->entity(), "Picture", 0), IconSprite("icon_star"), kGold);
+  star->img = ImageOf(*AddCoveringRect(starRect->entity(), "Picture", 0), IconSprite("icon_star"), kGold);
   starRect->entity().SetActive(false);
   active->starTemplate = star;
   return cups;
@@ -177,7 +178,7 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   ui::RectTransform* calendarIcon = AddRect(months->entity(), "Icon", {1, 0.5f}, {-50, 0}, {48, 48});
   layout->monthsIcon = &calendarIcon->entity();
   layout->monthsTitle = ui::RectOf(popup->tvMonth->entity());
-  f.painter->Add(Picture(*calendarIcon, IconSprite("icon_calendar"), Color::White()), UiColorRole::Text2);
+  f.painter->Add(ImageOf(*calendarIcon, IconSprite("icon_calendar"), Color::White()), UiColorRole::Text2);
   ui::RectTransform* titleRect = ui::RectOf(popup->tvMonth->entity());
   titleRect->anchorMin = {0, 0};
   titleRect->anchorMax = {1, 1};
@@ -222,7 +223,7 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   popup->btnPlay->entity().GetComponent<ui::Image>()->color = kAccent;
   popup->btnPlay->entity().FindChild("Text")->GetComponent<ui::Text>()->color = Color::White();
   ui::RectTransform* playIcon = AddRect(popup->btnPlay->entity(), "Icon", {0, 0.5f}, {80, 0}, {60, 60});
-  Picture(*playIcon, IconSprite("icon_play"), Color::White());
+  ImageOf(*playIcon, IconSprite("icon_play"), Color::White());
   popup->btnPlay->onClick.Subscribe([popup] { popup->PlaySelectedDay(); });
   return popup;
 }

@@ -155,15 +155,4 @@ void PopupDailyChallenge::OnDestroy() {
   popupDailyChallengeInstance->Forget(this);
 }
 
-void PopupDailyChallenge::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  tvMonth = map.Remap(tvMonth);
-  btnPrevMonth = map.Remap(btnPrevMonth);
-  btnNextMonth = map.Remap(btnNextMonth);
-  cupViews = map.Remap(cupViews);
-  grid = map.Remap(grid);
-  tvDaysWon = map.Remap(tvDaysWon);
-  btnPlay = map.Remap(btnPlay);
-}
-
 }  // namespace onestroke

@@ -77,7 +77,6 @@ class PopupDailyChallenge : public ComponentOf<PopupDailyChallenge, Popup> {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   // A shown month or selected day outside the months the calendar offers (a damaged save) becomes the

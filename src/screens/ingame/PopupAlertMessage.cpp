@@ -30,9 +30,4 @@ void PopupAlertMessage::UpdateMessage(const std::string& text) {
 
 void PopupAlertMessage::UpdateMessage(const TextLocalizeData& textData) { UpdateMessage(textData.GetText().value_or("")); }
 
-void PopupAlertMessage::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  contentText = map.Remap(contentText);
-}
-
 }  // namespace onestroke

@@ -32,7 +32,6 @@ class PopupAlertMessage : public ComponentOf<PopupAlertMessage, Popup> {
   void OpenWith(const TextLocalizeData& textData);
   void UpdateMessage(const std::string& text);
   void UpdateMessage(const TextLocalizeData& textData);
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace onestroke

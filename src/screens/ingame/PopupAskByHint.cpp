@@ -44,9 +44,4 @@ void PopupAskByHint::RefreshNextHint() {
   if (txtNextHint) txtNextHint->text = NextHintText(now);
 }
 
-void PopupAskByHint::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  txtNextHint = map.Remap(txtNextHint);
-}
-
 }  // namespace onestroke

@@ -27,7 +27,6 @@ class PopupAskByHint : public ComponentOf<PopupAskByHint, Popup> {
   void OnEnable() override;
   void OnDisable() override { _hintChanged.Reset(); }
   void Update(float dt) override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   void RefreshNextHint();

@@ -34,9 +34,4 @@ void PopupGiftHintDaily::RefreshUI() {
   textHintCount->text = "+" + std::to_string(kHints);
 }
 
-void PopupGiftHintDaily::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  textHintCount = map.Remap(textHintCount);
-}
-
 }  // namespace onestroke

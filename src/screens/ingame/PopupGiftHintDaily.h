@@ -22,7 +22,6 @@ class PopupGiftHintDaily : public ComponentOf<PopupGiftHintDaily, Popup> {
   void Close() override;
   void RefreshUI();
   void TakeHint();
-  void OnCloned(const CloneMap& map) override;
 
  private:
   bool _offered = false;  // opened, and its hint not taken yet

@@ -17,11 +17,6 @@ void PopupRepeatGuide::Open() {
   bgCount->color = levelColorStore->colorWayActive();
 }
 
-void PopupRepeatGuide::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  bgCount = map.Remap(bgCount);
-}
-
 void PopupDirectionGuide::Open() {
   Popup::Open();
   ONESTROKE_CHECK(arrowTF);
@@ -46,13 +41,6 @@ void PopupDirectionGuide::Update(float dt) {
   const float step = dt * kSpeed;
   const Vec2 next = step >= distance ? end : at + toEnd * (step / distance);
   arrowTF->anchoredPosition = next * canvasUnitsPerUnit;
-}
-
-void PopupDirectionGuide::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  arrowTF = map.Remap(arrowTF);
-  startPosTf = map.Remap(startPosTf);
-  startEndPosTf = map.Remap(startEndPosTf);
 }
 
 }  // namespace onestroke

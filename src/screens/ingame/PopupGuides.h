@@ -26,7 +26,6 @@ class PopupRepeatGuide : public ComponentOf<PopupRepeatGuide, Popup> {
 
   std::string KindName() const override { return kRepeatGuideKind; }
   void Open() override;
-  void OnCloned(const CloneMap& map) override;
 };
 
 class PopupDirectionGuide : public ComponentOf<PopupDirectionGuide, Popup> {
@@ -46,7 +45,6 @@ class PopupDirectionGuide : public ComponentOf<PopupDirectionGuide, Popup> {
   void Update(float dt) override;
   // The arrow's position in units.
   Vec2 ArrowPosition() const;
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace onestroke

@@ -11,6 +11,7 @@
 #include "screens/levels/CirclePlayAnimation.h"
 #include "screens/packs/PackScreens.h"
 #include "widgets/common/InterfaceParts.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace onestroke {
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr float kTile = 256;  // the template's design size; the grid fits it to the window
 
-ui::Image* Picture(ui::RectTransform& rect, const Sprite& sprite) {
+ui::Image* ImageOf(ui::RectTransform& rect, const Sprite& sprite) {
   auto* image = rect.entity().AddComponent<ui::Image>();
   image->sprite = sprite;
   image->raycastTarget = false;
@@ -42,7 +43,7 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   ui::RectTransform* figure = AddCoveringRect(passed->entity(), "Figure", 0);
   figure->anchorMin = {0.08f, 0.24f};
   figure->anchorMax = {0.92f, 0.96f};
-  tile->imgLvel = Picture(*figure, Sprite());
+  tile->imgLvel = ImageOf(*figure, Sprite());
   tile->imgLvel->preserveAspect = true;
   tile->tvNumberPassed = AddLabel(passed->entity(), "Number", {0.5f, 0}, {0, kTile * 0.11f}, {kTile * 0.8f, kTile * 0.2f},
                                   34, true, UiColorRole::Text2, *painter);
@@ -57,10 +58,10 @@ LevelItemUI* BuildLevelTile(Entity& parent, const PopupKit& kit, const LevelSele
   auto* playing = marker->entity().AddComponent<PausePlayLevelItem>();
   ui::RectTransform* ring = AddCoveringRect(marker->entity(), "Ring", 0);
   auto* pulse = ring->entity().AddComponent<CirclePlayAnimation>();
-  pulse->imgCircle = Picture(*ring, Sprite::FromFile("art/dot_ring.png"));
+  pulse->imgCircle = ImageOf(*ring, ArtSprite(art_names::kDotRing));
   playing->imgAnimCircle = pulse;
   ui::RectTransform* disc = AddCoveringRect(marker->entity(), "Disc", 0);
-  playing->imgBgCircle = Picture(*disc, RoundedPicture(160, 160, 80));
+  playing->imgBgCircle = ImageOf(*disc, RoundedPicture(160, 160, 80));
   tile->pausePlayLevelItem = playing;
   // Inside the disc: "Level 150" or a long translation is drawn smaller.
   tile->tvLevel = AddLabel(normal->entity(), "Number", {0.5f, 0.5f}, {0, 0}, {kTile * 0.54f, 80}, 40, true,

@@ -152,12 +152,4 @@ void PopupSelectLevel::LateUpdate(float /*dt*/) {
 
 void PopupSelectLevel::OnDestroy() { popupSelectLevelInstance->Forget(this); }
 
-void PopupSelectLevel::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  txtTitle = map.Remap(txtTitle);
-  _levelItem = map.Remap(_levelItem);
-  scrollRect = map.Remap(scrollRect);
-  lazyLoadView = map.Remap(lazyLoadView);
-}
-
 }  // namespace onestroke

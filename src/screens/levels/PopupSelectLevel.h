@@ -52,7 +52,6 @@ class PopupSelectLevel : public ComponentOf<PopupSelectLevel, Popup> {
   // A window that changed shape (a turned phone, a resized window) gets its grid fitted again.
   void LateUpdate(float dt) override;
   void OnDestroy() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   void FitGridToWindow();

@@ -36,16 +36,10 @@ class VerticalGridViewConfig final : public IListViewConfig {
   Vec2 GetSize(int itemCount) const override;
 };
 
-class ILazyLoadView {
- public:
-  virtual ~ILazyLoadView() = default;
-  virtual void TriggerUpdateView() = 0;
-};
-
 // Design note: visibility of an index without a view comes from the layout rule alone, so finding
 // what to show creates nothing; an update walks out from the shown range and stops at the first
 // index that is not visible, so it touches only the shown items and the newly visible ones.
-class LazyLoadView : public ComponentOf<LazyLoadView>, public ILazyLoadView {
+class LazyLoadView : public ComponentOf<LazyLoadView> {
  public:
   ui::RectTransform* viewPort = nullptr;
   ui::RectTransform* contentStore = nullptr;
@@ -66,7 +60,7 @@ class LazyLoadView : public ComponentOf<LazyLoadView>, public ILazyLoadView {
     });
   }
   // Releases items that left the window, then shows those that entered it.
-  void TriggerUpdateView() override;
+  void TriggerUpdateView();
 
   // The shown item views by index.
   const std::map<int, ObjPooler*>& ShowingItems() const { return _showingItemDictionary; }

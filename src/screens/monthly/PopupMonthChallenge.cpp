@@ -171,10 +171,4 @@ std::vector<YearBoard*> PopupMonthChallenge::Years() const {
   return _pooler.GetPooler(*yearBoardTemplate).ListActive<YearBoard>();
 }
 
-void PopupMonthChallenge::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  containerTF = map.Remap(containerTF);
-  yearBoardTemplate = map.Remap(yearBoardTemplate);
-}
-
 }  // namespace onestroke

@@ -105,7 +105,6 @@ class PopupMonthChallenge : public ComponentOf<PopupMonthChallenge, Popup> {
   void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;  // a new language renames the months
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   mutable Pooler _pooler;

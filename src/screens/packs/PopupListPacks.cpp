@@ -49,10 +49,4 @@ void PopupListPacks::dailyChallengeTapClick() {
   dailyChallengeTapEvent.Raise();
 }
 
-void PopupListPacks::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  packItemTemplate = map.Remap(packItemTemplate);
-  containerTF = map.Remap(containerTF);
-}
-
 }  // namespace onestroke

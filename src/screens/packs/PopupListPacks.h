@@ -34,7 +34,6 @@ class PopupListPacks : public ComponentOf<PopupListPacks, Popup> {
   // The tiles shown, in list order.
   std::vector<PackItemUI*> Tiles() const { return _pooler.GetPooler(*packItemTemplate).ListActive<PackItemUI>(); }
 
-  void OnCloned(const CloneMap& map) override;
 
  private:
   mutable Pooler _pooler;

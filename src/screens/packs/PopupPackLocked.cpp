@@ -23,9 +23,4 @@ void PopupPackLocked::RefreshView() {
                                        {s.currPack, s.prevPack, std::to_string(s.winsNeeded)});
 }
 
-void PopupPackLocked::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  textContent = map.Remap(textContent);
-}
-
 }  // namespace onestroke

@@ -47,7 +47,6 @@ class PopupPackLocked : public ComponentOf<PopupPackLocked, Popup> {
 
   void Open() override;
   void RefreshView();
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace onestroke

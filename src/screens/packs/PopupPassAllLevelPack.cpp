@@ -22,9 +22,4 @@ void PopupPassAllLevelPack::Open() {
   txtDes->text = FillPlaceholders(txtDes->text, {pack ? pack->GetPackName() : std::string()});
 }
 
-void PopupPassAllLevelPack::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  txtDes = map.Remap(txtDes);
-}
-
 }  // namespace onestroke

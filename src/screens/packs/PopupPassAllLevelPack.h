@@ -21,7 +21,6 @@ class PopupPassAllLevelPack : public ComponentOf<PopupPassAllLevelPack, Popup> {
 
   // "{0}" in the description becomes the current pack's name.
   void Open() override;
-  void OnCloned(const CloneMap& map) override;
 
  protected:
   void OnOpen() override;  // the description's localised text, as its view becomes active

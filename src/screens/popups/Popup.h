@@ -15,7 +15,8 @@ class CanvasGroup;
 class RectTransform;
 }  // namespace ui
 
-// Derive popups with ComponentOf<Self, Popup>.
+// Derive popups with ComponentOf<Self, Popup>. A popup is built once, in its layer, and never copied:
+// a copy remaps the base's views only.
 class Popup : public ComponentOf<Popup> {
  public:
   Popup() = default;

@@ -12,11 +12,11 @@ class PopupEvent {
  public:
   // The manager that initialised most recently; cleared when that manager goes.
   PopupManager* popupManager = nullptr;
-  // Every initialised manager answers by opening the popup made from this template.
+  // Every initialised manager answers by opening its popup of this view's name.
   Event<const Entity&> OnCallShowPopup;
 
   void ShowPopup(const Entity& templateView) { OnCallShowPopup.Raise(templateView); }
-  // Closes the recorded manager's popup of this template (made, closed, when it did not exist yet).
+  // Closes the recorded manager's popup of this view's name.
   void ClosePopup(const Entity& templateView);
 };
 

@@ -51,25 +51,8 @@ Popup* PopupManager::GetPopup(const Entity& templateView) {
   if (!_init) Init();
   for (Popup* popup : _listPopup)
     if (popup->entity().name == templateView.name) return popup;
-  const Popup* templatePopup = templateView.GetComponent<Popup>();
-  if (!templatePopup) {
-    Log::Warning("Popup template without a Popup: " + templateView.name, this);
-    return nullptr;
-  }
-  return GeneratePopup(templateView, *templatePopup);
-}
-
-Popup* PopupManager::GeneratePopup(const Entity& templateView, const Popup& templatePopup) {
-  Entity* copy = templateView.Clone(&entity());
-  copy->name = templateView.name;
-  copy->transform.localScale = {1, 1};
-  // The copy's Popup sits where the template's does among its components.
-  const auto& from = templateView.Components();
-  const auto at = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &templatePopup; });
-  auto* popup = dynamic_cast<Popup*>(copy->Components()[static_cast<size_t>(at - from.begin())].get());
-  Register(*popup);
-  popup->Close();
-  return popup;
+  Log::Warning("No popup in the layer is named " + templateView.name, this);
+  return nullptr;
 }
 
 std::vector<Popup*> PopupManager::GetShowingPopup() const {

@@ -1,5 +1,5 @@
-// The popup layer: registers the popups under its node, opens and closes them, finds them by template
-// name or by kind and makes missing ones from their templates. Closing a popup fades a backdrop out
+// The popup layer: registers the popups under its node (each popup is built there once), opens and
+// closes them, and finds them by view name or by kind. Closing a popup fades a backdrop out
 // over what stays, which also keeps taps off the board until it is gone.
 #pragma once
 
@@ -30,8 +30,8 @@ class PopupManager : public ComponentOf<PopupManager> {
 
   // Registers the layer's popups, closes them all, opens the default one; runs once.
   void Init();
-  // The first registered popup whose view is named exactly as `templateView`, else a new one made from it
-  // (none when the template carries no Popup).
+  // The first registered popup whose view is named exactly as `templateView`; none (logged) when no
+  // popup of the layer has that name.
   Popup* GetPopup(const Entity& templateView);
   // The first registered popup of kind T; logs "Cannot Find Popup<kind>" and gives none otherwise.
   template <class T>
@@ -63,7 +63,6 @@ class PopupManager : public ComponentOf<PopupManager> {
   void OnDestroy() override;
 
  private:
-  Popup* GeneratePopup(const Entity& templateView, const Popup& templatePopup);
   void Register(Popup& popup);
   void StartExit(const Popup& closed);
 

@@ -61,15 +61,4 @@ void PopupSetting::OnDisable() {
   _languageChanged.Reset();
 }
 
-void PopupSetting::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  scrollViewTF = map.Remap(scrollViewTF);
-  for (SwitchRow& row : switches) {
-    row.view = map.Remap(row.view);
-    row.label = map.Remap(row.label);
-  }
-  for (LanguageItemUI*& item : languageItems) item = map.Remap(item);
-  for (Entity*& row : actionRows) row = map.Remap(row);
-}
-
 }  // namespace onestroke

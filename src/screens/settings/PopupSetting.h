@@ -65,7 +65,6 @@ class PopupSetting : public ComponentOf<PopupSetting, Popup> {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   Subscription _languageChanged;

@@ -107,10 +107,4 @@ void PopupThemeDots::LateUpdate(float /*dt*/) {
   if (_stale || DefaultThemeTint() != _tintShown) ShowListTheme();
 }
 
-void PopupThemeDots::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  itemTemplate = map.Remap(itemTemplate);
-  containerTF = map.Remap(containerTF);
-}
-
 }  // namespace onestroke

@@ -65,7 +65,6 @@ class PopupThemeDots : public ComponentOf<PopupThemeDots, Popup> {
   void OnDisable() override;
   // A choice, or a new dot colour for the default theme's tint, refills the list once per frame.
   void LateUpdate(float dt) override;
-  void OnCloned(const CloneMap& map) override;
 
  private:
   Color DefaultThemeTint() const;

@@ -31,8 +31,6 @@ void RateConfig::OpenRateLink() {
   onOpenRateLink.Raise();
 }
 
-void RateConfig::OpenGameInAppStoreApp() { Open(GetLink()); }
-
 void InAppRating::OnEnable() { _rateConfig->Instance = this; }
 
 void InAppRating::OnDisable() {

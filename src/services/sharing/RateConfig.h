@@ -28,7 +28,6 @@ class RateConfig {
   // The in-app review when one is in the scene, else the store page.
   void RateAndReview();
   void OpenRateLink();
-  void OpenGameInAppStoreApp();
   std::string GetLink() const;
 };
 

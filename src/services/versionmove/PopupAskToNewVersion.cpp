@@ -58,13 +58,4 @@ void PopupAskToNewVersion::Update(float dt) {
   }
 }
 
-void PopupAskToNewVersion::OnCloned(const CloneMap& map) {
-  Popup::OnCloned(map);
-  btnClose = map.Remap(btnClose);
-  arrow = map.Remap(arrow);
-  arrowTF = map.Remap(arrowTF);
-  arrowPos1 = map.Remap(arrowPos1);
-  arrowPos2 = map.Remap(arrowPos2);
-}
-
 }  // namespace onestroke

@@ -34,7 +34,6 @@ class PopupAskToNewVersion : public ComponentOf<PopupAskToNewVersion, Popup> {
 
   void RequiredBindings(BindingCheck& check) const override;
   void Update(float dt) override;
-  void OnCloned(const CloneMap& map) override;
 };
 
 }  // namespace onestroke

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/Image.h"
+#include "widgets/art/ArtCatalog.h"
 
 namespace onestroke {
 
@@ -20,7 +21,7 @@ ui::RectTransform* AddRect(Entity& parent, const char* name, Vec2 anchor, Vec2 p
   return rect;
 }
 
-Sprite IconSprite(const std::string& name) { return Sprite::FromFile("art/icons/" + name + ".png"); }
+Sprite IconSprite(const std::string& name) { return ArtSprite(name); }
 
 ui::RectTransform* AddCoveringRect(Entity& parent, const char* name, float inset) {
   ui::RectTransform* rect = AddRect(parent, name, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset});

@@ -10,14 +10,6 @@
 
 namespace onestroke {
 
-std::string FormatOneDecimal(double value) {
-  const double tenths = std::round(value * 10);
-  if (tenths == 0) return "0";
-  std::string text = fmt::format("{:.1f}", tenths / 10);
-  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-  return text;
-}
-
 std::string FillPlaceholders(std::string text, const std::vector<std::string>& inputs) {
   for (size_t i = 0; i < inputs.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";
@@ -33,15 +25,9 @@ void TextFormatView::SetString(const std::vector<std::string>& inputs) {
   Show(FillPlaceholders(format, inputs));
 }
 
-void TextFormatView::SetDouble(double input) { SetString({FormatOneDecimal(input)}); }
-
 void TextFormatView::SetFormat(const std::string& newFormat) {
   format = newFormat;
   if (_hasInputs) SetString(_lastInputs);
-}
-
-void TextFormatView::SetFirstString(const std::vector<std::string>& inputs) {
-  if (textView && !inputs.empty()) Show(inputs[0]);
 }
 
 void TextFormatView::Show(const std::string& text) {

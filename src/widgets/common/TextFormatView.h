@@ -23,12 +23,8 @@ class TextFormatView : public ComponentOf<TextFormatView> {
   // Replaces each placeholder i in turn (on the text produced so far) by input i.
   void SetString(const std::vector<std::string>& inputs);
   void SetAString(const std::string& input) { SetString({input}); }
-  // The number with at most one decimal, a trailing zero dropped (2.36 -> 2.4, 2.04 -> 2).
-  void SetDouble(double input);
   // A new format, applied again to the last inputs when there were any.
   void SetFormat(const std::string& newFormat);
-  // Input 0 unformatted.
-  void SetFirstString(const std::vector<std::string>& inputs);
   const std::string& Shown() const { return _shown; }
   void OnCloned(const CloneMap& map) override { textView = map.Remap(textView); }
 
@@ -39,8 +35,5 @@ class TextFormatView : public ComponentOf<TextFormatView> {
   bool _hasInputs = false;
   std::string _shown;
 };
-
-// The "0.#" pattern: one decimal at most, rounded, a trailing zero dropped.
-std::string FormatOneDecimal(double value);
 
 }  // namespace onestroke

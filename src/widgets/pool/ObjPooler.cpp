@@ -14,7 +14,7 @@ std::uint64_t NextInstanceId() {
 
 ObjPooler::ObjPooler() : _instanceId(NextInstanceId()) {}
 
-ObjPooler::ObjPooler(const ObjPooler& other) : Component(other), IObjPooler(other), _instanceId(NextInstanceId()) {}
+ObjPooler::ObjPooler(const ObjPooler& other) : Component(other), _instanceId(NextInstanceId()) {}
 
 ObjPooler::~ObjPooler() {
   if (_store) _store->Forget(this);

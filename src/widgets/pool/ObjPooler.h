@@ -16,32 +16,22 @@ enum class ObjPoolerStatus {
   Inactive = 2,  // hidden, free for reuse
 };
 
-class IObjPooler {
- public:
-  virtual ~IObjPooler() = default;
-  virtual void Active() = 0;
-  virtual void Inactive() = 0;
-  // The display object this poolable stands for: what is cloned, re-parented, shown and hidden.
-  virtual Entity& PoolEntity() const = 0;
-  virtual ObjPoolerStatus PoolerStatus() const = 0;
-  virtual void SetPoolerStatus(ObjPoolerStatus status) = 0;
-};
-
 // Base of every pooled component (ways, list items, calendar buttons, toasts, ...): derive with
 // ComponentOf<Self, ObjPooler>. A copy (a clone made by a pool) starts as DontKnow, in no pool.
-class ObjPooler : public Component, public IObjPooler {
+class ObjPooler : public Component {
  public:
   ObjPooler();
   ObjPooler(const ObjPooler& other);
   ~ObjPooler() override;
 
   // Shows the entity and marks it Active.
-  void Active() override;
+  void Active();
   // Hides the entity and marks it Inactive.
-  void Inactive() override;
-  Entity& PoolEntity() const override { return entity(); }
-  ObjPoolerStatus PoolerStatus() const override { return _poolerStatus; }
-  void SetPoolerStatus(ObjPoolerStatus status) override;
+  void Inactive();
+  // The display object this poolable stands for: what is cloned, re-parented, shown and hidden.
+  Entity& PoolEntity() const { return entity(); }
+  ObjPoolerStatus PoolerStatus() const { return _poolerStatus; }
+  void SetPoolerStatus(ObjPoolerStatus status);
 
   // Unique for the run, also across copies: the identity by which pools tell templates apart.
   std::uint64_t InstanceId() const { return _instanceId; }

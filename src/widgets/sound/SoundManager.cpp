@@ -7,11 +7,6 @@ namespace onestroke {
 
 float AbstractSoundManager::SoundVolume() const { return _effectSource ? _effectSource->volume() : 0.0f; }
 
-void AbstractSoundManager::SetSoundVolume(float volume) {
-  if (!_initialized) Init();
-  _effectSource->SetVolume(volume);
-}
-
 void AbstractSoundManager::SetMusicVolume(float volume) {
   _musicVolume = volume;
   for (auto& [clip, player] : LoopDict) player->SetVolume(volume);

@@ -23,7 +23,6 @@ class ISoundManager {
 class AbstractSoundManager : public Component, public ISoundManager {
  public:
   float SoundVolume() const;
-  void SetSoundVolume(float volume);
   float MusicVolume() const { return _musicVolume; }
   // Sets the volume of every looping player.
   void SetMusicVolume(float volume);

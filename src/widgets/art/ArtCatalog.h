@@ -1,4 +1,5 @@
-// The named pictures of content/art.json (arrow, badges, hand, effects, icons), found by name.
+// The named pictures of content/art.json (arrow, badges, hand, effects, icons), found by name. The game
+// asks for its pictures by name through ArtSprite, never by a path of its own.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Math.h"
-#include "puzzle/art/Picture.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "widgets/art/Picture.h"
 
 namespace onestroke {
 
@@ -41,6 +43,12 @@ class ArtCatalog {
 
   std::map<std::string, ArtEntry> _entries;
 };
+
+// The catalog of the content folder's art.json, read at its first use (and again when the content folder
+// changes); empty, with the failure logged, when the manifest cannot be read.
+const ArtCatalog& ShippedArt();
+// The shipped picture of `name` as a sprite; an empty sprite (and a warning) for a name the catalog lacks.
+Sprite ArtSprite(const std::string& name);
 
 // Names the game asks the catalog for.
 namespace art_names {

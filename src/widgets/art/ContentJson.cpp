@@ -1,5 +1,5 @@
 // Reading one JSON file of the shipped content, with the failure logged.
-#include "puzzle/art/ContentJson.h"
+#include "widgets/art/ContentJson.h"
 
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"

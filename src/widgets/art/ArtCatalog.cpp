@@ -1,8 +1,9 @@
 // The named pictures of content/art.json (arrow, badges, hand, effects, icons), found by name.
-#include "puzzle/art/ArtCatalog.h"
+#include "widgets/art/ArtCatalog.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
-#include "puzzle/art/ContentJson.h"
+#include "widgets/art/ContentJson.h"
 
 namespace onestroke {
 
@@ -59,6 +60,22 @@ Picture ArtCatalog::Get(const std::string& name) const {
   if (const ArtEntry* entry = Find(name)) return entry->picture;
   Log::Warning("ArtCatalog: no picture named \"" + name + "\"");
   return {};
+}
+
+const ArtCatalog& ShippedArt() {
+  static std::filesystem::path readFrom;
+  static ArtCatalog shipped;
+  const std::filesystem::path manifest = AppPaths::ContentDir() / "art.json";
+  if (manifest != readFrom) {
+    readFrom = manifest;
+    shipped = ArtCatalog::Load(manifest).value_or(ArtCatalog{});
+  }
+  return shipped;
+}
+
+Sprite ArtSprite(const std::string& name) {
+  const Picture picture = ShippedArt().Get(name);
+  return picture.Empty() ? Sprite{} : Sprite::FromFile(picture.file);
 }
 
 }  // namespace onestroke
