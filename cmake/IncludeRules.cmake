@@ -1,7 +1,8 @@
 # Run as cmake -DROOT=<folder> [-DFOLDERS=<folders under ROOT>] -P IncludeRules.cmake (FOLDERS: src and
 # tools by default). The include roots cannot hide the system's headers or a path that climbs out of its
 # folder, so these are checked in the text of the sources: SDL headers only in src/platform/sdl,
-# libcurl's only in src/platform/curl, and no "../" include. A breach is reported and fails the run.
+# libcurl's only in src/platform/curl, emscripten's only in src/platform/web, and no "../" include. A
+# breach is reported and fails the run.
 if(NOT DEFINED FOLDERS)
   set(FOLDERS src tools)
 endif()
@@ -19,6 +20,8 @@ foreach(source IN LISTS sources)
       list(APPEND found "${path}: SDL outside src/platform/sdl: ${line}")
     elseif(line MATCHES "[<\"]curl/" AND NOT path MATCHES "^src/platform/curl/")
       list(APPEND found "${path}: libcurl outside src/platform/curl: ${line}")
+    elseif(line MATCHES "[<\"]emscripten" AND NOT path MATCHES "^src/platform/web/")
+      list(APPEND found "${path}: emscripten outside src/platform/web: ${line}")
     elseif(line MATCHES "[\"<]\\.\\./")
       list(APPEND found "${path}: an include that climbs out of its folder: ${line}")
     endif()

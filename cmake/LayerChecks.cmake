@@ -27,6 +27,9 @@ endfunction()
 # without defining it or getting it from below, such as a hand-written declaration of an upper layer's
 # function, then fails the build with "undefined reference". The program is never run.
 function(onestroke_links_alone target)
+  if(EMSCRIPTEN)
+    return()  # the desktop builds check the same sources; CMake knows no whole-archive link for emscripten
+  endif()
   set(main ${CMAKE_BINARY_DIR}/links-alone/main.cpp)
   file(CONFIGURE OUTPUT ${main} CONTENT "int main() { return 0; }\n")
   add_executable(${target}_links_alone ${main})

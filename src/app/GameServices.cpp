@@ -5,13 +5,11 @@
 
 #include "BuildSettings.h"
 #include "app/GameRun.h"
+#include "app/PlatformBackends.h"
 #include "platform/core/Check.h"
 #include "platform/core/FrameHook.h"
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
-#include "platform/curl/CurlWebRequests.h"
-#include "platform/libnotify/LibnotifyPresenter.h"
-#include "platform/sdl/SdlShareSheet.h"
 #include "services/analytics/AnalyticsStartupCheck.h"
 #include "services/notifications/NotificationController.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -73,18 +71,18 @@ std::string ServiceAddresses::FromCommandLine(Args& args, ServiceAddresses& addr
 
 GameServices::GameServices(PersistedValues& values, ServiceAddresses addresses_)
     : addresses(std::move(addresses_)),
-      requests(std::make_shared<CurlWebRequests>()),
+      requests(MakeWebRequests()),
       analyticsPlatform(AnalyticsSettings(addresses), requests, Runtime::Device().AppId(),
                         Runtime::Device().AppVersion()),
       analytics(&analyticsPlatform),
       remoteConfigService(addresses.configUrl, requests, AppPaths::DataDir() / "RemoteConfig.json"),
       remoteEntries(RemoteEntries(values)),
-      notificationService(AppPaths::DataDir() / "notifications.json", std::make_shared<LibnotifyPresenter>()),
+      notificationService(AppPaths::DataDir() / "notifications.json", MakeNotificationPresenter()),
       notificationManager(ReminderChannel(), notificationService),
       notificationSetting(CustomNotificationSetting::FromTexts(TextLocalizeStore::Shared(), kReminderPushId)) {
   rate.storeHost = build::kStoreHost;
   review = std::make_unique<DesktopReview>(rate.GetLink());
-  shareSheet = std::make_unique<sdl::SdlShareSheet>();
+  shareSheet = MakeShareSheet();
   share.subject = build::kAppName;
   share.storeHost = build::kStoreHost;
   share.sheet = shareSheet.get();
@@ -107,11 +105,11 @@ GameServices& InstallGameServices(Engine& engine, ServiceAddresses addresses) {
       engine.SetShared(std::make_shared<GameServices>(engine.Shared<PersistedValues>(), std::move(addresses)));
   auto* hook = engine.PersistentRoot().CreateChild("Services")->AddComponent<FrameHook>();
   GameServices* s = &services;
-  // The desktop's share sheet says where the link and the picture went.
+  // A share sheet that copied the link says where the link and the picture went.
   if (GameRun* run = engine.FindShared<GameRun>()) {
     ToastEvent* toasts = &run->toasts;
     services.share.onShareResult.Subscribe([toasts](ShareResultKind result, const std::string& target) {
-      if (result != ShareResultKind::Shared) return;
+      if (result != ShareResultKind::Shared || target.rfind("clipboard", 0) != 0) return;
       TextLocalizeStore& texts = TextLocalizeStore::Shared();
       std::string message = texts.GetText("popups.sharedLinkCopied");
       if (const size_t comma = target.find(", "); comma != std::string::npos)

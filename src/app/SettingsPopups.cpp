@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/settings/SettingsScreens.h"
 #include "widgets/common/InterfaceParts.h"
+#include "widgets/common/TextFormatView.h"
 #include "widgets/localization/CurrentLanguage.h"
 #include "widgets/localization/TextLocalizeStore.h"
 
@@ -79,8 +80,19 @@ void AddSettings(PopupContext& c) {
   PopupManager* manager = &c.manager;
   b.openThemes = [manager] { OpenThemePicker(*manager); };
   if (GameServices* services = Engine::Current()->FindShared<GameServices>()) {
-    b.openPrivacy = [services] { services->privacy.ClickPrivacy(); };
-    b.rate = [services] { services->rate.RateAndReview(); };
+    // On a desktop the page opens in the browser, away from the game: a toast says so, with the address.
+    ToastEvent* toasts = &c.run.toasts;
+    b.openPrivacy = [services, toasts] {
+      if (!services->privacy.IsGDPRRegion())
+        toasts->InvokeEventShowToast(FillPlaceholders(TextLocalizeStore::Shared().GetText("settings.openingPrivacy"),
+                                                      {services->privacyPage.link}));
+      services->privacy.ClickPrivacy();
+    };
+    b.rate = [services, toasts] {
+      toasts->InvokeEventShowToast(
+          FillPlaceholders(TextLocalizeStore::Shared().GetText("settings.openingStore"), {services->rate.GetLink()}));
+      services->rate.RateAndReview();
+    };
     b.share = [services] { services->share.Share(); };
   }
   PopupSetting* popup = BuildSettings(c.layer, c.kit, b);

@@ -58,7 +58,7 @@ add_test(NAME LayerIncludes.BackendHeadersOutsideTheirBackendsAreFound
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/layers -DFOLDERS=src
     -P ${PROJECT_SOURCE_DIR}/cmake/IncludeRules.cmake)
 set_tests_properties(LayerIncludes.BackendHeadersOutsideTheirBackendsAreFound PROPERTIES PASS_REGULAR_EXPRESSION
-  "SDL outside src/platform/sdl.*libcurl outside src/platform/curl.*climbs out of its folder")
+  "SDL outside src/platform/sdl.*libcurl outside src/platform/curl.*emscripten outside src/platform/web.*climbs out of its folder")
 
 # The build-time checks in a small project of two layers, lower and upper (tests/fixtures/layers/probe):
 # its lower layer as it should be builds; one that declares and calls the upper layer's function fails

@@ -32,7 +32,12 @@ TEST(ShippedContent, LoadsIntoTheTwoGroupsAndTheTutorial) {
     EXPECT_EQ(normal[i]->isNeedDonePreviousPack(), i > 0) << normal[i]->GetId();
     std::set<Language> named;
     for (const auto& entry : normal[i]->packName.data) named.insert(entry.language);
-    EXPECT_EQ(named, (std::set<Language>{Language::English, Language::Vietnamese, Language::Japanese}));
+    // Named in every language the game ships, so no player meets an English pack name among their own.
+    EXPECT_EQ(named, (std::set<Language>{Language::English, Language::Vietnamese, Language::Japanese,
+                                         Language::French, Language::Spanish, Language::German, Language::Portuguese,
+                                         Language::Italian, Language::Russian, Language::Indonesian, Language::Korean,
+                                         Language::ChineseSimplified, Language::ChineseTraditional}))
+        << normal[i]->GetId();
   }
   EXPECT_GE(levels, 1500);
   ASSERT_EQ(content.daily.Packs().size(), 12u);

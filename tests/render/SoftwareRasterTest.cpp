@@ -1,6 +1,9 @@
 // The scanline rasteriser: coverage rules, blending, clipping and texture sampling.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "platform/render/Shapes.h"
 #include "platform/render/SoftwareRaster.h"
 
@@ -105,6 +108,40 @@ TEST_F(RasterFixture, TexturesAreSampledTintedAndScaled) {
   raster.DrawTriangles(&texture, turned.vertices, turned.indices);
   EXPECT_EQ(At(22, 1) >> 24, 255u);  // the red half runs down from the top
   EXPECT_EQ(At(22, 7), 0u);
+}
+
+TEST(SampledRow, FourAtATimeGivesThePortablePixels) {
+  // A picture with every kind of texel (clear, translucent, opaque; premultiplied), rows stepped across
+  // it at many angles and scales, tinted or not, over a busy background, some running off its edges.
+  std::mt19937 random(25);
+  RasterTexture::Level level = RasterTexture::Level::Blank(13, 9);
+  for (uint32_t& texel : level.texels) {
+    const uint32_t a = random() % 4 == 0 ? 0 : (random() % 3 == 0 ? 255 : random() % 256);
+    texel = a << 24 | (random() % (a + 1)) << 16 | (random() % (a + 1)) << 8 | random() % (a + 1);
+  }
+  struct Case {
+    float degrees, texelsPerPixel;
+    uint32_t fa, fr, fg, fb;
+  };
+  const Case cases[] = {{0, 1, 256, 256, 256, 256},     {17, 0.3f, 256, 256, 256, 256}, {45, 0.71f, 256, 200, 90, 13},
+                        {90, 1.9f, 128, 128, 64, 0},     {133, 0.05f, 256, 256, 256, 256}, {200, 3.7f, 1, 1, 1, 1},
+                        {271, 0.5f, 255, 255, 255, 255}, {359, 1.2f, 77, 60, 20, 77}};
+  for (const Case& c : cases)
+    for (int count : {1, 3, 4, 7, 16, 41}) {
+      const float r = c.degrees * 3.14159265f / 180;
+      const auto fixed = [](float texels) { return static_cast<int32_t>(texels * 65536); };
+      const SampledSpan span{fixed(-2.3f), fixed(4.6f), fixed(std::cos(r) * c.texelsPerPixel),
+                             fixed(std::sin(r) * c.texelsPerPixel), c.fa, c.fr, c.fg, c.fb};
+      std::vector<uint32_t> background(static_cast<size_t>(count));
+      for (uint32_t& p : background) p = random() % 2 ? 0xFF000000u | (random() & 0xFFFFFFu) : 0;
+      std::vector<uint32_t> fast = background, portable = background;
+      OverSampledRow(fast.data(), count, level, span);
+      OverSampledRowPortable(portable.data(), count, level, span);
+      ASSERT_EQ(fast, portable) << c.degrees << " degrees, " << c.texelsPerPixel << " texels a pixel, " << count;
+      if (count == 41) {
+        EXPECT_NE(portable, background) << c.degrees;  // the row drew something
+      }
+    }
 }
 
 TEST(RasterTextureLevels, SmallerDrawsUseHalvedCopies) {

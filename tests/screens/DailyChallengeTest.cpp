@@ -14,6 +14,7 @@
 #include "puzzle/play/GameView.h"
 #include "screens/daily/PopupDailyChallenge.h"
 #include "support/MainScreenFixture.h"
+#include "widgets/localization/CurrentLanguage.h"
 
 namespace onestroke {
 namespace {
@@ -135,9 +136,19 @@ TEST_F(DailyChallengeTest, ThePlayScreenShowsTheChallengesDayWhileItIsPlayed) {
   EXPECT_EQ(label("Counter"), "2/" + std::to_string(pack->CountLevels()));
 }
 
-TEST(BtnDailyWeek, HeadingsAreTheTwoEnglishLettersFromSunday) {
-  const std::string headings[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(BtnDailyWeek::Heading(i), headings[i]);
+// The weekday headings speak the player's language, from Sunday as the calendar's weeks do.
+TEST_F(DailyChallengeTest, WeekdayHeadingsAreThePlayersLanguageFromSunday) {
+  const struct {
+    Language language;
+    std::vector<std::string> headings;
+  } cases[] = {{Language::English, {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}},
+               {Language::Russian, {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"}},
+               {Language::Japanese, {"日", "月", "火", "水", "木", "金", "土"}}};
+  for (const auto& c : cases) {
+    CurrentLanguage::SetSelectedLanguage(c.language);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(BtnDailyWeek::Heading(i), c.headings[static_cast<size_t>(i)]) << i;
+  }
+  CurrentLanguage::SetSelectedLanguage(Language::English);
   EXPECT_EQ(BtnDailyWeek::Heading(-1), "");
   EXPECT_EQ(BtnDailyWeek::Heading(7), "");
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "screens/levels/LevelItemUI.h"
 #include "screens/levels/PopupSelectLevel.h"
+#include "screens/packs/PackItemUI.h"
 #include "screens/packs/PopupListPacks.h"
 #include "support/MainScreenFixture.h"
 
@@ -101,6 +102,27 @@ TEST_F(MainScreenPopupsTest, TheLevelListOpensOnWholeRows) {
     }
     EXPECT_TRUE(playingSeen);
     select->Close();
+    runner.RunFor(0.3);
+  }
+}
+
+// The pack list opens on the pack being played, wherever it was scrolled to the last time.
+TEST_F(MainScreenPopupsTest, ThePackListOpensOnThePackBeingPlayed) {
+  const auto& packs = run.session.listPacks().Packs();
+  auto* list = main.popups->GetPopup<PopupListPacks>();
+  for (size_t index : {packs.size() - 1, size_t{0}, packs.size() - 2}) {
+    SCOPED_TRACE(index);
+    run.session.OpenLevel(packs[index], packs[index]->GetLevelData(0));
+    runner.Step();
+    OpenPackList(*main.popups);
+    runner.RunFor(0.5);
+    const Rect window = ui::RectOf(list->scrollRect->entity())->WorldRect();
+    bool seen = false;
+    for (const PackItemUI* tile : list->Tiles())
+      if (tile->currPack == packs[index]) seen = window.Contains(ui::RectOf(tile->entity())->WorldRect().Center());
+    EXPECT_TRUE(seen);
+    list->scrollRect->SetVerticalNormalizedPosition(0.5f);  // left somewhere else
+    list->Close();
     runner.RunFor(0.3);
   }
 }

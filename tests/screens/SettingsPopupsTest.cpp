@@ -2,6 +2,7 @@
 // the language buttons relabelling what is open, and the rows that leave the game only when they can.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "screens/settings/PopupSetting.h"
 #include "screens/settings/PopupThemeDots.h"
 #include "support/MainScreenFixture.h"
+#include "widgets/common/SwitchView.h"
 #include "widgets/common/VisibleButtons.h"
 #include "widgets/localization/CurrentLanguage.h"
 #include "widgets/localization/TextLocalizeStore.h"
@@ -130,6 +132,35 @@ TEST_F(SettingsPopupsTest, TheDarkModeSwitchSwitchesTheWholeInterfaceAndBack) {
   EXPECT_FALSE(v.isDarkMode.Value());
   EXPECT_EQ(v.colorBackground.Value(), lightBackground);
   EXPECT_EQ(run.stores.colors.colorDot(), lightDot);
+}
+
+// Sound, music and vibration show their icon crossed out while switched off; the other switches keep theirs.
+TEST_F(SettingsPopupsTest, SwitchedOffSoundMusicAndVibrationCrossOutTheirIcons) {
+  Press("SettingsButton");
+  const struct {
+    const char* row;
+    const char* key;
+    const char* icon;  // while off; "" for a switch whose icon stays
+  } cases[] = {{"SoundSwitch", "sound", "icon_sound"},
+               {"MusicSwitch", "music", "icon_music"},
+               {"VibrationSwitch", "vibration", "icon_vibrate"},
+               {"DarkModeSwitch", "darkMode", ""}};
+  for (const auto& c : cases) {
+    const auto row = std::find_if(settings->switches.begin(), settings->switches.end(),
+                                  [&](const PopupSetting::SwitchRow& r) { return r.key == c.key; });
+    ASSERT_NE(row, settings->switches.end()) << c.key;
+    ui::Image* icon = row->view->icon;
+    if (!*c.icon) {
+      EXPECT_EQ(icon, nullptr) << c.key;
+      continue;
+    }
+    ASSERT_NE(icon, nullptr) << c.key;
+    EXPECT_TRUE(icon->sprite.path.ends_with(std::string(c.icon) + ".png")) << icon->sprite.path;
+    Press(c.row);
+    EXPECT_TRUE(icon->sprite.path.ends_with(std::string(c.icon) + "_off.png")) << icon->sprite.path;
+    Press(c.row);
+    EXPECT_TRUE(icon->sprite.path.ends_with(std::string(c.icon) + ".png")) << icon->sprite.path;
+  }
 }
 
 TEST_F(SettingsPopupsTest, ALanguageButtonRelabelsTheOpenScreensAndMarksItself) {

@@ -1,5 +1,7 @@
 // Scenario commands, the printed events and the state object.
 #include "sim/Scenario.h"
+
+#include "app/GameState.h"
 #include "sim/ScenarioWords.h"
 
 #include <cctype>
@@ -530,6 +532,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"canPrevious", _stores->values.canPreviousLevel.Value()},
       {"canNext", _stores->values.canNextLevel.Value()},
       {"winCount", _stores->values.winCount.Value()},
+      {"dots", DotsOnScreen(_runner->engine())},
   };
   AddScreensState(state);
   if (_ads) state["ads"] = AdsState();

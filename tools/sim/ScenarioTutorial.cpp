@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRun.h"
+#include "app/GameState.h"
 #include "sim/Scenario.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/play/GameView.h"
@@ -75,6 +76,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"stuck", gv.IsRestarting()},
       {"score", level ? json(_run->stores.values.scores.GetLevelScore(level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
+      {"dots", DotsOnScreen(_runner->engine())},
   };
 }
 

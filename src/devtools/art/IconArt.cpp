@@ -157,6 +157,13 @@ Image AppIconImage(int sizePixels) {
 
 ArtPicture AppIconPicture() { return {"app_icon", "art/app_icon.png", AppIconImage(256), {0.5f, 0.5f}, 1, 1, false}; }
 
+// A switched-off icon: the picture crossed by a slash from top-left to bottom-right, with a clear gap
+// along the slash so it reads on any background.
+Shape SwitchedOff(const Shape& icon) {
+  const Vec2 from{-0.7f, 0.7f}, to{0.7f, -0.7f};
+  return Union({Subtract(icon, Capsule(from, to, kPen * 2.4f)), Capsule(from, to, kPen)});
+}
+
 std::vector<ArtPicture> IconPictures() {
   const std::pair<const char*, Shape> icons[] = {
       {"icon_previous", Stroke({{0.22f, 0.55f}, {-0.3f, 0}, {0.22f, -0.55f}}, kPen * 1.2f)},
@@ -175,6 +182,9 @@ std::vector<ArtPicture> IconPictures() {
       {"icon_sound", Speaker()},
       {"icon_music", Note()},
       {"icon_vibrate", Vibrate()},
+      {"icon_sound_off", SwitchedOff(Speaker())},
+      {"icon_music_off", SwitchedOff(Note())},
+      {"icon_vibrate_off", SwitchedOff(Vibrate())},
       {"icon_moon", Subtract(Disc({0, 0}, 0.66f), Disc({0.34f, 0.3f}, 0.52f))},
       {"icon_sun", Sun()},
       {"icon_palette", Palette()},

@@ -61,14 +61,23 @@ std::optional<std::string> ReadFile(const fs::path& path, size_t maxBytes) {
 }
 
 namespace {
+std::function<void(const fs::path&)>& FolderChangedHook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
 // Makes a rename inside `folder` durable.
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  if (FolderChangedHook()) FolderChangedHook()(folder);
 }
 }  // namespace
+
+void SetFolderChangedHook(std::function<void(const fs::path& folder)> hook) { FolderChangedHook() = std::move(hook); }
 
 std::string WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   std::error_code ec;
@@ -131,7 +140,9 @@ fs::path MoveAsideCorrupt(const fs::path& path, int keep) {
   for (int i = keep - 2; i >= 0; --i)
     if (fs::exists(aside(i), ec)) fs::rename(aside(i), aside(i + 1), ec);
   fs::rename(path, aside(0), ec);
-  return ec ? fs::path{} : aside(0);
+  if (ec) return {};
+  SyncFolder(path.parent_path());
+  return aside(0);
 }
 
 FolderLock::FolderLock(const fs::path& folder, bool onlyIfLockFileExists) {

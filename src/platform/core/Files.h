@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ int RemoveStaleTempFiles(const std::filesystem::path& folder);
 // Moves a damaged file aside as "<name>.corrupt" (the older ones shift to ".corrupt.1", ".corrupt.2";
 // the oldest beyond `keep` is dropped). Returns the new path, empty when nothing was moved.
 std::filesystem::path MoveAsideCorrupt(const std::filesystem::path& path, int keep = 3);
+
+// Runs after WriteFileAtomic replaced a file or MoveAsideCorrupt moved one, with the file's folder
+// (the browser copies the folder to its lasting storage then). None by default.
+void SetFolderChangedHook(std::function<void(const std::filesystem::path& folder)> hook);
 
 // An exclusive hold on a data folder (a flock on its "onestroke.lock"), released when the object goes
 // (or the process ends, however it ends): one game, or one tool that writes the folder, at a time.

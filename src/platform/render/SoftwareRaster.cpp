@@ -129,19 +129,51 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
 
 constexpr int kFixed = 16;  // fraction bits of texel coordinates
 
-// Bilinear sample with clamped edges; u, v in 16.16 texels (texel centres at whole numbers).
-inline uint32_t Sample(const RasterTexture::Level& level, int32_t u, int32_t v) {
+// The four texels around (u, v) and the weights between them; u, v in 16.16 texels (texel centres at
+// whole numbers), edges clamped.
+struct Taps {
+  uint32_t topLeft, topRight, bottomLeft, bottomRight;
+  uint32_t wx, wy;  // 0..255 towards the right and the bottom
+};
+inline Taps TapsAt(const RasterTexture::Level& level, int32_t u, int32_t v) {
   const int xi = u >> kFixed, yi = v >> kFixed;
   const int x0 = std::clamp(xi, 0, level.width - 1), x1 = std::clamp(xi + 1, 0, level.width - 1);
   const int y0 = std::clamp(yi, 0, level.height - 1), y1 = std::clamp(yi + 1, 0, level.height - 1);
-  const uint32_t wx = static_cast<uint32_t>(u >> (kFixed - 8)) & 0xFF;
-  const uint32_t wy = static_cast<uint32_t>(v >> (kFixed - 8)) & 0xFF;
   const uint32_t* row0 = level.texels.data() + static_cast<size_t>(y0) * level.width;
   const uint32_t* row1 = level.texels.data() + static_cast<size_t>(y1) * level.width;
-  const uint32_t top = Lerp(row0[x0], row0[x1], wx);
-  const uint32_t bottom = Lerp(row1[x0], row1[x1], wx);
-  return Lerp(top, bottom, wy);
+  return {row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>(u >> (kFixed - 8)) & 0xFF,
+          static_cast<uint32_t>(v >> (kFixed - 8)) & 0xFF};
 }
+
+// Bilinear sample with clamped edges.
+inline uint32_t Sample(const RasterTexture::Level& level, int32_t u, int32_t v) {
+  const Taps t = TapsAt(level, u, v);
+  return Lerp(Lerp(t.topLeft, t.topRight, t.wx), Lerp(t.bottomLeft, t.bottomRight, t.wx), t.wy);
+}
+
+#if defined(__SSE2__)
+// Two pixels' bilinear samples as 16-bit channels (pixel `a` in the low half), `Lerp`'s arithmetic:
+// every product fits 16 bits, as each is at most 255 * 256.
+inline __m128i SamplePair(const Taps& a, const Taps& b) {
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  const auto pair = [&](uint32_t p, uint32_t q) {
+    return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(q), static_cast<int>(p)), zero);
+  };
+  const auto weights = [](uint32_t p, uint32_t q) {
+    const auto s16 = [](uint32_t w) { return static_cast<short>(w); };
+    return _mm_set_epi16(s16(q), s16(q), s16(q), s16(q), s16(p), s16(p), s16(p), s16(p));
+  };
+  const auto lerp = [&](__m128i from, __m128i to, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, _mm_sub_epi16(full, w)), _mm_mullo_epi16(to, w)), 8);
+  };
+  const __m128i wx = weights(a.wx, b.wx);
+  const __m128i top = lerp(pair(a.topLeft, b.topLeft), pair(a.topRight, b.topRight), wx);
+  const __m128i bottom = lerp(pair(a.bottomLeft, b.bottomLeft), pair(a.bottomRight, b.bottomRight), wx);
+  return lerp(top, bottom, weights(a.wy, b.wy));
+}
+
+inline bool Clear(const Taps& t) { return (t.topLeft | t.topRight | t.bottomLeft | t.bottomRight) == 0; }
+#endif
 
 // ceil without a library call (the baseline instruction set has no rounding instruction).
 inline int Ceil(float x) {
@@ -173,6 +205,46 @@ struct Edge {
 };
 
 }  // namespace
+
+void OverSampledRowPortable(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span) {
+  const bool tinted = span.fa != 256 || span.fr != 256 || span.fg != 256 || span.fb != 256;
+  for (int i = 0; i < count; ++i, span.u += span.du, span.v += span.dv) {
+    const uint32_t texel = Sample(level, span.u, span.v);
+    if (texel == 0) continue;
+    dst[i] = Over(dst[i], tinted ? Modulate(texel, span.fa, span.fr, span.fg, span.fb) : texel);
+  }
+}
+
+void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span) {
+  int i = 0;
+#if defined(__SSE2__)
+  const bool tinted = span.fa != 256 || span.fr != 256 || span.fg != 256 || span.fb != 256;
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  const auto s16 = [](uint32_t f) { return static_cast<short>(f); };
+  const __m128i factors = _mm_set_epi16(s16(span.fa), s16(span.fr), s16(span.fg), s16(span.fb), s16(span.fa),
+                                        s16(span.fr), s16(span.fg), s16(span.fb));
+  // `Modulate` then `Over`, as in `OverTintedRow`.
+  const auto blend = [&](__m128i dst16, __m128i sample16) {
+    if (tinted) sample16 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample16, factors), half), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_add_epi16(sample16, _mm_srli_epi16(_mm_mullo_epi16(dst16, _mm_sub_epi16(full, alpha)), 8));
+  };
+  for (; i + 4 <= count; i += 4) {
+    Taps taps[4];
+    for (Taps& t : taps) {
+      t = TapsAt(level, span.u, span.v);
+      span.u += span.du, span.v += span.dv;
+    }
+    // Four clear samples leave the row as it is (the corners around a rotated picture).
+    if (Clear(taps[0]) && Clear(taps[1]) && Clear(taps[2]) && Clear(taps[3])) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero), SamplePair(taps[0], taps[1]));
+    const __m128i high = blend(_mm_unpackhi_epi8(d, zero), SamplePair(taps[2], taps[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  OverSampledRowPortable(dst + i, count - i, level, span);
+}
 
 RasterTexture RasterTexture::FromImage(const Image& image) {
   RasterTexture t;
@@ -419,11 +491,9 @@ void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a
     if (level) {
       int32_t tu = static_cast<int32_t>(u.At(px, py) * kOne), tv = static_cast<int32_t>(v.At(px, py) * kOne);
       if (flatColour) {
-        for (int x = xStart; x < xEnd; ++x, tu += du, tv += dv) {
-          const uint32_t texel = Sample(*level, tu, tv);
-          if (texel == 0) continue;
-          row[x] = Over(row[x], plainTexture ? texel : Modulate(texel, tintA, tintR, tintG, tintB));
-        }
+        const SampledSpan span = plainTexture ? SampledSpan{tu, tv, du, dv, 256, 256, 256, 256}
+                                              : SampledSpan{tu, tv, du, dv, tintA, tintR, tintG, tintB};
+        OverSampledRow(row + xStart, xEnd - xStart, *level, span);
         continue;
       }
       float ca = colour[0].At(px, py), cr = colour[1].At(px, py), cg = colour[2].At(px, py), cb = colour[3].At(px, py);

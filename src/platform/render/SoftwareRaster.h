@@ -57,6 +57,18 @@ class RasterTexture {
   mutable std::vector<Level> _sized;  // most recent first
 };
 
+// Where a row of bilinear samples starts in a level and how it steps per pixel, u and v in 16.16 texels
+// (texel centres at whole numbers, edges clamped), with the 0..256 per-channel tint (256 each: none).
+struct SampledSpan {
+  int32_t u, v, du, dv;
+  uint32_t fa, fr, fg, fb;
+};
+// The samples of `span` tinted and blended over `count` pixels from `dst` (a rotated or stretched
+// picture's row), four at a time where SSE2 is there; the portable form gives the same pixels on any
+// machine (and the row's tail).
+void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span);
+void OverSampledRowPortable(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span);
+
 class SoftwareRaster {
  public:
   // `pixels` stays owned by the caller; `pitchPixels` is the row stride in pixels.

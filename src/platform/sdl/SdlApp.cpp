@@ -79,6 +79,8 @@ double RealFrameStepper::NowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double HostedFrameStepper::NowSeconds() { return RealFrameStepper().NowSeconds(); }
+
 void RealFrameStepper::WaitUntil(double seconds) {
   const double left = seconds - NowSeconds();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
@@ -135,7 +137,7 @@ bool SdlApp::Start() {
     int width = _options.width, height = _options.height;
     // Keep the portrait window inside the desktop.
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h * 9 / 10) {
+    if (_options.fitToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h * 9 / 10) {
       width = width * (usable.h * 9 / 10) / height;
       height = usable.h * 9 / 10;
     }
@@ -179,7 +181,7 @@ bool SdlApp::Step() {
   if (isPaused()) {
     _engine.Shared<Audio>().backend().Rest();
     // Nothing runs in the background: wait for the event that brings the game back.
-    if (SDL_WaitEventTimeout(&event, 250)) HandleEvent(event);
+    _stepper->WaitForEventUntil(_stepper->NowSeconds() + 0.25);
     return !_quit;
   }
   ApplyScreenSettings();
@@ -289,16 +291,20 @@ void SdlApp::SetPauseReason(PauseReason reason, bool on) {
   }
 }
 
+void SdlApp::SetInBackground(bool background) {
+  if (background) _input.ReleaseAll();
+  SetPauseReason(kBackground, background);
+}
+
 // Android announces the trip to the background through the filter, the last moment with CPU time.
 int SdlApp::EventFilter(void* self, SDL_Event* event) {
   auto* app = static_cast<SdlApp*>(self);
   switch (event->type) {
     case SDL_APP_WILLENTERBACKGROUND:
-      app->_input.ReleaseAll();
-      app->SetPauseReason(kBackground, true);
+      app->SetInBackground(true);
       return 0;
     case SDL_APP_DIDENTERFOREGROUND:
-      app->SetPauseReason(kBackground, false);
+      app->SetInBackground(false);
       return 0;
     default:
       return 1;

@@ -27,6 +27,7 @@ struct AppOptions {
   int height = 960;
   std::optional<int64_t> frames; // stop after this many frames (headless runs)
   std::filesystem::path icon;    // the window's icon (a PNG); none when empty or unreadable
+  bool fitToDesktop = true;      // a window taller than the desktop is made smaller (not in a page)
   // Takes "--headless", "--frames N", "--size WxH" from args; SDL_VIDEODRIVER=dummy also means
   // headless. An error text for a malformed value.
   static std::string FromCommandLine(Args& args, AppOptions& options);
@@ -52,6 +53,21 @@ class RealFrameStepper final : public FrameStepper {
   void WaitUntil(double seconds) override;
   void WaitForEventUntil(double seconds) override;  // asleep until the event comes
   bool MayRest() const override { return true; }
+};
+
+// Real time for a loop that the host drives (the browser's animation frames): nothing waits here, the
+// time the frame may wait until is noted for the host instead.
+class HostedFrameStepper final : public FrameStepper {
+ public:
+  double NowSeconds() override;
+  void WaitUntil(double seconds) override { _wakeAt = seconds; }
+  void WaitForEventUntil(double seconds) override { _wakeAt = seconds; }
+  bool MayRest() const override { return true; }
+  // When the next pass of the loop is due (the host runs it sooner on an input).
+  double wakeAt() const { return _wakeAt; }
+
+ private:
+  double _wakeAt = 0;
 };
 
 // Every frame lasts exactly `dtSeconds`, without waiting.
@@ -107,6 +123,8 @@ class SdlApp {
   // One pass of the loop: events, one engine frame, drawing if the picture changed. False once the
   // app should stop.
   bool Step();
+  // The application goes to the background (true; the engine pauses and saves) or comes back.
+  void SetInBackground(bool background);
 
  private:
   enum PauseReason : unsigned { kMinimised = 1, kFocusLost = 2, kBackground = 4 };

@@ -63,6 +63,27 @@ const std::vector<std::string> kFirstFamilies = {"grid", "triangle", "house", "e
                                                  "hourglass", "fish", "star", "boat", "six-star", "crown", "heart",
                                                  "sparkle", "hexagon", "plus"};
 
+// The normal packs' names in the other shipped languages, in the order of kOtherLanguages.
+constexpr const char* kOtherLanguages[] = {"French", "Spanish", "German", "Portuguese", "Italian", "Russian",
+                                           "Indonesian", "Korean", "ChineseSimplified", "ChineseTraditional"};
+const std::map<std::string, std::vector<std::string>>& OtherPackNames() {
+  static const std::map<std::string, std::vector<std::string>> names = {
+      {"pack_1", {"Premiers traits", "Primeros trazos", "Erste Linien", "Primeiros traços", "Primi tratti", "Первые линии", "Garis Pertama", "첫 선", "第一笔", "第一筆"}},
+      {"pack_2", {"Échauffement", "Calentamiento", "Aufwärmen", "Aquecimento", "Riscaldamento", "Разминка", "Pemanasan", "워밍업", "热身", "熱身"}},
+      {"pack_3", {"Sens unique", "Sentido único", "Einbahnstraße", "Mão única", "Senso unico", "В одну сторону", "Satu Arah", "일방통행", "单行道", "單行道"}},
+      {"pack_4", {"Formes", "Formas", "Formen", "Formas", "Forme", "Фигуры", "Bentuk", "도형", "形状", "形狀"}},
+      {"pack_5", {"Deux fois", "Dos veces", "Doppelt", "Duas vezes", "Due volte", "Дважды", "Dua Kali", "두 번", "两遍", "兩遍"}},
+      {"pack_6", {"Flèches", "Flechas", "Pfeile", "Setas", "Frecce", "Стрелки", "Panah", "화살표", "箭头", "箭頭"}},
+      {"pack_7", {"Échos", "Ecos", "Echos", "Ecos", "Echi", "Эхо", "Gema", "메아리", "回声", "回聲"}},
+      {"pack_8", {"Carrefours", "Cruces", "Kreuzungen", "Encruzilhadas", "Incroci", "Перекрёстки", "Persimpangan", "교차로", "十字路口", "十字路口"}},
+      {"pack_9", {"Labyrinthe", "Laberinto", "Labyrinth", "Labirinto", "Labirinto", "Лабиринт", "Labirin", "미로", "迷宫", "迷宮"}},
+      {"pack_10", {"Constellations", "Constelaciones", "Sternbilder", "Constelações", "Costellazioni", "Созвездия", "Rasi Bintang", "별자리", "星座", "星座"}},
+      {"pack_11", {"Maître", "Maestro", "Meister", "Mestre", "Maestro", "Мастер", "Ahli", "마스터", "大师", "大師"}},
+      {"pack_12", {"Grand maître", "Gran maestro", "Großmeister", "Grão-mestre", "Gran maestro", "Гроссмейстер", "Grandmaster", "그랜드마스터", "宗师", "宗師"}},
+  };
+  return names;
+}
+
 std::vector<PackPlan> NormalPlans() {
   std::vector<PackPlan> plans = {
       {"pack_1", "First Lines", "Những nét đầu tiên", "はじめの一筆", 72, 3, 8, false, false, false, false, false, false, kFirstFamilies},
@@ -359,6 +380,16 @@ LevelData TutorialLevel() {
   return level;
 }
 
+// A pack's name by language: the plan's three, and the other shipped languages for a normal pack.
+nlohmann::ordered_json PackNameJson(const PackPlan& plan) {
+  nlohmann::ordered_json name = {{"English", plan.english}, {"Vietnamese", plan.vietnamese}, {"Japanese", plan.japanese}};
+  const auto found = OtherPackNames().find(plan.id);
+  if (found == OtherPackNames().end()) return name;
+  for (size_t i = 0; i < std::size(kOtherLanguages) && i < found->second.size(); ++i)
+    name[kOtherLanguages[i]] = found->second[i];
+  return name;
+}
+
 void AddPack(const PackPlan& plan, std::vector<LevelData> levels, std::vector<GeneratedFile>& out) {
   nlohmann::ordered_json files = nlohmann::ordered_json::array();
   std::vector<std::string> ids;
@@ -373,7 +404,7 @@ void AddPack(const PackPlan& plan, std::vector<LevelData> levels, std::vector<Ge
   }
   nlohmann::ordered_json pack = {
       {"originalId", plan.id},
-      {"name", {{"English", plan.english}, {"Vietnamese", plan.vietnamese}, {"Japanese", plan.japanese}}},
+      {"name", PackNameJson(plan)},
       {"isNeedPassPreviousPack", plan.needPassPrevious},
       {"levelFiles", std::move(files)}};
   out.push_back({plan.id + "/" + kPackFile, pack.dump(2) + "\n"});

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/calendar/TimeUtil.h"
+#include "widgets/localization/TextLocalizeStore.h"
 
 namespace onestroke {
 
@@ -82,11 +83,11 @@ void BtnDailyMonth::OnCloned(const CloneMap& map) {
 }
 
 std::string BtnDailyWeek::Heading(int dayIndex) {
-  static const char* const kHeadings[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-  return dayIndex >= 0 && dayIndex < 7 ? kHeadings[dayIndex] : "";
+  if (dayIndex < 0 || dayIndex >= 7) return "";
+  return TextLocalizeStore::Shared().GetText("calendar.weekday" + std::to_string(dayIndex + 1));
 }
 
-void BtnDailyWeek::Start() {
+void BtnDailyWeek::OnEnable() {
   if (textMesh) textMesh->text = Heading(dayIndex);
 }
 

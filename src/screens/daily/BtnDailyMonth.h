@@ -58,8 +58,10 @@ class BtnDailyWeek : public ComponentOf<BtnDailyWeek> {
   ui::Text* textMesh = nullptr;
   int dayIndex = 0;
 
-  static std::string Heading(int dayIndex);  // "" outside 0..6
-  void Start() override;
+  // The day's short name in the player's language ("calendar.weekday1" is Sunday, where the calendar's
+  // week starts); "" outside 0..6.
+  static std::string Heading(int dayIndex);
+  void OnEnable() override;  // each opening, so a language chosen meanwhile shows
 };
 
 }  // namespace onestroke

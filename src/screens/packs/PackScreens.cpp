@@ -112,6 +112,7 @@ PopupListPacks* BuildPackList(Entity& layer, const PopupKit& kit, const PackList
   stack->spacing = 28;
   stack->fitHeight = true;
   popup->containerTF = &list.content->entity();
+  popup->scrollRect = list.scroll;
   popup->packItemTemplate = BuildPackTile(f.body->entity(), kit, b);
   return popup;
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "platform/core/Entity.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "progress/scores/ILevelScores.h"
 #include "puzzle/session/GameViewInstance.h"
 #include "screens/ingame/DailyChallengeEntry.h"
@@ -14,6 +17,48 @@ void PopupListPacks::Open() {
   Popup::Open();
   if (packItemTemplate) packItemTemplate->entity().SetActive(false);
   ShowListPack();
+  ScrollToCurrentPack();
+}
+
+// The current pack's tile at the top of the window (as far as the list goes), on the list's own margin.
+void PopupListPacks::LateUpdate(float /*dt*/) {
+  if (_scrollPending) ScrollToCurrentPack();
+}
+
+void PopupListPacks::ScrollToCurrentPack() {
+  if (!scrollRect || !scrollRect->content || !gameViewInstance) return;
+  ui::RectTransform* content = scrollRect->content;
+  ui::RectTransform* window = scrollRect->viewport ? scrollRect->viewport : ui::RectOf(scrollRect->entity());
+  if (!window) return;
+  ui::UpdateLayout(content->entity());
+  window->SyncWithAncestors();
+  content->SyncWithAncestors();
+  const PackPtr current = gameViewInstance->CurrentPack();
+  const std::vector<PackItemUI*> tiles = Tiles();
+  const auto at = std::find_if(tiles.begin(), tiles.end(), [&](const PackItemUI* t) { return t->currPack == current; });
+  const Rect view = window->WorldRect(), whole = content->WorldRect();
+  // Opened before the window had its size (the first opening), the list is placed once it has one.
+  _scrollPending = view.height <= 0;
+  if (_scrollPending) return;
+  const float hidden = whole.height - view.height;
+  if (at == tiles.end() || hidden <= 0) {
+    scrollRect->SetVerticalNormalizedPosition(1);
+    return;
+  }
+  // From the topmost tile's top (the list's own margin above it stays) to this tile's top.
+  float firstTop = -1e9f, lastTop = 1e9f;
+  for (const PackItemUI* t : tiles) {
+    const Rect r = ui::RectOf(t->entity())->WorldRect();
+    firstTop = std::max(firstTop, r.y + r.height);
+    lastTop = std::min(lastTop, r.y + r.height);
+  }
+  // Tiles just taken from the pool stand on one another until the list's layout has placed them.
+  _scrollPending = tiles.size() > 1 && firstTop - lastTop < 1;
+  if (_scrollPending) return;
+  const Rect tile = ui::RectOf((*at)->entity())->WorldRect();
+  const float below = firstTop - (tile.y + tile.height);
+  scrollRect->StopMovement();
+  scrollRect->SetVerticalNormalizedPosition(1 - std::clamp(below, 0.f, hidden) / hidden);
 }
 
 void PopupListPacks::ShowListPack() {

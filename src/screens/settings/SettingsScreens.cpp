@@ -80,12 +80,13 @@ ThemeDotItemUI* BuildThemeTile(Entity& parent, const PopupKit& kit) {
 
 // A row card across the list: its label on the left, after an icon.
 Entity& AddRow(Entity& list, const char* name, const char* icon, const char* textKey, const PopupKit& kit,
-               UiColorPainter& painter, ui::Button*& button, ui::Text*& label) {
+               UiColorPainter& painter, ui::Button*& button, ui::Text*& label, ui::Image** iconImage = nullptr) {
   ui::RectTransform* rect = AddRect(list, name, {0.5f, 1}, {0, 0}, {0, kRowHeight});
   rect->entity().AddComponent<ui::Image>()->color = Color::Clear();  // the whole card takes the tap
   for (ui::Image* piece : AddRoundedFill(*rect, 40)) painter.Add(piece, UiColorRole::CircleBkg);
   button = AddKitButton(rect->entity(), kit);
-  AddIcon(rect->entity(), icon, {0, 0.5f}, {85, 0}, 72, painter);
+  ui::Image* shown = AddIcon(rect->entity(), icon, {0, 0.5f}, {85, 0}, 72, painter);
+  if (iconImage) *iconImage = shown;
   // Between the icon and the switch or chevron; a long label takes two lines.
   constexpr float kLabelLeft = 170, kLabelRight = 230;
   label = AddLabel(rect->entity(), "Label", {0, 0.5f}, {(kLabelLeft - kLabelRight) / 2, 0},
@@ -99,13 +100,15 @@ Entity& AddRow(Entity& list, const char* name, const char* icon, const char* tex
   return rect->entity();
 }
 
-// A row whose whole card toggles a saved flag, with the switch at its right.
+// A row whose whole card toggles a saved flag, with the switch at its right; `iconOff`, when given, is
+// its icon while the flag is off.
 PopupSetting::SwitchRow AddSwitchRow(Entity& list, const char* name, const char* key, const char* icon,
-                                     const char* textKey, IValueRef<bool>* value, const PopupKit& kit,
-                                     UiColorPainter& painter) {
+                                     const char* iconOff, const char* textKey, IValueRef<bool>* value,
+                                     const PopupKit& kit, UiColorPainter& painter) {
   ui::Button* button = nullptr;
   ui::Text* label = nullptr;
-  Entity& row = AddRow(list, name, icon, textKey, kit, painter, button, label);
+  ui::Image* iconImage = nullptr;
+  Entity& row = AddRow(list, name, icon, textKey, kit, painter, button, label, &iconImage);
   constexpr Vec2 kTrack{150, 86};
   constexpr float kKnob = 70;
   ui::RectTransform* track = AddRect(row, "Track", {1, 0.5f}, {-40 - kTrack.x / 2, 0}, kTrack);
@@ -123,6 +126,11 @@ PopupSetting::SwitchRow AddSwitchRow(Entity& list, const char* name, const char*
   switchView->bgColorSwitchOn = kAccent;
   switchView->button = button;
   switchView->boolObject = value;
+  if (iconOff) {
+    switchView->icon = iconImage;
+    switchView->iconOn = IconSprite(icon);
+    switchView->iconOff = IconSprite(iconOff);
+  }
   return {key, switchView, label};
 }
 
@@ -213,18 +221,18 @@ PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBi
 
   UiColorPainter& painter = *f.painter;
   struct Switch {
-    const char *name, *key, *icon, *textKey;
+    const char *name, *key, *icon, *iconOff, *textKey;
     IValueRef<bool>* value;
   };
   const Switch switches[] = {
-      {"SoundSwitch", "sound", "icon_sound", "settings.sound", b.sound},
-      {"MusicSwitch", "music", "icon_music", "settings.music", b.music},
-      {"VibrationSwitch", "vibration", "icon_vibrate", "settings.vibration", b.vibration},
-      {"DarkModeSwitch", "darkMode", "icon_moon", "settings.darkMode", b.darkMode},
-      {"RemindersSwitch", "reminders", "icon_calendar", "settings.reminders", b.reminders},
+      {"SoundSwitch", "sound", "icon_sound", "icon_sound_off", "settings.sound", b.sound},
+      {"MusicSwitch", "music", "icon_music", "icon_music_off", "settings.music", b.music},
+      {"VibrationSwitch", "vibration", "icon_vibrate", "icon_vibrate_off", "settings.vibration", b.vibration},
+      {"DarkModeSwitch", "darkMode", "icon_moon", nullptr, "settings.darkMode", b.darkMode},
+      {"RemindersSwitch", "reminders", "icon_calendar", nullptr, "settings.reminders", b.reminders},
   };
   for (const Switch& s : switches)
-    popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.textKey, s.value, kit, painter));
+    popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.iconOff, s.textKey, s.value, kit, painter));
   AddLanguageChooser(rows, b.languages, kit, painter, *popup);
   AddRect(rows, "Gap", {0.5f, 1}, {0, 0}, {0, 10});
   AddActionRow(rows, "ThemesRow", "icon_palette", "common.themes", b.openThemes, kit, painter, *popup);

@@ -71,7 +71,8 @@ inline constexpr const char* kIcons[] = {"icon_previous", "icon_next", "icon_rel
                                          "icon_settings", "icon_calendar", "icon_cup", "icon_lock", "icon_star",
                                          "icon_check", "icon_close", "icon_play", "icon_sound", "icon_music",
                                          "icon_vibrate", "icon_moon", "icon_sun", "icon_palette", "icon_levels",
-                                         "icon_video", "icon_share"};
+                                         "icon_video", "icon_share", "icon_sound_off", "icon_music_off",
+                                         "icon_vibrate_off"};
 // "number_1" .. "number_9": the badge numbers.
 std::string Number(int value);
 }  // namespace art_names

@@ -31,6 +31,7 @@ void SwitchView::OnDisable() {
 void SwitchView::OnCloned(const CloneMap& map) {
   bgSwitch = map.Remap(bgSwitch);
   dotSwitch = map.Remap(dotSwitch);
+  icon = map.Remap(icon);
   button = map.Remap(button);
 }
 
@@ -42,6 +43,7 @@ void SwitchView::UpdateView() {
     return;
   }
   const bool value = boolObject->Value();
+  if (icon) icon->sprite = value ? iconOn : iconOff;
   if (value == isCurrentValue) {
     Snap(value);
     return;

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "progress/saved/ValuePorts.h"
 
 namespace onestroke {
@@ -26,6 +27,9 @@ class SwitchView : public ComponentOf<SwitchView> {
   Color bgColorSwitchOff{0.8f, 0.8f, 0.82f, 1};
   Color bgColorSwitchOn{0.3f, 0.78f, 0.45f, 1};
   float totalTimeAnimSwitch = 0.25f;
+  // The row's icon, when it has a picture for each state (a speaker crossed out while the sound is off).
+  ui::Image* icon = nullptr;
+  Sprite iconOn, iconOff;
   bool isCurrentValue = false;
 
   void OnEnable() override;

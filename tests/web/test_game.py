@@ -1,0 +1,174 @@
+"""The browser version in headless Chromium, played by touch on a phone-sized page."""
+import os
+import time
+import unittest
+from pathlib import Path
+
+from browser import Browser, Server
+
+SITE = Path(os.environ.get("ONESTROKE_WEB_SITE", Path(__file__).resolve().parents[2] / "build" / "web" / "site"))
+SHOTS = os.environ.get("ONESTROKE_WEB_SHOTS")  # a folder: screenshots of the screens go there
+
+
+def stroke(state):
+    """The dots' page points along the level's solution (its ways come in solution order)."""
+    dots = {dot["id"]: dot["px"] for dot in state["dots"]}
+    ways = state["ways"]
+    return [dots[ways[0]["from"]]] + [dots[way["to"]] for way in ways]
+
+
+def all_drawn(state):
+    return state["ways"] and all(way["drawn"] for way in state["ways"])
+
+
+class Game(unittest.TestCase):
+    """One phone: a fresh profile, the page served from a server of the test's own."""
+
+    width, height = 360, 640
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE).start()
+        cls.browser = Browser(cls.width, cls.height, ratio=3)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def assertNoConsoleErrors(self):
+        self.assertEqual(self.browser.errors(), [])
+
+    def play_tutorial_and_first_level(self):
+        b = self.browser
+        b.open(self.server.url)
+        b.wait_for_game()
+        tutorial = b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the tutorial's dots")
+        self.assertEqual(tutorial["level"], "tutorial_1")
+        b.drag(stroke(tutorial))
+        board = b.wait_until(lambda s: s.get("tutorial") is False and s["dots"] and not s["popups"], timeout=20,
+                             what="the first level after the tutorial")
+        self.assertEqual(board["level"], "pack_1_1")
+        b.drag(stroke(board))
+        b.wait_until(lambda s: s["level"] != "pack_1_1" and s["dots"], timeout=20, what="the next level")
+        return b.state()
+
+
+class FirstVisitPortrait(Game):
+    def test_tutorial_and_first_level_by_touch_then_reload_and_offline(self):
+        b = self.browser
+        after_win = self.play_tutorial_and_first_level()
+        self.assertEqual(after_win["level"], "pack_1_2")
+
+        b.driver.refresh()  # the page's hide saves the progress
+        b.wait_for_game()
+        again = b.wait_until(lambda s: "tutorial" in s and s["dots"], what="the board after a reload")
+        self.assertFalse(again["tutorial"])
+        self.assertEqual(again["level"], "pack_1_2")
+        self.assertEqual(again["counter"], after_win["counter"])
+
+        b.driver.execute_async_script(
+            "const done = arguments[0]; navigator.serviceWorker.ready.then(function() { done(true); });")
+        self.server.stop()
+        b.driver.refresh()
+        b.wait_for_game()
+        offline = b.wait_until(lambda s: "tutorial" in s and s["dots"], what="the board offline")
+        self.assertEqual(offline["level"], "pack_1_2")
+        self.server.start()
+        self.assertNoConsoleErrors()
+
+
+class FirstVisitLandscape(Game):
+    width, height = 640, 360
+
+    def test_tutorial_and_first_level_by_touch(self):
+        self.assertEqual(self.play_tutorial_and_first_level()["level"], "pack_1_2")
+        self.assertNoConsoleErrors()
+
+
+class Screens(Game):
+    # The button that opens the screen, the popup it shows, and the button that closes it.
+    SCREENS = [
+        ("SettingsButton", "PopupSetting", "CloseButton"),
+        ("PackListButton", "PopupListPacks", None),
+        ("LevelListButton", "PopupSelectLevel", None),
+        ("DailyChallenge", "PopupDailyChallenge", None),
+    ]
+
+    def open_screen(self, button, popup):
+        b = self.browser
+        state = b.wait_until(lambda s: button in s["buttons"] and not s["popups"], what=f"the button {button}")
+        b.tap(state["buttons"][button])
+        shown = b.wait_until(lambda s: s["popups"] and s["popups"][-1] == popup, what=f"{popup} open")
+        time.sleep(0.6)  # as a person lets the popup settle before the next touch
+        return shown
+
+    def test_screens_open_and_close_by_touch_and_by_back(self):
+        b = self.browser
+        self.play_tutorial_and_first_level()
+        for button, popup, close in self.SCREENS:
+            with self.subTest(screen=popup):
+                shown = self.open_screen(button, popup)
+                if SHOTS:
+                    b.screenshot(Path(SHOTS) / f"{popup}-{self.width}x{self.height}.png")
+                closer = close if close in shown["buttons"] else next(
+                    name for name in ("CloseButton", "BackButton") if name in shown["buttons"])
+                b.tap(shown["buttons"][closer])
+                b.wait_until(lambda s: popup not in s["popups"], what=f"{popup} closed by touch")
+                time.sleep(0.6)  # the closing animation
+                self.open_screen(button, popup)
+                b.back()
+                b.wait_until(lambda s: popup not in s["popups"], what=f"{popup} closed by back")
+                time.sleep(0.6)
+        self.assertNoConsoleErrors()
+
+
+class BadInput(Game):
+    """Each case on a phone of its own."""
+
+    def console_has(self, *parts):
+        return any(all(part in line for part in parts) for line in self.browser.console())
+
+
+class DamagedSave(BadInput):
+    def test_a_damaged_save_is_set_aside_and_the_game_starts_from_defaults(self):
+        b = self.browser
+        b.put_data_file(self.server.url, "GameData.dat", b"not a save at all")
+        b.open(self.server.url)
+        b.wait_for_game()
+        b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the tutorial of a new player")
+        self.assertTrue(self.console_has("Damaged storage file /data/GameData.dat", "kept as /data/GameData.dat.corrupt"))
+        self.assertEqual([line for line in b.errors() if "Damaged storage file" not in line], [])
+
+
+class RefusedStorage(BadInput):
+    def test_a_storage_that_refuses_writes_keeps_the_game_playable_and_says_so(self):
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            IDBObjectStore.prototype.put = function() {
+              throw new DOMException('The quota is used up', 'QuotaExceededError');
+            };"""})
+        self.assertEqual(self.play_tutorial_and_first_level()["level"], "pack_1_2")
+        self.assertTrue(self.console_has("The browser keeps no progress: QuotaExceededError"))
+        self.assertNoConsoleErrors()
+
+
+class TwoTabs(BadInput):
+    def test_a_second_tab_waits_until_the_first_is_closed(self):
+        b = self.browser
+        b.open(self.server.url)
+        b.wait_for_game()
+        first = b.driver.current_window_handle
+        b.driver.switch_to.new_window("tab")
+        b.open(self.server.url)
+        b.wait_until_text("open in another tab")
+        second = b.driver.current_window_handle
+        b.driver.switch_to.window(first)
+        b.driver.close()
+        b.driver.switch_to.window(second)
+        b.wait_for_game()
+        b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the game in the second tab")
+        self.assertNoConsoleErrors()
+
+
+if __name__ == "__main__":
+    unittest.main()
