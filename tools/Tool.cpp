@@ -8,50 +8,6 @@
 
 namespace onestroke::tool {
 
-bool Args::Flag(const std::string& name) {
-  for (auto it = _words.begin(); it != _words.end(); ++it) {
-    if (*it == "--" + name) {
-      _words.erase(it);
-      return true;
-    }
-  }
-  return false;
-}
-
-bool Args::HelpAsked() const {
-  return std::any_of(_words.begin(), _words.end(), [](const std::string& w) { return w == "--help" || w == "-h"; });
-}
-
-std::optional<std::string> Args::Option(const std::string& name) {
-  const std::string flag = "--" + name;
-  for (size_t i = 0; i < _words.size(); ++i) {
-    if (_words[i] == flag && (i + 1 == _words.size() || _words[i + 1].rfind("--", 0) == 0)) {
-      // "--name" last or followed by another option: the value is missing, not an unknown option.
-      _words.erase(_words.begin() + static_cast<long>(i));
-      if (!_valueMissing) _valueMissing = flag;
-      return std::nullopt;
-    }
-    if (_words[i] == flag) {
-      std::string value = _words[i + 1];
-      _words.erase(_words.begin() + static_cast<long>(i), _words.begin() + static_cast<long>(i) + 2);
-      return value;
-    }
-    if (_words[i].rfind(flag + "=", 0) == 0) {
-      std::string value = _words[i].substr(flag.size() + 1);
-      _words.erase(_words.begin() + static_cast<long>(i));
-      return value;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> Args::OptionProblem() const {
-  if (_valueMissing) return *_valueMissing + " needs a value";
-  for (const auto& word : _words)
-    if (word.size() > 2 && word.rfind("--", 0) == 0) return "unknown option " + word;
-  return std::nullopt;
-}
-
 std::optional<uint64_t> ParseWholeNumber(const std::string& text) {
   if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
     return std::nullopt;

@@ -6,30 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Args.h"
+
 namespace onestroke::tool {
 
 // Exit codes every subcommand uses.
 inline constexpr int kOk = 0;        // success
 inline constexpr int kFinding = 1;   // ran fine and found a problem (invalid level, unsolvable, ...)
 inline constexpr int kUsage = 2;     // bad usage
-
-// Command-line words after the group and subcommand names, with "--name value" / "--name=value" options.
-class Args {
- public:
-  explicit Args(std::vector<std::string> words) : _words(std::move(words)) {}
-
-  bool Flag(const std::string& name);                          // "--name"; removes it
-  bool HelpAsked() const;                                      // "--help" or "-h" anywhere
-  std::optional<std::string> Option(const std::string& name);  // "--name V" or "--name=V"; removes it
-  // The words left once options are taken.
-  const std::vector<std::string>& Positional() const { return _words; }
-  // Once every option is taken: what is wrong with them ("--x needs a value", "unknown option --x"), if anything.
-  std::optional<std::string> OptionProblem() const;
-
- private:
-  std::vector<std::string> _words;
-  std::optional<std::string> _valueMissing;  // the first option given without its value
-};
 
 // A subcommand: its name, a one-line summary, its usage text and the function that runs it.
 struct Command {

@@ -1,16 +1,20 @@
 // onestroke-tool: the command-line tools for level designers and support.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "BuildSettings.h"
 #include "Groups.h"
 #include "Tool.h"
+#include "platform/core/Args.h"
 #include "platform/core/Files.h"
 
 int main(int argc, char** argv) {
   using namespace onestroke;
-  const std::string pathProblem = AppPaths::ApplyCommandLine(argc, argv);
-  std::vector<std::string> words(argv + 1, argv + argc);
+  Args args(argc, argv);
+  AppPaths::ApplyCommandLine(args);
+  const std::optional<std::string> pathProblem = args.ValueProblem();
+  const std::vector<std::string>& words = args.Positional();
   const auto& groups = tool::AllGroups();
   auto listGroups = [&](std::FILE* out) {
     std::fprintf(out, "onestroke-tool GROUP COMMAND [ARGS]   (--help after any command for its usage; --version)\n\nGroups:\n");
@@ -28,8 +32,8 @@ int main(int argc, char** argv) {
     std::printf("onestroke-tool %s\n", build::kVersion);
     return tool::kOk;
   }
-  if (!pathProblem.empty()) {
-    std::fprintf(stderr, "usage error: %s\n", pathProblem.c_str());
+  if (pathProblem) {
+    std::fprintf(stderr, "usage error: %s\n", pathProblem->c_str());
     listGroups(stderr);
     return tool::kUsage;
   }

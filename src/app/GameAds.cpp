@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "app/GameServices.h"
 #include "platform/core/Files.h"
@@ -25,53 +24,35 @@ std::map<std::string, std::string> FormatsOfUnits(const AdAccount& a) {
           {a.OpenAppAdUnitId, "open_app"},  {a.MrecAdUnitId, "mrec"}};
 }
 
-std::optional<double> Number(const char* text) {
+std::optional<double> Number(const std::string& text) {
   double value = 0;
-  const char* end = text + std::strlen(text);
-  auto [ptr, ec] = std::from_chars(text, end, value);
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
-std::string AdsOptions::FromCommandLine(int& argc, char** argv, AdsOptions& options) {
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--no-ads") {
-      options.enableAds = false;
-      continue;
-    }
-    if (arg == "--ads-debugger") {
-      options.debugger = true;
-      continue;
-    }
-    const bool takesValue = arg == "--ads-settings" || arg == "--ads-latency" || arg == "--ads-fill" || arg == "--ads-seed";
-    if (!takesValue) {
-      argv[out++] = argv[i];
-      continue;
-    }
-    if (i + 1 >= argc) return arg + " needs a value";
-    const char* value = argv[++i];
-    if (arg == "--ads-settings") {
-      options.settingsFile = value;
-      continue;
-    }
-    const std::optional<double> n = Number(value);
-    if (arg == "--ads-latency") {
-      if (!n || *n < 0 || *n > 3600) return "--ads-latency takes seconds from 0 to 3600";
-      options.latencySeconds = n;
-    } else if (arg == "--ads-fill") {
-      if (!n || *n < 0 || *n > 1) return "--ads-fill takes a rate from 0 to 1";
-      options.fill = n;
-    } else {
-      if (!n || *n < 0 || *n > 4294967295.0 || std::floor(*n) != *n) return "--ads-seed takes a whole number";
-      options.seed = static_cast<uint32_t>(*n);
-    }
+std::string AdsOptions::FromCommandLine(Args& args, AdsOptions& options) {
+  if (args.Flag("no-ads")) options.enableAds = false;
+  if (args.Flag("ads-debugger")) options.debugger = true;
+  if (std::optional<std::string> file = args.Option("ads-settings")) options.settingsFile = *file;
+  if (std::optional<std::string> text = args.Option("ads-latency")) {
+    const std::optional<double> n = Number(*text);
+    if (!n || *n < 0 || *n > 3600) return "--ads-latency takes seconds from 0 to 3600";
+    options.latencySeconds = n;
   }
-  argc = out;
-  argv[argc] = nullptr;
+  if (std::optional<std::string> text = args.Option("ads-fill")) {
+    const std::optional<double> n = Number(*text);
+    if (!n || *n < 0 || *n > 1) return "--ads-fill takes a rate from 0 to 1";
+    options.fill = n;
+  }
+  if (std::optional<std::string> text = args.Option("ads-seed")) {
+    const std::optional<double> n = Number(*text);
+    if (!n || *n < 0 || *n > 4294967295.0 || std::floor(*n) != *n) return "--ads-seed takes a whole number";
+    options.seed = static_cast<uint32_t>(*n);
+  }
   return {};
 }
 

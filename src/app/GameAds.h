@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/PersistedValues.h"
+#include "platform/core/Args.h"
 #include "platform/core/Engine.h"
 #include "services/ads/AdHolders.h"
 #include "services/ads/AdsController.h"
@@ -27,8 +28,8 @@ struct AdsOptions {
   std::optional<uint32_t> seed;                // --ads-seed N
   bool debugger = false;                       // --ads-debugger: the mediation debugger once the network is ready
 
-  // Reads and removes the options above from argv; the error text of a malformed value.
-  static std::string FromCommandLine(int& argc, char** argv, AdsOptions& options);
+  // Takes the options above from args; the error text of a malformed value.
+  static std::string FromCommandLine(Args& args, AdsOptions& options);
   // The sandbox settings: the file, then the options over it.
   SandboxAdSettings SandboxSettings() const;
 };

@@ -62,19 +62,10 @@ std::string ServiceAddresses::SetOption(const std::string& name, const std::stri
   return {};
 }
 
-std::string ServiceAddresses::FromCommandLine(int& argc, char** argv, ServiceAddresses& addresses) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg != "--config-url" && arg != "--version-host") {
-      argv[kept++] = argv[i];
-      continue;
-    }
-    if (i + 1 >= argc) return arg + " needs a value";
-    if (std::string problem = addresses.SetOption(arg.substr(2), argv[++i]); !problem.empty()) return problem;
-  }
-  argc = kept;
-  argv[argc] = nullptr;
+std::string ServiceAddresses::FromCommandLine(Args& args, ServiceAddresses& addresses) {
+  for (const char* name : {"config-url", "version-host"})
+    if (std::optional<std::string> address = args.Option(name))
+      if (std::string problem = addresses.SetOption(name, *address); !problem.empty()) return problem;
   return {};
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/PersistedValues.h"
 #include "platform/analytics/DesktopAnalytics.h"
+#include "platform/core/Args.h"
 #include "platform/core/Engine.h"
 #include "platform/net/WebRequests.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -32,8 +33,8 @@ struct ServiceAddresses {
   // Sets the address of the option `name` ("config-url" or "version-host"); the problem when the address
   // is not https (or plain http to 127.0.0.1 / localhost), or when no such option exists.
   std::string SetOption(const std::string& name, const std::string& address);
-  // Reads and removes --config-url URL and --version-host URL from argv; the problem of a bad one.
-  static std::string FromCommandLine(int& argc, char** argv, ServiceAddresses& addresses);
+  // Takes --config-url URL and --version-host URL from args; the problem of a bad one.
+  static std::string FromCommandLine(Args& args, ServiceAddresses& addresses);
 };
 
 class GameServices {

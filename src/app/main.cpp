@@ -1,6 +1,5 @@
 // One Stroke: the game's entry point.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "app/GameAds.h"
@@ -8,6 +7,7 @@
 #include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "platform/core/Accessibility.h"
+#include "platform/core/Args.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -28,21 +28,6 @@ constexpr const char* kUsage =
     "  --version-host URL  scheme, host and port of the version service (\"/app/config?name=...\" is added)\n"
     "  Both take https addresses, or http://127.0.0.1 / http://localhost for a test server.";
 
-// Removes "--measure-startup" from argv; true when it was there.
-bool TakeMeasureStartup(int& argc, char** argv) {
-  bool found = false;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--measure-startup") == 0)
-      found = true;
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
-  argv[argc] = nullptr;
-  return found;
-}
-
 // Once the first frame of the tutorial or the main scene is on screen: the start-up timeline as one
 // JSON line, and the game stops.
 void PrintStartupOnFirstFrame(onestroke::Engine& engine, onestroke::sdl::SdlApp& app) {
@@ -60,25 +45,25 @@ void PrintStartupOnFirstFrame(onestroke::Engine& engine, onestroke::sdl::SdlApp&
 int main(int argc, char** argv) {
   using namespace onestroke;
   StartupTimeline::Mark("libraries");
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("%s\n", GameVersionLine().c_str());
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::printf("%s\n", kUsage);
-      return 0;
-    }
+  Args args(argc, argv);
+  if (args.Flag("version")) {
+    std::printf("%s\n", GameVersionLine().c_str());
+    return 0;
   }
-  std::string error = AppPaths::ApplyCommandLine(argc, argv);
-  const bool measureStartup = TakeMeasureStartup(argc, argv);
-  sdl::AppOptions options;
+  if (args.HelpAsked()) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
+  AppPaths::ApplyCommandLine(args);
+  const bool measureStartup = args.Flag("measure-startup");
   AdsOptions adsOptions;
-  if (error.empty()) error = AdsOptions::FromCommandLine(argc, argv, adsOptions);
+  std::string error = AdsOptions::FromCommandLine(args, adsOptions);
   ServiceAddresses addresses = ServiceAddresses::FromBuild();
-  if (error.empty()) error = ServiceAddresses::FromCommandLine(argc, argv, addresses);
-  if (error.empty()) error = sdl::AppOptions::FromCommandLine(argc, argv, options);
-  if (error.empty() && argc > 1) error = std::string("unknown option ") + argv[1];
+  if (error.empty()) error = ServiceAddresses::FromCommandLine(args, addresses);
+  sdl::AppOptions options;
+  if (error.empty()) error = sdl::AppOptions::FromCommandLine(args, options);
+  if (error.empty()) error = args.OptionProblem().value_or("");
+  if (error.empty() && !args.Positional().empty()) error = "unknown option " + args.Positional().front();
   if (!error.empty()) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
     return 2;

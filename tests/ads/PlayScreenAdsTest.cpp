@@ -173,13 +173,11 @@ TEST_F(PlayScreenAds, TheMrecIsDrawnInTheBandUnderTheLiftedPopups) {
 }
 
 TEST(AdsOptions, TheDebuggerOptionOpensTheMediationDebuggerOnceTheNetworkIsReady) {
-  std::string words[] = {"onestroke", "--ads-debugger", "--headless"};
-  char* argv[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-  int argc = 3;
+  Args args({"--ads-debugger", "--headless"});
   AdsOptions options;
-  EXPECT_EQ(AdsOptions::FromCommandLine(argc, argv, options), "");
+  EXPECT_EQ(AdsOptions::FromCommandLine(args, options), "");
   EXPECT_TRUE(options.debugger);
-  EXPECT_EQ(argc, 2) << "the other options stay for their readers";
+  EXPECT_EQ(args.Positional(), std::vector<std::string>{"--headless"}) << "the other options stay for their readers";
 
   test::TestRuntime runtime;
   AppPaths::SetDataDir(runtime.dataDir());

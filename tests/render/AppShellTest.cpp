@@ -300,29 +300,26 @@ TEST(AppOptions, CommandLine) {
     bool headless;
     int width;
     std::optional<int64_t> frames;
-    int left;  // words kept for others
+    size_t left;  // words kept for others
   };
   const Case cases[] = {
-      {{"game"}, "", false, 540, std::nullopt, 1},
-      {{"game", "--headless", "--frames", "3", "--size", "1080x1920", "--data-dir", "x"}, "", true, 1080, 3, 3},
-      {{"game", "--frames", "0"}, "--frames needs a positive number", false, 540, std::nullopt, 1},
-      {{"game", "--size", "big"}, "--size needs WIDTHxHEIGHT, e.g. 540x960", false, 540, std::nullopt, 1},
+      {{}, "", false, 540, std::nullopt, 0},
+      {{"--headless", "--frames", "3", "--size", "1080x1920", "--data-dir", "x"}, "", true, 1080, 3, 2},
+      {{"--frames", "0"}, "--frames needs a positive number", false, 540, std::nullopt, 0},
+      {{"--frames", "-3"}, "--frames needs a positive number", false, 540, std::nullopt, 0},
+      {{"--size", "big"}, "--size needs WIDTHxHEIGHT, e.g. 540x960", false, 540, std::nullopt, 0},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> words = c.words;
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(words.size());
+    Args args(c.words);
     sdl::AppOptions options;
     options.headless = false;
     unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(sdl::AppOptions::FromCommandLine(argc, argv.data(), options), c.error);
+    EXPECT_EQ(sdl::AppOptions::FromCommandLine(args, options), c.error);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     EXPECT_EQ(options.headless, c.headless);
     EXPECT_EQ(options.width, c.width);
     EXPECT_EQ(options.frames, c.frames);
-    EXPECT_EQ(argc, c.left);
+    EXPECT_EQ(args.Positional().size(), c.left);
   }
 }
 

@@ -16,15 +16,12 @@ struct Parsed {
 };
 
 Parsed Parse(std::vector<std::string> words) {
-  words.insert(words.begin(), "onestroke");
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  int argc = static_cast<int>(words.size());
+  Args args(std::move(words));
   Parsed parsed;
   parsed.addresses.configUrl = "https://build.example/remote.json";
-  parsed.problem = ServiceAddresses::FromCommandLine(argc, argv.data(), parsed.addresses);
-  for (int i = 1; i < argc; ++i) parsed.rest.emplace_back(argv[i]);
+  parsed.problem = ServiceAddresses::FromCommandLine(args, parsed.addresses);
+  if (parsed.problem.empty()) parsed.problem = args.ValueProblem().value_or("");
+  parsed.rest = args.Positional();
   return parsed;
 }
 

@@ -232,8 +232,7 @@ int Finish(const Output& output, int exitCode) {
 }
 
 int Thumbnails(Args& args) {
-  std::vector<std::string> packIds;
-  while (auto id = args.Option("pack")) packIds.push_back(*id);
+  const std::vector<std::string> packIds = args.Values("pack");
   const auto sizeText = args.Option("size");
   const auto backgroundText = args.Option("background");
   const auto jobsText = args.Option("jobs");

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/Args.h"
+
 namespace onestroke {
 namespace fs = std::filesystem;
 
@@ -218,33 +220,9 @@ fs::path AppPaths::ContentDir() {
 
 void AppPaths::SetContentDir(fs::path dir) { ContentDirOverride() = std::move(dir); }
 
-std::string AppPaths::ApplyCommandLine(int& argc, char** argv) {
-  std::string problem;
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto take = [&](const std::string& flag, void (*set)(fs::path)) {
-      if (arg == flag) {
-        // The value is the next word, unless there is none or it is another option.
-        if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") {
-          set(argv[++i]);
-        } else if (problem.empty()) {
-          problem = flag + " needs a value";
-        }
-        return true;
-      }
-      if (arg.rfind(flag + "=", 0) == 0) {
-        set(arg.substr(flag.size() + 1));
-        return true;
-      }
-      return false;
-    };
-    if (take("--data-dir", &AppPaths::SetDataDir) || take("--content", &AppPaths::SetContentDir)) continue;
-    argv[out++] = argv[i];
-  }
-  argc = out;
-  argv[argc] = nullptr;
-  return problem;
+void AppPaths::ApplyCommandLine(Args& args) {
+  if (std::optional<std::string> dir = args.Option("data-dir")) SetDataDir(*dir);
+  if (std::optional<std::string> dir = args.Option("content")) SetContentDir(*dir);
 }
 
 }  // namespace onestroke

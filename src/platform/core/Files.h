@@ -9,6 +9,8 @@
 
 namespace onestroke {
 
+class Args;
+
 // Size caps of the files the game reads, by kind: far above what the game writes, far below what would
 // stall a start.
 inline constexpr size_t kMaxSaveFileBytes = size_t{16} << 20;     // a storage file, prefs.json
@@ -92,9 +94,9 @@ class AppPaths {
   // <prefix>/bin/PROGRAM.
   static std::filesystem::path InstalledContentDir(const std::filesystem::path& executable);
   static void SetContentDir(std::filesystem::path dir);
-  // Reads "--data-dir DIR" and "--content DIR" (also "--flag=DIR") and removes them from argv.
-  // Returns what is wrong ("--data-dir needs a value"), empty when nothing is.
-  static std::string ApplyCommandLine(int& argc, char** argv);
+  // Takes "--data-dir DIR" and "--content DIR" (also "--flag=DIR"); a missing value is left to
+  // args.ValueProblem().
+  static void ApplyCommandLine(Args& args);
 };
 
 }  // namespace onestroke

@@ -60,30 +60,19 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string AppOptions::FromCommandLine(int& argc, char** argv, AppOptions& options) {
+std::string AppOptions::FromCommandLine(Args& args, AppOptions& options) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "dummy") == 0) options.headless = true;
-  std::string error;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (word == "--headless") {
-      options.headless = true;
-    } else if (word == "--frames" && hasValue) {
-      char* end = nullptr;
-      const long long n = std::strtoll(argv[++i], &end, 10);
-      if (*end != '\0' || n <= 0) error = "--frames needs a positive number";
-      else options.frames = n;
-    } else if (word == "--size" && hasValue) {
-      if (!ParseSize(argv[++i], options.width, options.height)) error = "--size needs WIDTHxHEIGHT, e.g. 540x960";
-    } else {
-      argv[kept++] = argv[i];
-    }
+  if (args.Flag("headless")) options.headless = true;
+  if (std::optional<std::string> text = args.Option("frames")) {
+    char* end = nullptr;
+    const long long n = std::strtoll(text->c_str(), &end, 10);
+    if (*end != '\0' || n <= 0) return "--frames needs a positive number";
+    options.frames = n;
   }
-  argc = kept;
-  argv[argc] = nullptr;
-  return error;
+  if (std::optional<std::string> text = args.Option("size"))
+    if (!ParseSize(*text, options.width, options.height)) return "--size needs WIDTHxHEIGHT, e.g. 540x960";
+  return {};
 }
 
 double RealFrameStepper::NowSeconds() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Args.h"
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/SceneRenderer.h"
@@ -27,9 +28,9 @@ struct AppOptions {
   std::optional<int64_t> frames; // stop after this many frames (headless runs)
   std::filesystem::path icon;    // the window's icon (a PNG); none when empty or unreadable
   bool fitToDesktop = true;      // a window taller than the desktop is made smaller (not in a page)
-  // "--headless", "--frames N", "--size WxH"; SDL_VIDEODRIVER=dummy also means headless. Removes
-  // what it reads from argv; an error text for a malformed value.
-  static std::string FromCommandLine(int& argc, char** argv, AppOptions& options);
+  // Takes "--headless", "--frames N", "--size WxH" from args; SDL_VIDEODRIVER=dummy also means
+  // headless. An error text for a malformed value.
+  static std::string FromCommandLine(Args& args, AppOptions& options);
 };
 
 // Time and pacing of the frame loop: real time with sleeps in the game, fixed steps headless.
