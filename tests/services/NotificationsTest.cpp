@@ -234,6 +234,9 @@ TEST(DesktopNotifications, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
       R"({"channels": [], "pending": [{"id": "x"}]})", R"({"channels": [)",
       R"({"channels": )" + test::NestedJson() + R"(, "pending": []})",
       R"({"channels": [], "pending": [{"id": 1, "fireTime": "2026-12-20T09:00:00", "repeatSeconds": 1e300}]})",
+      R"({"channels": [], "pending": [{"id": 2.2e76, "fireTime": "2026-12-20T09:00:00"}]})",
+      R"({"channels": [], "pending": [{"id": 4294967297, "fireTime": "2026-12-20T09:00:00"}]})",
+      R"({"channels": [{"id": "daily", "importance": 1e40}], "pending": []})",
       R"({"channels": [], "pending": [], "pad": ")" + std::string(kMaxServiceFileBytes, ' ') + "\"}",
   };
   for (const auto& damaged : cases) {

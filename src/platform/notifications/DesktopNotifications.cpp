@@ -2,6 +2,7 @@
 #include "platform/notifications/DesktopNotifications.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -29,10 +30,19 @@ json ToJson(const LocalNotification& n) {
           {"largeIcon", n.largeIcon}};
 }
 
+// A whole number that fits an int; anything else (a fraction, 2e76, beyond 32 bits) is damage.
+int IntField(const json& value, const char* name) {
+  if (!value.is_number_integer()) throw std::invalid_argument(std::string("bad ") + name);
+  if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t{INT_MAX}
+                                 : (value.get<int64_t>() < INT_MIN || value.get<int64_t>() > INT_MAX))
+    throw std::invalid_argument(std::string("bad ") + name);
+  return static_cast<int>(value.get<int64_t>());
+}
+
 // Throws nlohmann::json::exception on a wrong kind.
 LocalNotification FromJson(const json& j) {
   LocalNotification n;
-  n.id = j.at("id").get<int>();
+  n.id = IntField(j.at("id"), "id");
   n.channelId = j.value("channel", "");
   const auto fire = DateTime::ParseIso(j.at("fireTime").get<std::string>());
   if (!fire) throw std::invalid_argument("bad fireTime");
@@ -63,7 +73,7 @@ DesktopNotifications::FileContents DesktopNotifications::Read(const std::filesys
   try {
     const json j = ParseJsonInput<json>(read.bytes, kMaxServiceFileBytes);
     for (const auto& c : j.at("channels"))
-      contents.channels.push_back({c.at("id").get<std::string>(), c.value("name", ""), c.value("importance", 3),
+      contents.channels.push_back({c.at("id").get<std::string>(), c.value("name", ""), c.contains("importance") ? IntField(c["importance"], "importance") : 3,
                                    c.value("description", "")});
     for (const auto& p : j.at("pending")) contents.pending.push_back(FromJson(p));
   } catch (const std::exception& e) {
