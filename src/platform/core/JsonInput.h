@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,16 @@ namespace onestroke {
 inline constexpr int kJsonMaxDepth = 16;
 // The largest JSON text read at all; each reader may set a smaller cap fit for its kind.
 inline constexpr size_t kJsonMaxBytes = size_t{16} << 20;
+
+// A JSON number as an int: a whole number that fits 32 bits, or none (a fraction, 2e76, beyond the range).
+inline std::optional<int> JsonIntOf(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    if (value.get<uint64_t>() > uint64_t{INT32_MAX}) return std::nullopt;
+  } else if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX) {
+    return std::nullopt;
+  }
+  return value.get<int>();
+}
 
 struct JsonInputError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -20,15 +20,6 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { 
 namespace {
 
 // One stored number as the kind the store declares, or why it does not fit.
-std::optional<int> IntOf(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) {
-    if (value.get<uint64_t>() > uint64_t{INT32_MAX}) return std::nullopt;
-  } else if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX) {
-    return std::nullopt;
-  }
-  return value.get<int>();
-}
-
 std::optional<float> FloatOf(const nlohmann::json& value) {
   if (!value.is_number()) return std::nullopt;
   const double v = value.get<double>();
@@ -56,7 +47,7 @@ void Preferences::Load() {
                  "; left out");
     };
     for (const auto& [key, value] : json.at("int").items()) {
-      if (const auto v = IntOf(value)) _ints[key] = *v;
+      if (const auto v = JsonIntOf(value)) _ints[key] = *v;
       else refuse(key, "a 32-bit integer", value);
     }
     if (json.contains("float"))

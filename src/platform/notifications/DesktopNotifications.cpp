@@ -2,8 +2,8 @@
 #include "platform/notifications/DesktopNotifications.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -32,11 +32,9 @@ json ToJson(const LocalNotification& n) {
 
 // A whole number that fits an int; anything else (a fraction, 2e76, beyond 32 bits) is damage.
 int IntField(const json& value, const char* name) {
-  if (!value.is_number_integer()) throw std::invalid_argument(std::string("bad ") + name);
-  if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t{INT_MAX}
-                                 : (value.get<int64_t>() < INT_MIN || value.get<int64_t>() > INT_MAX))
-    throw std::invalid_argument(std::string("bad ") + name);
-  return static_cast<int>(value.get<int64_t>());
+  const std::optional<int> number = JsonIntOf(value);
+  if (!number) throw std::invalid_argument(std::string("bad ") + name);
+  return *number;
 }
 
 // Throws nlohmann::json::exception on a wrong kind.
