@@ -125,10 +125,11 @@ float Text::FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize
       size = std::max(minPixelSize, size * kStep);
     return size;
   }
-  if (wrap && text.find('\n') == std::string::npos)
-    if (const auto oneLine = LargestOneLineSize(backend, text, bold, pixelSize,
-                                                std::max(minPixelSize, pixelSize * kOneLineShare), box.x))
-      return *oneLine;
+  if (wrap && text.find('\n') == std::string::npos) {
+    const auto oneLine =
+        LargestOneLineSize(backend, text, bold, pixelSize, std::max(minPixelSize, pixelSize * kOneLineShare), box.x);
+    if (oneLine && backend.MeasureText(text, {*oneLine, bold, Color::White()}).height <= box.y) return *oneLine;
+  }
   float size = pixelSize;
   for (;;) {
     const Layout& layout = LayoutFor(backend, size, box.x);
