@@ -129,6 +129,57 @@ TEST_F(SceneFixture, TheCameraTakesTheTargetSizeAndFramesTheWorld) {
   EXPECT_NEAR(maxY, 100 + 10.5f, 0.1f);
 }
 
+// Dashes are centred on the line's middle, cut at its ends and run on round a corner; each is drawn as
+// long as asked, its round ends included, with the asked space between two.
+TEST_F(SceneFixture, DashesAreCentredOnTheLinesMiddleAndCutAtItsEnds) {
+  auto* line = scene->Root().CreateChild("line")->AddComponent<LineRenderer>();
+  line->width = 0.1f;
+  const struct Case {
+    std::vector<Vec3> points;
+    float dash, gap;
+    std::vector<LineRenderer::Span> spans;
+  } cases[] = {
+      {{{0, 0, 0}, {2, 0, 0}}, 0, 0, {{0, 2}}},
+      {{{0, 0, 0}, {2, 0, 0}}, 0.3f, 0.2f, {{0, 0.1f}, {0.4f, 0.6f}, {0.9f, 1.1f}, {1.4f, 1.6f}, {1.9f, 2}}},
+      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.3f, 0.2f, {{0, 0.1f}, {0.4f, 0.6f}, {0.9f, 1.1f}, {1.4f, 1.6f}, {1.9f, 2}}},
+      {{{0, 0, 0}, {0.5f, 0, 0}}, 0.05f, 0.2f, {{0, 0.0001f}, {0.25f, 0.2501f}, {0.5f, 0.5f}}},  // dashes as dots
+  };
+  for (const Case& c : cases) {
+    line->SetPositionCount(static_cast<int>(c.points.size()));
+    for (size_t i = 0; i < c.points.size(); ++i) line->SetPosition(static_cast<int>(i), c.points[i]);
+    line->dashLength = c.dash;
+    line->gapLength = c.gap;
+    const auto spans = line->Spans();
+    ASSERT_EQ(spans.size(), c.spans.size()) << "dash " << c.dash;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_NEAR(spans[i].from, c.spans[i].from, 1e-3f) << "dash " << c.dash << " span " << i;
+      EXPECT_NEAR(spans[i].to, c.spans[i].to, 1e-3f) << "dash " << c.dash << " span " << i;
+    }
+  }
+}
+
+TEST_F(SceneFixture, ADashedLineDrawsNothingInItsGaps) {
+  Camera* camera = AddCamera();
+  camera->orthographicSize = 1;  // 100 pixels a unit
+  auto* line = scene->Root().CreateChild("line")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {-0.5f, 0, 0});
+  line->SetPosition(1, {0.5f, 0, 0});
+  line->width = 0.1f;
+  line->dashLength = 0.3f;  // dashes over 0..0.1, 0.4..0.6, 0.9..1 of the line, with their round ends
+  line->gapLength = 0.2f;
+  renderer.RenderFrame(*scene, list);
+  ASSERT_EQ(list.Commands().size(), 1u);
+  int inGaps = 0, inMiddleDash = 0;
+  for (const Vertex& v : list.VerticesOf(list.Commands()[0])) {
+    const float x = v.position.x;  // pixels along the line, from its start
+    inGaps += (x > 17 && x < 33) || (x > 67 && x < 83);
+    inMiddleDash += x > 30 && x < 70;
+  }
+  EXPECT_EQ(inGaps, 0);
+  EXPECT_GT(inMiddleDash, 0);
+}
+
 TEST_F(SceneFixture, SnapshotPosesTheSubtreeWhereverItIs) {
   Entity* object = scene->Root().CreateChild("object");
   object->transform.localPosition = {50, -30, 0};  // far out of any view
