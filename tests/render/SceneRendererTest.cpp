@@ -129,9 +129,9 @@ TEST_F(SceneFixture, TheCameraTakesTheTargetSizeAndFramesTheWorld) {
   EXPECT_NEAR(maxY, 100 + 10.5f, 0.1f);
 }
 
-// Dashes are centred on the line's middle, cut at its ends and run on round a corner; each is drawn as
-// long as asked, its round ends included, with the asked space between two.
-TEST_F(SceneFixture, DashesAreCentredOnTheLinesMiddleAndCutAtItsEnds) {
+// Dashes run from end to end and on round a corner, dash and gap scaled alike to fit (a dash as seen
+// includes its round ends, half a width each), at least two even on a short line.
+TEST_F(SceneFixture, DashesRunFromEndToEndScaledToFit) {
   auto* line = scene->Root().CreateChild("line")->AddComponent<LineRenderer>();
   line->width = 0.1f;
   const struct Case {
@@ -140,9 +140,11 @@ TEST_F(SceneFixture, DashesAreCentredOnTheLinesMiddleAndCutAtItsEnds) {
     std::vector<LineRenderer::Span> spans;
   } cases[] = {
       {{{0, 0, 0}, {2, 0, 0}}, 0, 0, {{0, 2}}},
-      {{{0, 0, 0}, {2, 0, 0}}, 0.3f, 0.2f, {{0, 0.1f}, {0.4f, 0.6f}, {0.9f, 1.1f}, {1.4f, 1.6f}, {1.9f, 2}}},
-      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.3f, 0.2f, {{0, 0.1f}, {0.4f, 0.6f}, {0.9f, 1.1f}, {1.4f, 1.6f}, {1.9f, 2}}},
-      {{{0, 0, 0}, {0.5f, 0, 0}}, 0.05f, 0.2f, {{0, 0.0001f}, {0.25f, 0.2501f}, {0.5f, 0.5f}}},  // dashes as dots
+      // Four dashes of 0.333 with gaps of 0.222.
+      {{{0, 0, 0}, {2, 0, 0}}, 0.3f, 0.2f, {{0.05f, 0.283f}, {0.606f, 0.839f}, {1.161f, 1.394f}, {1.717f, 1.95f}}},
+      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.3f, 0.2f, {{0.05f, 0.283f}, {0.606f, 0.839f}, {1.161f, 1.394f}, {1.717f, 1.95f}}},
+      // Two dashes shrunk to 0.1125, a little longer than the round ends alone.
+      {{{0, 0, 0}, {0.3f, 0, 0}}, 0.3f, 0.2f, {{0.05f, 0.0625f}, {0.2375f, 0.25f}}},
   };
   for (const Case& c : cases) {
     line->SetPositionCount(static_cast<int>(c.points.size()));
@@ -166,18 +168,20 @@ TEST_F(SceneFixture, ADashedLineDrawsNothingInItsGaps) {
   line->SetPosition(0, {-0.5f, 0, 0});
   line->SetPosition(1, {0.5f, 0, 0});
   line->width = 0.1f;
-  line->dashLength = 0.3f;  // dashes over 0..0.1, 0.4..0.6, 0.9..1 of the line, with their round ends
+  line->dashLength = 0.3f;  // two dashes, over 0..0.375 and 0.625..1 of the line with their round ends
   line->gapLength = 0.2f;
   renderer.RenderFrame(*scene, list);
   ASSERT_EQ(list.Commands().size(), 1u);
-  int inGaps = 0, inMiddleDash = 0;
+  int inGap = 0, inFirst = 0, inLast = 0;
   for (const Vertex& v : list.VerticesOf(list.Commands()[0])) {
     const float x = v.position.x;  // pixels along the line, from its start
-    inGaps += (x > 17 && x < 33) || (x > 67 && x < 83);
-    inMiddleDash += x > 30 && x < 70;
+    inGap += x > 39 && x < 61;
+    inFirst += x > 30 && x < 38;
+    inLast += x > 62 && x < 70;
   }
-  EXPECT_EQ(inGaps, 0);
-  EXPECT_GT(inMiddleDash, 0);
+  EXPECT_EQ(inGap, 0);
+  EXPECT_GT(inFirst, 0);
+  EXPECT_GT(inLast, 0);
 }
 
 TEST_F(SceneFixture, SnapshotPosesTheSubtreeWhereverItIs) {

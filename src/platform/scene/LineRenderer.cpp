@@ -30,13 +30,19 @@ float LineRenderer::Length() const {
 std::vector<LineRenderer::Span> LineRenderer::Spans() const {
   const float total = Length();
   if (dashLength <= 0 || total <= 0) return {{0, total}};
+  // The dashes nearest the asked pattern that run from end to end, at least two (so a short line still
+  // shows a gap), dash and gap scaled alike to fit.
+  const float period = dashLength + std::max(gapLength, 0.f);
+  const int count = std::max(2, static_cast<int>(std::lround((total + gapLength) / period)));
+  const float scale = total / (count * dashLength + (count - 1) * std::max(gapLength, 0.f));
+  const float dash = dashLength * scale, step = period * scale;
   // Each dash's round ends reach half a width past its centre line; a dash no longer than the width is a dot.
-  const float core = std::max(dashLength - width, 1e-4f);
-  const float period = std::max(dashLength + gapLength, 1e-3f);
-  const float middle = total / 2;
+  const float core = std::max(dash - width, 1e-4f);
   std::vector<Span> spans;
-  for (float centre = middle - std::floor((middle + core / 2) / period) * period; centre - core / 2 <= total; centre += period)
-    spans.push_back({std::max(centre - core / 2, 0.f), std::min(centre + core / 2, total)});
+  for (int i = 0; i < count; ++i) {
+    const float centre = i * step + dash / 2;
+    spans.push_back({centre - core / 2, centre + core / 2});
+  }
   return spans;
 }
 

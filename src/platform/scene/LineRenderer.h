@@ -16,7 +16,8 @@ class LineRenderer : public ComponentOf<LineRenderer, Renderer> {
   float width = 0.1f;          // world units (scaled with the entity unless in world space)
   bool useWorldSpace = false;  // points are world points rather than points of the entity
   // Dashes, in the units of `width`: each dash's length as seen, round ends included, and the clear space
-  // between two; the pattern is centred on the line's middle. A dash of 0 draws the line solid.
+  // between two. The first dash starts at the first point and the last ends at the last, both lengths
+  // scaled alike to fit, with at least two dashes. A dash of 0 draws the line solid.
   float dashLength = 0;
   float gapLength = 0;
 

@@ -139,6 +139,7 @@ void AddWayViewParts(Way& way, const ThemeDotStore* themes, const Camera* backdr
   view.backdrop = backdrop;
   view.undrawnDash = look.undrawnDash;
   view.undrawnGap = look.undrawnGap;
+  view.dotRingRadius = look.dotRing / 2;
   view.way = &way;
   view.line = wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
   view.arrow = AddPicture(wayTemplate, "Arrow", ArtSprite(art_names::kArrow), look.arrow);
@@ -184,6 +185,12 @@ void WayView::LateUpdate(float /*dt*/) {
   const bool dashed = colorBlind && !way->IsDrawn();
   line->dashLength = dashed ? undrawnDash : 0;
   line->gapLength = dashed ? undrawnGap : 0;
+  const BoardLine& state = way->lineRenderer;
+  if (const Vec2 along = state.to - state.from; dashed && along.Length() > 2 * dotRingRadius) {
+    const Vec2 inset = along.Normalized() * dotRingRadius;  // the dashes start and end at the rings' edges
+    line->SetPosition(0, {state.from + inset, 0});
+    line->SetPosition(1, {state.to - inset, 0});
+  }
   ApplyPicture(way->arrowTF, arrow->entity(), *arrow);
   arrow->color = OneWayArrowTint(way->colorDot, colorBlind).WithAlpha(way->arrowTF.color.a);
   badge->SetActive(way->hasRepeatBadge && way->RepeatWayTF.shown);
