@@ -325,10 +325,21 @@ const RasterTexture::Level& RasterTexture::Sized(int width, int height) const {
       sized.texels[static_cast<size_t>(y) * width + x] =
           Sample(from, static_cast<int32_t>(((static_cast<float>(x) + 0.5f) * sx - 0.5f) * kOne),
                  static_cast<int32_t>(((static_cast<float>(y) + 0.5f) * sy - 0.5f) * kOne));
-  constexpr size_t kKeptSizes = 4;
   _sized.insert(_sized.begin(), std::move(sized));
-  if (_sized.size() > kKeptSizes) _sized.pop_back();
+  // The sizes asked last, within a budget of bytes (the newest always): a picture drawn at a handful
+  // of sizes each frame (round buttons) finds every one of them.
+  constexpr size_t kKeptSizedBytes = 1u << 20;
+  size_t bytes = 0, kept = 0;
+  while (kept < _sized.size() && (kept == 0 || bytes + _sized[kept].texels.size() * 4 <= kKeptSizedBytes))
+    bytes += _sized[kept++].texels.size() * 4;
+  _sized.resize(kept);
   return _sized.front();
+}
+
+size_t RasterTexture::SizedBytes() const {
+  size_t bytes = 0;
+  for (const Level& level : _sized) bytes += level.texels.size() * 4;
+  return bytes;
 }
 
 SoftwareRaster::SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels)
