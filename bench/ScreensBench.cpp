@@ -15,7 +15,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Screen.h"
-#include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -91,7 +90,7 @@ struct Screens {
   }
   void Frame() {
     runner.Step();
-    renderer.RenderFrame(*runner.engine().CurrentScene(), *target);
+    frames.Draw(*runner.engine().CurrentScene());
   }
   ScreenBenchData data;
   HeadlessRunner runner;
@@ -101,7 +100,7 @@ struct Screens {
   PopupSelectLevel* select = nullptr;
   PopupListPacks* packs_ = nullptr;
   std::unique_ptr<sdl::SdlRenderBackend> target = sdl::SdlRenderBackend::Offscreen(1080, 1920);
-  SceneRenderer renderer;
+  bench::GameFrames frames{*target};
 };
 
 void BM_OpenPackList(benchmark::State& state) {
