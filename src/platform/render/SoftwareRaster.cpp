@@ -260,28 +260,25 @@ void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level,
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     return _mm_add_epi16(sample16, _mm_srli_epi16(_mm_mullo_epi16(dst16, _mm_sub_epi16(full, alpha)), 8));
   };
-  const auto four = [&](uint32_t* d) {
+  for (int i = 0; i < count; i += 4) {
+    // The row's last pixels go four at a time too, through a copy (the samples past its end are
+    // clamped reads, thrown away).
+    const int n = std::min(4, count - i);
+    uint32_t tail[4] = {};
+    uint32_t* d = dst + i;
+    if (n < 4) d = std::copy(dst + i, dst + count, tail) - n;
     Taps taps[4];
     for (Taps& t : taps) {
       t = TapsAt(level, span.u, span.v);
       span.u += span.du, span.v += span.dv;
     }
     // Four clear samples leave the row as it is (the corners around a rotated picture).
-    if (Clear(taps[0]) && Clear(taps[1]) && Clear(taps[2]) && Clear(taps[3])) return;
+    if (Clear(taps[0]) && Clear(taps[1]) && Clear(taps[2]) && Clear(taps[3])) continue;
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     const __m128i low = blend(_mm_unpacklo_epi8(p, zero), SamplePair(taps[0], taps[1]));
     const __m128i high = blend(_mm_unpackhi_epi8(p, zero), SamplePair(taps[2], taps[3]));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
-  };
-  int i = 0;
-  for (; i + 4 <= count; i += 4) four(dst + i);
-  // The row's last pixels go four at a time too, through a copy (the samples past its end are
-  // clamped reads, thrown away).
-  if (i < count) {
-    uint32_t tail[4] = {};
-    std::copy(dst + i, dst + count, tail);
-    four(tail);
-    std::copy(tail, tail + (count - i), dst + i);
+    if (n < 4) std::copy(tail, tail + n, dst + i);
   }
 #else
   OverSampledRowPortable(dst, count, level, span);
