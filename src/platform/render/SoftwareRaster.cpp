@@ -227,17 +227,6 @@ struct Edge {
 
 }  // namespace
 
-void KeepWithin(int32_t t, int32_t dt, int64_t lo, int64_t hi, int& first, int& end) {
-  if (dt == 0) {
-    if (t < lo || t >= hi) end = first;
-    return;
-  }
-  double from = (static_cast<double>(lo) - t) / dt, to = (static_cast<double>(hi) - t) / dt;
-  if (dt < 0) std::swap(from, to);
-  first = std::max(first, static_cast<int>(std::max(from, -1e9)) - 2);
-  end = std::min(end, static_cast<int>(std::min(to, 1e9)) + 2);
-}
-
 void OverSampledRowPortable(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span) {
   const bool tinted = span.fa != 256 || span.fr != 256 || span.fg != 256 || span.fb != 256;
   for (int i = 0; i < count; ++i, span.u += span.du, span.v += span.dv) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Image.h"
@@ -81,7 +82,16 @@ void OverSampledRowPortable(uint32_t* dst, int count, const RasterTexture::Level
 // Narrows the pixels [first, end) of a row to those whose 16.16 texel coordinate t + k * dt (k counted
 // from the row's start) can fall in [lo, hi), with pixels to spare for rounding: a picture's clear
 // margin is not sampled. Leaves end <= first when none can.
-void KeepWithin(int32_t t, int32_t dt, int64_t lo, int64_t hi, int& first, int& end);
+inline void KeepWithin(int32_t t, int32_t dt, int64_t lo, int64_t hi, int& first, int& end) {
+  if (dt == 0) {
+    if (t < lo || t >= hi) end = first;
+    return;
+  }
+  double from = (static_cast<double>(lo) - t) / dt, to = (static_cast<double>(hi) - t) / dt;
+  if (dt < 0) std::swap(from, to);
+  first = std::max(first, static_cast<int>(std::max(from, -1e9)) - 2);
+  end = std::min(end, static_cast<int>(std::min(to, 1e9)) + 2);
+}
 
 class SoftwareRaster {
  public:
