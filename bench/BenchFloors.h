@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -50,6 +51,13 @@ inline double ResidentMB() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Heap bytes in use (malloc's own count) in MB: what the resident figure holds beside code, stacks and
+// memory freed but not yet given back.
+inline double HeapInUseMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Frame times taken around the timed body, reported as median, peak and median over the fill floor.

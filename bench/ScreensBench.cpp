@@ -172,6 +172,7 @@ void BM_ResidentAfterEveryScreen(benchmark::State& state) {
     Screens s;
     s.Frame();
     state.counters["boardMB"] = bench::ResidentMB();
+    state.counters["boardHeapMB"] = bench::HeapInUseMB();
     const auto show = [&](Popup* popup) {
       popup->Open();
       s.runner.Step(30);
@@ -190,6 +191,7 @@ void BM_ResidentAfterEveryScreen(benchmark::State& state) {
     show(s.main.popups->GetPopup<PopupMonthChallenge>());
     show(s.main.popups->GetPopup<PopupAskByHint>());
     state.counters["residentMB"] = bench::ResidentMB();
+    state.counters["heapMB"] = bench::HeapInUseMB();
   }
 }
 BENCHMARK(BM_ResidentAfterEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -200,6 +202,7 @@ void BM_ResidentAfter1000LevelSweep(benchmark::State& state) {
     Screens s(SyntheticPack(1000));
     s.Frame();
     state.counters["boardMB"] = bench::ResidentMB();
+    state.counters["boardHeapMB"] = bench::HeapInUseMB();
     s.OpenLevelSelect();
     ui::RectTransform* content = s.select->scrollRect->content;
     s.runner.Step(30);
@@ -209,6 +212,7 @@ void BM_ResidentAfter1000LevelSweep(benchmark::State& state) {
       s.Frame();
     }
     state.counters["residentMB"] = bench::ResidentMB();
+    state.counters["heapMB"] = bench::HeapInUseMB();
   }
 }
 BENCHMARK(BM_ResidentAfter1000LevelSweep)->Iterations(1)->Unit(benchmark::kMillisecond);

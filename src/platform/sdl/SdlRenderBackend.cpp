@@ -23,7 +23,7 @@ namespace onestroke::sdl {
 namespace {
 
 constexpr size_t kMaxTextEntries = 512;  // rasterised strings kept beyond the ones drawn this frame
-constexpr size_t kMaxTextBytes = 6u << 20;  // and their pixels (sizes a fitted label tried go first)
+constexpr size_t kMaxTextBytes = 3u << 20;  // and their pixels (sizes a fitted label tried go first)
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
