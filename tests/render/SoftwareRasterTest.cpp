@@ -155,5 +155,22 @@ TEST(RasterTextureLevels, SmallerDrawsUseHalvedCopies) {
   EXPECT_EQ(&texture.Sized(20, 10), &sized);  // kept
 }
 
+TEST(RasterTextureLevels, EverySizeOfAFrameIsKeptWithinTheBudget) {
+  // A round button's picture drawn at six sizes every frame: the second frame remakes none of them.
+  const RasterTexture round = RasterTexture::FromImage(Image(160, 160, Color::White()));
+  const int sizes[] = {34, 70, 120, 130, 140, 150};
+  size_t bytes = 0;
+  for (int frame = 0; frame < 2; ++frame)
+    for (int size : sizes) {
+      EXPECT_EQ(round.Sized(size, size).width, size);
+      if (frame == 0) bytes += static_cast<size_t>(size) * size * 4;
+    }
+  EXPECT_EQ(round.SizedBytes(), bytes);
+  // A size over the whole budget is still made, and pushes the others out.
+  const auto& huge = round.Sized(600, 600);
+  EXPECT_EQ(huge.texels[600 * 300 + 300], 0xFFFFFFFFu);
+  EXPECT_EQ(round.SizedBytes(), 600u * 600 * 4);
+}
+
 }  // namespace
 }  // namespace onestroke

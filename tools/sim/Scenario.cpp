@@ -25,6 +25,9 @@
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Accessibility.h"
+#include "platform/scene/LineRenderer.h"
+#include "puzzle/board/BoardViews.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -549,6 +552,21 @@ nlohmann::ordered_json Scenario::State() const {
   }
   json hintsUsed = json::array();
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
+  // The level's colours as "#RRGGBB" and how many lines are drawn dashed (colour-blind mode's undrawn lines).
+  const auto hex = [](Color c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+  };
+  int dashed = 0;
+  for (const Way* w : _scene.pathManager->ways)
+    if (const WayView* view = w->entity().activeInHierarchy() ? w->entity().GetComponent<WayView>() : nullptr)
+      dashed += view->line && view->line->dashLength > 0;
+  const LevelColorStore& colors = _stores->colors;
+  const json boardColors = {{"colorBlind", CurrentAccessibility().colorBlind},
+                            {"dot", hex(colors.colorDot())},
+                            {"undrawn", hex(colors.colorWayInActive())},
+                            {"drawn", hex(colors.colorWayActive())},
+                            {"dashed", dashed}};
   const HintHandView& hintHand = *_scene.hintHand;
   const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
   json state = {
@@ -560,6 +578,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"hintsUsed", hintsUsed},
       {"hand", hand},
       {"guide", gv.GuideEdges()},
+      {"boardColors", boardColors},
       {"hints", _stores->values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
       {"mode", _session->isUserPlayingDailyChallengeMode() ? "daily" : "pack"},

@@ -6,6 +6,8 @@
 // Colours and texture coordinates are planes over the triangle, stepped per pixel along a span.
 #include "platform/render/SoftwareRaster.h"
 
+#include "platform/render/Shapes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -323,10 +325,21 @@ const RasterTexture::Level& RasterTexture::Sized(int width, int height) const {
       sized.texels[static_cast<size_t>(y) * width + x] =
           Sample(from, static_cast<int32_t>(((static_cast<float>(x) + 0.5f) * sx - 0.5f) * kOne),
                  static_cast<int32_t>(((static_cast<float>(y) + 0.5f) * sy - 0.5f) * kOne));
-  constexpr size_t kKeptSizes = 4;
   _sized.insert(_sized.begin(), std::move(sized));
-  if (_sized.size() > kKeptSizes) _sized.pop_back();
+  // The sizes asked last, within a budget of bytes (the newest always): a picture drawn at a handful
+  // of sizes each frame (round buttons) finds every one of them.
+  constexpr size_t kKeptSizedBytes = 1u << 20;
+  size_t bytes = 0, kept = 0;
+  while (kept < _sized.size() && (kept == 0 || bytes + _sized[kept].texels.size() * 4 <= kKeptSizedBytes))
+    bytes += _sized[kept++].texels.size() * 4;
+  _sized.resize(kept);
   return _sized.front();
+}
+
+size_t RasterTexture::SizedBytes() const {
+  size_t bytes = 0;
+  for (const Level& level : _sized) bytes += level.texels.size() * 4;
+  return bytes;
 }
 
 SoftwareRaster::SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels)
@@ -355,34 +368,15 @@ void SoftwareRaster::Blit(const RasterTexture& texture, int x, int y, Color tint
 
 bool SoftwareRaster::UprightQuad(const RasterTexture& texture, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
-  if (vertices.size() != 4 || indices.size() != 6) return false;
-  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  const std::optional<UprightRect> rect = UprightRectOf(vertices, indices);
+  if (!rect) return false;
+  // Each corner showing the matching corner of the whole texture, one colour.
   for (const Vertex& v : vertices) {
-    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
-    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    if (!(v.color == vertices[0].color)) return false;
+    if (v.uv != Vec2(v.position.x == rect->right ? 1.f : 0.f, v.position.y == rect->bottom ? 1.f : 0.f)) return false;
   }
-  // Every vertex on its own corner, showing the matching corner of the whole texture, one colour.
-  int corners = 0;
-  for (const Vertex& v : vertices) {
-    const bool atLeft = v.position.x == left, atRight = v.position.x == right;
-    const bool atTop = v.position.y == top, atBottom = v.position.y == bottom;
-    if (!(atLeft || atRight) || !(atTop || atBottom) || !(v.color == vertices[0].color)) return false;
-    if (v.uv != Vec2(atRight ? 1.f : 0.f, atBottom ? 1.f : 0.f)) return false;
-    corners |= 1 << ((atRight ? 1 : 0) + (atBottom ? 2 : 0));
-  }
-  // Two triangles that share a diagonal cover the rectangle exactly once.
-  const auto shared = [&](int k) {
-    return std::count(indices.begin() + 3, indices.end(), indices[static_cast<size_t>(k)]) == 1;
-  };
-  int sharedIds[3], n = 0;
-  for (int k = 0; k < 3; ++k)
-    if (shared(k)) sharedIds[n++] = indices[static_cast<size_t>(k)];
-  if (corners != 0xF || right <= left || bottom <= top || n != 2) return false;
-  const Vec2 p = vertices[static_cast<size_t>(sharedIds[0])].position;
-  const Vec2 q = vertices[static_cast<size_t>(sharedIds[1])].position;
-  if (p.x == q.x || p.y == q.y) return false;
-  const int x0 = Ceil(left - 0.5f), x1 = Ceil(right - 0.5f);
-  const int y0 = Ceil(top - 0.5f), y1 = Ceil(bottom - 0.5f);
+  const int x0 = Ceil(rect->left - 0.5f), x1 = Ceil(rect->right - 0.5f);
+  const int y0 = Ceil(rect->top - 0.5f), y1 = Ceil(rect->bottom - 0.5f);
   if (x1 > x0 && y1 > y0) BlitLevel(texture.Sized(x1 - x0, y1 - y0), x0, y0, vertices[0].color);
   return true;
 }

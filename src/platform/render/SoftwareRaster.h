@@ -48,8 +48,10 @@ class RasterTexture {
   };
   // The largest level no more than `texelsPerPixel` halvings away (at least the full size).
   const Level& LevelFor(float texelsPerPixel) const;
-  // The picture resampled to exactly `width` x `height` texels; the last few sizes asked are kept.
+  // The picture resampled to exactly `width` x `height` texels; the sizes asked last are kept, up to
+  // a megabyte (and the last one whatever its size).
   const Level& Sized(int width, int height) const;
+  size_t SizedBytes() const;  // what the kept sizes take
 
  private:
   void BuildLevels();

@@ -276,6 +276,7 @@ PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBi
   // Seeing and moving: after the language, their own group.
   const Switch accessSwitches[] = {
       {"ReducedMotionSwitch", "reducedMotion", "icon_motion", nullptr, "access.reducedMotion", b.reducedMotion},
+      {"ColorBlindSwitch", "colorBlind", "icon_contrast", nullptr, "access.colorBlind", b.colorBlind},
   };
   for (const Switch& s : switches)
     popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.iconOff, s.textKey, s.value, kit, painter));
