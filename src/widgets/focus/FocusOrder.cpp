@@ -9,6 +9,8 @@ namespace onestroke {
 namespace {
 
 constexpr float kEqualScore = 0.5f;  // pixels: scores closer than this count as equal
+constexpr float kCone = 1.2f;   // a centre off the line of sight counts as ahead up to this far aside per unit along
+constexpr float kSide = 2.f;    // a spot counts as on that side up to this far across per unit along
 
 Vec2 Unit(FocusDirection direction) {
   switch (direction) {
@@ -20,24 +22,38 @@ Vec2 Unit(FocusDirection direction) {
   return {};
 }
 
+// How far a point lies outside a span, and how far apart two spans are (0 inside, or overlapping).
+float Outside(float point, float min, float max) { return std::max({0.f, min - point, point - max}); }
+float Gap(float min1, float max1, float min2, float max2) { return std::max({0.f, min2 - max1, min1 - max2}); }
+
 std::optional<size_t> Nearest(std::span<const FocusSpot> spots, size_t from, FocusDirection direction,
-                              const std::vector<size_t>& rank, bool sameGroupOnly) {
+                              const std::vector<size_t>& rank, bool sameGroupOnly, bool inCone) {
   const Vec2 d = Unit(direction);
-  const FocusSpot& start = spots[from];
-  const Vec2 origin = start.rect.Center();
-  const float reach = (d.x != 0 ? start.rect.width : start.rect.height) / 2;
+  const bool sideways = d.x != 0;
+  const Rect& start = spots[from].rect;
+  const Vec2 origin = start.Center();
+  const float reach = (sideways ? start.width : start.height) / 2;
   std::optional<size_t> best;
-  float bestScore = 0;
+  float bestScore = 0, bestOffset = 0;
   for (size_t i = 0; i < spots.size(); ++i) {
-    if (i == from || (sameGroupOnly && spots[i].group != start.group)) continue;
-    const Vec2 v = spots[i].rect.Center() - origin;
+    if (i == from || (sameGroupOnly && spots[i].group != spots[from].group)) continue;
+    const Rect& r = spots[i].rect;
+    const Vec2 v = r.Center() - origin;
     const float along = v.x * d.x + v.y * d.y;
-    if (along <= reach) continue;
-    const float across = std::fabs(v.x * d.y - v.y * d.x);
+    const float across = sideways ? Outside(origin.y, r.y, r.y + r.height) : Outside(origin.x, r.x, r.x + r.width);
+    const float gap = sideways ? Gap(start.y, start.y + start.height, r.y, r.y + r.height)
+                               : Gap(start.x, start.x + start.width, r.x, r.x + r.width);
+    const float offset = std::fabs(sideways ? v.y : v.x);
+    const bool ahead = gap <= along && (gap == 0 || offset <= kCone * along);
+    if (along <= reach || gap > kSide * along || (inCone && !ahead)) continue;
     const float score = along + 2 * across;
-    if (!best || score < bestScore - kEqualScore || (score < bestScore + kEqualScore && rank[i] < rank[*best])) {
+    const bool better = !best || score < bestScore - kEqualScore ||
+                        (score < bestScore + kEqualScore &&
+                         (offset < bestOffset - kEqualScore || (offset < bestOffset + kEqualScore && rank[i] < rank[*best])));
+    if (better) {
       best = i;
       bestScore = score;
+      bestOffset = offset;
     }
   }
   return best;
@@ -69,9 +85,12 @@ std::optional<size_t> NextInDirection(std::span<const FocusSpot> spots, size_t f
   const std::vector<size_t> order = ReadingOrder(spots);
   std::vector<size_t> rank(spots.size());
   for (size_t place = 0; place < order.size(); ++place) rank[order[place]] = place;
-  if (spots[from].keepsToGroup)
-    if (auto inGroup = Nearest(spots, from, direction, rank, true)) return inGroup;
-  return Nearest(spots, from, direction, rank, false);
+  for (bool inCone : {true, false}) {
+    if (spots[from].keepsToGroup)
+      if (auto inGroup = Nearest(spots, from, direction, rank, true, inCone)) return inGroup;
+    if (auto any = Nearest(spots, from, direction, rank, false, inCone)) return any;
+  }
+  return std::nullopt;
 }
 
 }  // namespace onestroke

@@ -23,12 +23,16 @@ struct FocusSpot {
 // share a row when their centres lie less than half the shorter one's height apart.
 std::vector<size_t> ReadingOrder(std::span<const FocusSpot> spots);
 
-// Design note: a spot lies in a direction when its centre is farther along it than half of `from`'s own
-// extent that way, so neighbours in one row never count as above or below each other. Among those the
-// nearest wins, by the distance along the direction plus twice the distance across it (a spot straight
-// ahead beats a closer one off to the side); equal scores go to the earlier spot in reading order. A
-// spot that keeps to its group looks there first, then at every spot. With nothing in the direction
-// there is no next spot: the focus stops at the edges rather than wrapping.
+// Design note: a spot is on the side a direction points to when its centre is farther along than half
+// of `from`'s own extent that way (neighbours in one row never count as above or below each other) and
+// the gap across between the two (0 when they overlap across) is at most twice the distance along.
+// It is ahead when, besides, that gap is at most the distance along and, unless they overlap across,
+// its centre lies within a little more than 45 degrees of `from`'s (a diagonal neighbour on a grid is
+// ahead, the first cell of the next row is not to the right; a close button over a wide row is above
+// it). The nearest spot ahead wins, else the nearest on that side: nearest by the distance along plus
+// twice how far it lies to the side of `from`'s centre line, then the centre straighter ahead, then
+// the earlier in reading order. A spot that keeps to its group looks there first at each step. With
+// nothing on that side there is no next spot: the focus stops at the edges rather than wrapping.
 std::optional<size_t> NextInDirection(std::span<const FocusSpot> spots, size_t from, FocusDirection direction);
 
 }  // namespace onestroke
