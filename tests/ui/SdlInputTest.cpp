@@ -191,17 +191,12 @@ TEST_F(SdlInputTest, ControllerEventsReachTheKeyboardAsKeys) {
   keyboard.onKeyDown.Subscribe([&](KeyPress k) { pressed.push_back(k.key); });
   auto button = [](Uint8 which, bool down, Uint32 ms) {
     SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.button = which;
-    e.cbutton.timestamp = ms;
+    e.cbutton = {down ? Uint32{SDL_CONTROLLERBUTTONDOWN} : Uint32{SDL_CONTROLLERBUTTONUP}, ms, 0, which, 0, 0, 0};
     return e;
   };
   auto axis = [](Uint8 which, Sint16 value, Uint32 ms) {
     SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = which;
-    e.caxis.value = value;
-    e.caxis.timestamp = ms;
+    e.caxis = {SDL_CONTROLLERAXISMOTION, ms, 0, which, 0, 0, 0, value, 0};
     return e;
   };
   EXPECT_TRUE(input.Handle(button(SDL_CONTROLLER_BUTTON_A, true, 100)));
