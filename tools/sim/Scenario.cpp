@@ -25,6 +25,9 @@
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Accessibility.h"
+#include "platform/scene/LineRenderer.h"
+#include "puzzle/board/BoardViews.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -422,20 +425,22 @@ std::optional<std::string> Scenario::DrawSettled(PictureSize size, Image* pictur
     DrawScreen(size);
   }
   if (picture) *picture = _screen->ReadPixels();
-  if (!picture) _overflowing = OverflowingLabels();  // before the window's own size is drawn again
+  if (!picture) _textFindings = TextFindingsOnScreen();  // before the window's own size is drawn again
   DrawScreen({kept.width, kept.height});
   Screen::Set(kept);
   Frame();
   return std::nullopt;
 }
 
-std::vector<std::string> Scenario::OverflowingLabels() const {
-  std::vector<std::string> found;
+Scenario::TextFindings Scenario::TextFindingsOnScreen() const {
+  TextFindings found;
   Scene* scene = _runner->engine().CurrentScene();
   if (!scene) return found;
-  for (const ui::Text* label : scene->Root().GetComponentsInChildren<ui::Text>())
-    if (label->entity().activeInHierarchy() && label->Overflowed())
-      found.push_back(PathOf(label->entity()) + ": " + label->text);
+  for (const ui::Text* label : scene->Root().GetComponentsInChildren<ui::Text>()) {
+    if (!label->entity().activeInHierarchy()) continue;
+    if (label->Overflowed()) found.overflowing.push_back(PathOf(label->entity()) + ": " + label->text);
+    if (label->BrokeWord()) found.brokenWords.push_back(PathOf(label->entity()) + ": " + label->text);
+  }
   return found;
 }
 
@@ -444,7 +449,9 @@ std::optional<std::string> Scenario::CheckText(const Words& w) {
   const std::optional<PictureSize> size = ParsePictureSize(w[1]);
   if (!size) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 360x640";
   if (auto error = DrawSettled(*size, nullptr)) return error;
-  _out(nlohmann::ordered_json{{"overflowingLabels", _overflowing}}.dump());
+  _out(nlohmann::ordered_json{{"overflowingLabels", _textFindings.overflowing},
+                              {"brokenWords", _textFindings.brokenWords}}
+           .dump());
   return std::nullopt;
 }
 
@@ -560,6 +567,21 @@ nlohmann::ordered_json Scenario::State() const {
   }
   json hintsUsed = json::array();
   for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
+  // The level's colours as "#RRGGBB" and how many lines are drawn dashed (colour-blind mode's undrawn lines).
+  const auto hex = [](Color c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+  };
+  int dashed = 0;
+  for (const Way* w : _scene.pathManager->ways)
+    if (const WayView* view = w->entity().activeInHierarchy() ? w->entity().GetComponent<WayView>() : nullptr)
+      dashed += view->line && view->line->dashLength > 0;
+  const LevelColorStore& colors = _stores->colors;
+  const json boardColors = {{"colorBlind", CurrentAccessibility().colorBlind},
+                            {"dot", hex(colors.colorDot())},
+                            {"undrawn", hex(colors.colorWayInActive())},
+                            {"drawn", hex(colors.colorWayActive())},
+                            {"dashed", dashed}};
   const HintHandView& hintHand = *_scene.hintHand;
   const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
   json state = {
@@ -571,6 +593,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"hintsUsed", hintsUsed},
       {"hand", hand},
       {"guide", gv.GuideEdges()},
+      {"boardColors", boardColors},
       {"hints", _stores->values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
       {"mode", _session->isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
