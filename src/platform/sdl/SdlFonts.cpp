@@ -17,32 +17,6 @@ FontChainFiles FontChainFiles::Debian() {
           {{dejavu + "DejaVuSans-Bold.ttf", 0}, {noto + "NotoSansCJK-Bold.ttc", 0}}};
 }
 
-char32_t NextCodepoint(std::string_view s, size_t& pos) {
-  constexpr char32_t kReplacement = 0xFFFD;
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(pos++);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    c = lead & 0x07;
-  } else {
-    return kReplacement;
-  }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) return kReplacement;
-    c = (c << 6) | (byte(pos++) & 0x3F);
-  }
-  return c;
-}
-
 FontChain::FontChain(FontChainFiles files) : _files(std::move(files)) {
   if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }

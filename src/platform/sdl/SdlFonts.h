@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/Utf8.h"
+
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
@@ -46,9 +48,6 @@ struct TextRun {
 // otherwise it goes to the first font that has it; characters no font has stay in the current run.
 template <class Provides>
 std::vector<TextRun> SplitTextRuns(std::string_view utf8, size_t fontCount, Provides provides);
-
-// Decodes one UTF-8 character at `pos` (advancing it); malformed bytes give U+FFFD.
-char32_t NextCodepoint(std::string_view utf8, size_t& pos);
 
 class FontChain {
  public:
