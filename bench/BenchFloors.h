@@ -61,12 +61,14 @@ inline double HeapInUseMB() {
 }
 
 // Frame times taken around the timed body, reported as median, peak and median over the fill floor.
+// The first frame makes the screen's pictures and texts: it is `firstMs`, and the peak is of the rest.
 class FrameTimes {
  public:
   explicit FrameTimes(benchmark::State& state) : _state(state), _floorMs(FullFrameFillMs()) {}
   ~FrameTimes() {
     _state.counters["medianMs"] = Median(_times);
-    _state.counters["peakMs"] = _times.empty() ? 0 : *std::max_element(_times.begin(), _times.end());
+    _state.counters["firstMs"] = _times.empty() ? 0 : _times.front();
+    _state.counters["peakMs"] = _times.size() < 2 ? 0 : *std::max_element(_times.begin() + 1, _times.end());
     _state.counters["fillFloorMs"] = _floorMs;
     _state.counters["xFloor"] = _floorMs > 0 ? Median(_times) / _floorMs : 0;
   }
