@@ -1,28 +1,91 @@
-// The state read from the live scene's components.
+// The state read from the live scene's components and the run's stores.
 #include "app/GameState.h"
 
 #include <cmath>
 
 #include "app/GameRun.h"
+#include "app/ScreensState.h"
 #include "platform/core/Screen.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
 #include "puzzle/board/GameConst.h"
+#include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
-#include "puzzle/board/PathManager.h"
+#include "puzzle/play/HintHandView.h"
 #include "screens/popups/PopupManager.h"
 #include "tutorial/TutorialScreenView.h"
-#include "widgets/common/VisibleButtons.h"
 
 namespace onestroke {
 namespace {
 
 using json = nlohmann::ordered_json;
 
-json Point(Vec2 screen) {
-  const Vec2 at = WindowPointOfScreen(screen);
-  return {std::round(double{at.x} * 10) / 10, std::round(double{at.y} * 10) / 10};
+json LevelPoint(Vec2 board) {
+  return json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
+                      std::round(board.y * GameConst::kLevelUnitsPerBoardUnit * 100) / 100});
+}
+
+json LevelId(const LevelPtr& level) { return level ? json(level->GetId()) : json(nullptr); }
+
+json Selected(const GameView& gv) { return gv.verticesSelected() ? json(gv.verticesSelected()->id) : json(nullptr); }
+
+json HandOf(const HintHandView& hand) { return HandPath(hand.entity().activeSelf(), hand.hand.position, hand._positionsHint); }
+
+json TutorialState(Engine& engine, const Entity& root, const GameView& gv, GameRun& run) {
+  const LevelPtr& level = gv.LevelOnBoard();
+  json ways = json::array();
+  if (const auto* paths = root.GetComponentInChildren<PathManager>(true))
+    for (const Way* w : paths->ways) ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
+  const auto* hand = root.GetComponentInChildren<HintHandView>(true);
+  PersistedValues& values = run.stores.values;
+  return {
+      {"tutorial", true},
+      {"level", LevelId(level)},
+      {"won", gv.IsWon()},
+      {"selected", Selected(gv)},
+      {"ways", ways},
+      {"hand", hand ? HandOf(*hand) : json::array()},
+      {"handShown", hand && hand->IsShown()},
+      {"liveLine", gv.lineDrawPath.shown},
+      {"stuck", gv.IsRestarting()},
+      {"score", level ? json(values.scores.GetLevelScore(level->GetId())) : json(nullptr)},
+      {"passedTutorial", values.passedTutorial.Value()},
+      {"dots", DotsOnScreen(engine)},
+  };
+}
+
+json PlayFieldState(Engine& engine, const Entity& root, const GameView& gv, GameRun& run) {
+  const LevelPtr& level = gv.LevelOnBoard();
+  json ways = json::array();
+  if (const auto* paths = root.GetComponentInChildren<PathManager>(true))
+    for (const Way* w : paths->ways) {
+      const int badge = w->BadgeNumber();
+      ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()},
+                      {"badge", badge > 0 ? json(badge) : json(nullptr)}});
+    }
+  json hintsUsed = json::array();
+  for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
+  const auto* hand = root.GetComponentInChildren<HintHandView>(true);
+  PersistedValues& values = run.stores.values;
+  json state = {
+      {"level", LevelId(level)},
+      {"won", gv.IsWon()},
+      {"selected", Selected(gv)},
+      {"history", gv.startEndVertsDrew()},
+      {"ways", ways},
+      {"hintsUsed", hintsUsed},
+      {"hand", hand ? HandOf(*hand) : json::array()},
+      {"guide", gv.GuideEdges()},
+      {"hints", values.hintCount.Value()},
+      {"liveLine", gv.lineDrawPath.shown},
+      {"mode", run.session.isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
+      {"counter", values.currentLevelPlaying.Value()},
+      {"canPrevious", values.canPreviousLevel.Value()},
+      {"canNext", values.canNextLevel.Value()},
+      {"winCount", values.winCount.Value()},
+      {"dots", DotsOnScreen(engine)},
+  };
+  if (auto* popups = root.GetComponentInChildren<PopupManager>(true)) AddScreensState(engine, *popups, run.stores, state);
+  return state;
 }
 
 }  // namespace
@@ -32,58 +95,44 @@ Vec2 WindowPointOfScreen(Vec2 screen) {
   return {screen.x / scale, (static_cast<float>(Screen::height()) - screen.y) / scale};
 }
 
+json WindowPoint(Vec2 screen) {
+  const Vec2 at = WindowPointOfScreen(screen);
+  return {std::round(double{at.x} * 10) / 10, std::round(double{at.y} * 10) / 10};
+}
+
 json DotsOnScreen(Engine& engine) {
   json dots = json::array();
   Scene* scene = engine.CurrentScene();
   if (!scene) return dots;
-  const auto* view = scene->Root().GetComponentInChildren<GameView>();
-  const auto* camera = scene->Root().GetComponentInChildren<GameViewCamera>();
+  const auto* view = scene->Root().GetComponentInChildren<GameView>(true);
+  const auto* camera = scene->Root().GetComponentInChildren<GameViewCamera>(true);
   if (!view || !camera || !view->LevelOnBoard()) return dots;
   for (const LevelVertices& v : view->LevelOnBoard()->vertices) {
     const Vec2 world = view->entity().transform.TransformPoint(
         GameConst::LevelToBoard({static_cast<float>(v.x), static_cast<float>(v.y)}));
-    dots.push_back({{"id", v.id}, {"px", Point(camera->targetCamera.WorldToScreen(world))}});
+    dots.push_back({{"id", v.id}, {"px", WindowPoint(camera->targetCamera.WorldToScreen(world))}});
   }
   return dots;
 }
 
-std::string GameStateJson(Engine& engine) {
-  json state = json::object();
-  Scene* scene = engine.CurrentScene();
-  if (!scene) return state.dump();
-  const Entity& root = scene->Root();
-  json ways = json::array();
-  if (const auto* view = root.GetComponentInChildren<GameView>()) {
-    const LevelPtr& level = view->LevelOnBoard();
-    state["tutorial"] = root.GetComponentInChildren<TutorialScreenView>() != nullptr;
-    state["level"] = level ? json(level->GetId()) : json(nullptr);
-    state["won"] = view->IsWon();
-    state["selected"] = view->verticesSelected() ? json(view->verticesSelected()->id) : json(nullptr);
-    state["history"] = view->startEndVertsDrew();
-    if (const auto* paths = root.GetComponentInChildren<PathManager>())
-      for (const Way* w : paths->ways)
-        ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
-  }
-  state["ways"] = ways;
-  state["dots"] = DotsOnScreen(engine);
-  if (GameRun* run = engine.FindShared<GameRun>()) {
-    state["hints"] = run->stores.values.hintCount.Value();
-    state["counter"] = run->stores.values.currentLevelPlaying.Value();
-  }
-  json kinds = json::array();
-  if (const auto* popups = root.GetComponentInChildren<PopupManager>())
-    for (Popup* popup : popups->ShowingBottomToTop()) kinds.push_back(popup->KindName());
-  state["popups"] = kinds;
-  json buttons = json::object();
-  for (ui::Button* button : PressableButtons(engine)) {
-    const std::string& name = button->entity().name;
-    ui::RectTransform* rect = ui::RectOf(button->entity());
-    if (!rect || buttons.contains(name)) continue;
-    const Rect area = rect->WorldRect();
-    buttons[name] = Point(area.Center());
-  }
-  state["buttons"] = buttons;
-  return state.dump();
+json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still) {
+  json hand = json::array();
+  if (!shown || still.empty()) return hand;
+  hand.push_back(LevelPoint(position));
+  for (Vec2 p : still) hand.push_back(LevelPoint(p));
+  return hand;
 }
+
+json GameState(Engine& engine) {
+  Scene* scene = engine.CurrentScene();
+  GameRun* run = engine.FindShared<GameRun>();
+  const GameView* gv = scene ? scene->Root().GetComponentInChildren<GameView>(true) : nullptr;
+  if (!gv || !run) return json::object();
+  const Entity& root = scene->Root();
+  if (root.GetComponentInChildren<TutorialScreenView>(true)) return TutorialState(engine, root, *gv, *run);
+  return PlayFieldState(engine, root, *gv, *run);
+}
+
+std::string GameStateJson(Engine& engine) { return GameState(engine).dump(); }
 
 }  // namespace onestroke

@@ -109,8 +109,11 @@ class Browser:
         last = None
         while time.time() < end:
             last = self.state()
-            if test(last):
-                return last
+            try:
+                if test(last):
+                    return last
+            except (KeyError, IndexError, TypeError):  # a scene between two states
+                pass
             time.sleep(0.05)
         raise AssertionError(f"timed out waiting for {what}; state: {json.dumps(last)[:2000]}")
 
