@@ -1,5 +1,6 @@
 // What the screen benchmarks set their figures against, measured in the same run: one full fill of the
-// frame, and the process's resident memory; and frame times gathered by hand for median and peak.
+// frame, and the process's resident memory; frame times gathered by hand for median and peak; and a
+// frame drawn as the game's window draws it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,10 +9,14 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/SoftwareRaster.h"
+#include "platform/render/UnderlayCache.h"
+#include "platform/scene/SceneRenderer.h"
 
 namespace onestroke::bench {
 
@@ -48,13 +53,22 @@ inline double ResidentMB() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Heap bytes in use (malloc's own count) in MB: what the resident figure holds beside code, stacks and
+// memory freed but not yet given back.
+inline double HeapInUseMB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // Frame times taken around the timed body, reported as median, peak and median over the fill floor.
+// The first frame makes the screen's pictures and texts: it is `firstMs`, and the peak is of the rest.
 class FrameTimes {
  public:
   explicit FrameTimes(benchmark::State& state) : _state(state), _floorMs(FullFrameFillMs()) {}
   ~FrameTimes() {
     _state.counters["medianMs"] = Median(_times);
-    _state.counters["peakMs"] = _times.empty() ? 0 : *std::max_element(_times.begin(), _times.end());
+    _state.counters["firstMs"] = _times.empty() ? 0 : _times.front();
+    _state.counters["peakMs"] = _times.size() < 2 ? 0 : *std::max_element(_times.begin() + 1, _times.end());
     _state.counters["fillFloorMs"] = _floorMs;
     _state.counters["xFloor"] = _floorMs > 0 ? Median(_times) / _floorMs : 0;
   }
@@ -69,6 +83,20 @@ class FrameTimes {
   benchmark::State& _state;
   double _floorMs;
   std::vector<double> _times;
+};
+
+// A scene's frame recorded, then replayed over the kept underlay, as the window does; always in full
+// (the window's shortcuts for a still frame or a small change are left out).
+struct GameFrames {
+  explicit GameFrames(IRenderBackend& target) : target(target), frame(target), underlay(target) {}
+  void Draw(Scene& scene) {
+    renderer.RenderFrame(scene, frame);
+    underlay.Replay(frame, target);
+  }
+  IRenderBackend& target;
+  SceneRenderer renderer;
+  DrawList frame;
+  UnderlayCache underlay;
 };
 
 }  // namespace onestroke::bench

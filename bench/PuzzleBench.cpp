@@ -14,7 +14,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneRenderer.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "puzzle/play/GameView.h"
@@ -136,14 +135,14 @@ BENCHMARK(BM_TouchHeld40Edges)->Unit(benchmark::kNanosecond);
 // One frame of play: the engine's update, then the frame drawn in full; `everyFrame` runs before each.
 void PlayFrames(benchmark::State& state, Board& board, const std::function<void(int)>& everyFrame = nullptr) {
   auto target = sdl::SdlRenderBackend::Offscreen(1080, 1920);
-  SceneRenderer renderer;
+  bench::GameFrames frames(*target);
   bench::FrameTimes times(state);
   int frame = 0;
   for (auto _ : state) {
     if (everyFrame) everyFrame(frame++);
     times.Time([&] {
       board.runner.Step();
-      renderer.RenderFrame(*board.runner.engine().CurrentScene(), *target);
+      frames.Draw(*board.runner.engine().CurrentScene());
     });
   }
 }

@@ -15,7 +15,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Screen.h"
-#include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -91,7 +90,7 @@ struct Screens {
   }
   void Frame() {
     runner.Step();
-    renderer.RenderFrame(*runner.engine().CurrentScene(), *target);
+    frames.Draw(*runner.engine().CurrentScene());
   }
   ScreenBenchData data;
   HeadlessRunner runner;
@@ -101,7 +100,7 @@ struct Screens {
   PopupSelectLevel* select = nullptr;
   PopupListPacks* packs_ = nullptr;
   std::unique_ptr<sdl::SdlRenderBackend> target = sdl::SdlRenderBackend::Offscreen(1080, 1920);
-  SceneRenderer renderer;
+  bench::GameFrames frames{*target};
 };
 
 void BM_OpenPackList(benchmark::State& state) {
@@ -173,6 +172,7 @@ void BM_ResidentAfterEveryScreen(benchmark::State& state) {
     Screens s;
     s.Frame();
     state.counters["boardMB"] = bench::ResidentMB();
+    state.counters["boardHeapMB"] = bench::HeapInUseMB();
     const auto show = [&](Popup* popup) {
       popup->Open();
       s.runner.Step(30);
@@ -191,6 +191,7 @@ void BM_ResidentAfterEveryScreen(benchmark::State& state) {
     show(s.main.popups->GetPopup<PopupMonthChallenge>());
     show(s.main.popups->GetPopup<PopupAskByHint>());
     state.counters["residentMB"] = bench::ResidentMB();
+    state.counters["heapMB"] = bench::HeapInUseMB();
   }
 }
 BENCHMARK(BM_ResidentAfterEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -201,6 +202,7 @@ void BM_ResidentAfter1000LevelSweep(benchmark::State& state) {
     Screens s(SyntheticPack(1000));
     s.Frame();
     state.counters["boardMB"] = bench::ResidentMB();
+    state.counters["boardHeapMB"] = bench::HeapInUseMB();
     s.OpenLevelSelect();
     ui::RectTransform* content = s.select->scrollRect->content;
     s.runner.Step(30);
@@ -210,6 +212,7 @@ void BM_ResidentAfter1000LevelSweep(benchmark::State& state) {
       s.Frame();
     }
     state.counters["residentMB"] = bench::ResidentMB();
+    state.counters["heapMB"] = bench::HeapInUseMB();
   }
 }
 BENCHMARK(BM_ResidentAfter1000LevelSweep)->Iterations(1)->Unit(benchmark::kMillisecond);

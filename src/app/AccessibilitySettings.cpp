@@ -18,12 +18,14 @@ AccessibilitySettings::AccessibilitySettings(PersistedValues& values, Accessibil
     values.reducedMotion.SetValue(device.prefersReducedMotion().value_or(false) ? 1 : 0);
   _motion = values.reducedMotion.OnDataChanged().Connect([this](int) { Apply(); });
   _text = values.textSize.OnDataChanged().Connect([this](int) { Apply(); });
+  _colorBlind = values.colorBlind.OnDataChanged().Connect([this](bool) { Apply(); });
   Apply();
 }
 
 void AccessibilitySettings::Apply() {
   _options.reducedMotion = _values.reducedMotion.Value() > 0;
   _options.textScale = TextScaleOf(_values.textSize.Value());
+  _options.colorBlind = _values.colorBlind.Value();
 }
 
 }  // namespace onestroke

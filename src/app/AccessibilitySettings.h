@@ -1,4 +1,5 @@
-// Keeps the engine's accessibility options in step with the saved settings (reduced motion, text size),
+// Keeps the engine's accessibility options in step with the saved settings (reduced motion, text size,
+// colour-blind mode),
 // and settles reduced motion at a first start from the device's wish.
 #pragma once
 
@@ -22,7 +23,7 @@ class AccessibilitySettings {
   void Apply();
   PersistedValues& _values;
   AccessibilityOptions& _options;
-  Subscription _motion, _text;
+  Subscription _motion, _text, _colorBlind;
 };
 
 }  // namespace onestroke

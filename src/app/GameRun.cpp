@@ -13,6 +13,10 @@ GameRun::GameRun(const std::filesystem::path& contentDir, PersistedValues& value
       accessibility(values, Engine::Current()->Shared<AccessibilityOptions>(),
                     Engine::Current()->Shared<DeviceMotionPreference>()) {
   BindSession(session, values);
+  _colorBlindChanged = values.colorBlind.OnDataChanged().Connect([this](bool) {
+    stores.colors.RefreshLevelColorThemeByChangeModeStyle();
+    session.UpdateThemeLevelGameByChangeMode();
+  });
   StartupTimeline::Mark("content");
 }
 

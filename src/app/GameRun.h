@@ -35,6 +35,9 @@ class GameRun {
   ToastEvent toasts;
   ParticleAreaInstance particleArea;
   AccessibilitySettings accessibility;  // the engine's accessibility options follow the saved settings
+
+ private:
+  Subscription _colorBlindChanged;  // recolours the level and the board from the other palettes
 };
 
 }  // namespace onestroke

@@ -1,11 +1,17 @@
 // The state read from the live scene's components and the run's stores.
 #include "app/GameState.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "app/GameRun.h"
 #include "app/ScreensState.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Screen.h"
+#include "platform/scene/LineRenderer.h"
+#include "puzzle/board/BoardViews.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -53,10 +59,29 @@ json TutorialState(Engine& engine, const Entity& root, const GameView& gv, GameR
   };
 }
 
+// The level's colours as "#RRGGBB" and how many lines are drawn dashed (colour-blind mode's undrawn lines).
+json BoardColors(const PathManager* paths, const LevelColorStore& colors) {
+  const auto hex = [](Color c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+  };
+  int dashed = 0;
+  if (paths)
+    for (const Way* w : paths->ways)
+      if (const WayView* view = w->entity().activeInHierarchy() ? w->entity().GetComponent<WayView>() : nullptr)
+        dashed += view->line && view->line->dashLength > 0;
+  return {{"colorBlind", CurrentAccessibility().colorBlind},
+          {"dot", hex(colors.colorDot())},
+          {"undrawn", hex(colors.colorWayInActive())},
+          {"drawn", hex(colors.colorWayActive())},
+          {"dashed", dashed}};
+}
+
 json PlayFieldState(Engine& engine, const Entity& root, const GameView& gv, GameRun& run) {
   const LevelPtr& level = gv.LevelOnBoard();
   json ways = json::array();
-  if (const auto* paths = root.GetComponentInChildren<PathManager>(true))
+  const auto* paths = root.GetComponentInChildren<PathManager>(true);
+  if (paths)
     for (const Way* w : paths->ways) {
       const int badge = w->BadgeNumber();
       ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()},
@@ -75,6 +100,7 @@ json PlayFieldState(Engine& engine, const Entity& root, const GameView& gv, Game
       {"hintsUsed", hintsUsed},
       {"hand", hand ? HandOf(*hand) : json::array()},
       {"guide", gv.GuideEdges()},
+      {"boardColors", BoardColors(paths, run.stores.colors)},
       {"hints", values.hintCount.Value()},
       {"liveLine", gv.lineDrawPath.shown},
       {"mode", run.session.isUserPlayingDailyChallengeMode() ? "daily" : "pack"},

@@ -92,6 +92,7 @@ struct PersistedValues {
   // Accessibility (settingsStorage).
   IntPort reducedMotion{settingsStorage, "reducedMotion", -1};  // 1 on, 0 off; -1 until a first start reads the device's wish
   IntPort textSize{settingsStorage, "textSize", 0};  // 0 normal, 1 large, 2 larger
+  BoolPort colorBlind{settingsStorage, "colorBlind", false};  // the board drawn so that nothing depends on hue
 
   // Ads and remote settings (settingsStorage).
   BoolPort showAdsClick{settingsStorage, "showAdsClick", true};  // interstitials after "next level" and after play time

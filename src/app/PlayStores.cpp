@@ -16,9 +16,11 @@ PlayStores::PlayStores(const std::filesystem::path& contentDir, PersistedValues&
               v.colorCircleBkg, v.colorCardSquareBtn, v.colorDivider}) {
   if (auto palettes = LoadPalettes(contentDir / "palettes/palettes.json")) {
     colors.SetPalettes(palettes->light, palettes->dark);
+    colors.SetColorBlindPalettes(palettes->colorBlindLight, palettes->colorBlindDark);
     uiMode.colors = palettes->interfaceColors;
     uiMode.RefreshUiColorByMode();
   }
+  colors.isColorBlind = &v.colorBlind;
   statistics.dailyStreak = &v.dailyStreak;
   statistics.dailyStreakLastDay = &v.dailyStreakLastDay;
   statistics.bestDailyStreak = &v.bestDailyStreak;

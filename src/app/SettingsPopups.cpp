@@ -95,6 +95,7 @@ void AddSettings(PopupContext& c) {
   auto reducedMotion = std::make_shared<FlagSwitchValue>(v.reducedMotion);
   b.reducedMotion = reducedMotion.get();
   b.textSize = &v.textSize;
+  b.colorBlind = &v.colorBlind;
   b.languages = ShippedLanguages(TextLocalizeStore::Shared().Get("settings.languageName"));
   PopupManager* manager = &c.manager;
   b.openThemes = [manager] { OpenThemePicker(*manager); };

@@ -62,6 +62,7 @@ ui::Text* AddLabel(Entity& parent, const Label& l) {
   ui::RectTransform* rect = AddRect(parent, l.name, l.anchor, l.position, l.size);
   auto* text = rect->entity().AddComponent<ui::Text>();
   text->fontSize = l.fontSize;
+  text->minFontSize = l.fontSize * 0.8f;  // a long translation is drawn a little smaller to stay in its box
   text->bold = l.bold;
   text->color = l.color;
   text->alignment = ui::Alignment::MiddleCenter;

@@ -10,9 +10,12 @@
 #include <set>
 #include <string>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/DeferredAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Files.h"
+#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "support/TestSupport.h"
@@ -153,6 +156,38 @@ TEST(UnopenedAudio, TheGameRunsSilentAndLetsGoOfTheAudioSubsystemWhenItRests) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   audio->Rest();  // once is enough
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// Without the mixer library the game runs silent: one log line, however often the output is asked for.
+TEST(MissingMixer, TheGameRunsSilentWithOneLogLine) {
+  LogCapture log;
+  for (int i = 0; i < 2; ++i) {
+    std::unique_ptr<IAudioBackend> audio = CreateAudio("libonestroke-no-such-mixer.so.0");
+    ASSERT_NE(dynamic_cast<SilentAudio*>(audio.get()), nullptr);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Info), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "SDL_mixer could not be loaded, the game runs silent"));
+}
+
+// The engine's output is opened at the first sound, then plays through the mixer like one made at start.
+TEST(DeferredMixer, TheFirstSoundOpensTheMixerAndPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  HeadlessRunner runner;
+  InstallAudioAndHaptics(runner.engine());
+  auto* deferred = dynamic_cast<DeferredAudio*>(&runner.engine().Shared<Audio>().backend());
+  ASSERT_NE(deferred, nullptr);
+  EXPECT_FALSE(deferred->Opened());
+  const auto pop = AudioClip::Load(test::ContentDir() / "audio" / "touch_pop.wav");
+  ASSERT_NE(pop, nullptr);
+  const VoiceId voice = deferred->Start(*pop, 1.0f, true);
+  EXPECT_TRUE(deferred->Opened());
+  ASSERT_NE(voice, kNoVoice);
+  EXPECT_TRUE(deferred->IsPlaying(voice));
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);  // the mixer is open
+  deferred->Stop(voice);
+  EXPECT_FALSE(deferred->IsPlaying(voice));
 }
 
 }  // namespace

@@ -114,6 +114,38 @@ TEST_F(LevelColorStoreTest, ByIndexUsesTheGivenModeWrapsTheIndexAndKeepsTheDotPo
   EXPECT_EQ(store.colorWayInActive(), Grey3) << "but remembers its way position";
 }
 
+TEST_F(LevelColorStoreTest, ColorBlindModeTakesItsOwnPalettesAndDrawsWaysInTheDotColour) {
+  constexpr Color Ink{0.1f, 0.1f, 0.2f}, Navy{0.1f, 0.2f, 0.3f}, Paper{1, 1, 1}, Cream{1, 0.95f, 0.8f};
+  FakeSavedValue<bool> colorBlind{true};
+  store.isColorBlind = &colorBlind;
+  store.SetColorBlindPalettes({{Ink, Navy}, {Grey2}}, {{Paper, Cream}, {Grey3}});
+  random.next = {1, 0};
+  store.GenerateLevelColor();
+  EXPECT_EQ(random.counts, (std::vector<int>{2, 1})) << "picked from the colour-blind lists";
+  EXPECT_EQ(store.colorDot(), Navy);
+  EXPECT_EQ(store.colorWayInActive(), Grey2);
+  EXPECT_EQ(store.colorWayActive(), Navy) << "a drawn way keeps the dot's lightness";
+  ExpectColorNear(store.ColorLineTouchUpdate(), LiveLineColor(Navy));
+
+  dark.SetValue(true);
+  store.RefreshLevelColorThemeByChangeModeStyle();
+  EXPECT_EQ(store.colorDot(), Cream);
+  EXPECT_EQ(store.colorWayInActive(), Grey3);
+  colorBlind.SetValue(false);  // off: the plain lists at the same positions, and the plain derivation
+  store.RefreshLevelColorThemeByChangeModeStyle();
+  EXPECT_EQ(store.colorDot(), DarkGreen);
+  EXPECT_EQ(store.colorWayInActive(), Grey3);
+  ExpectColorNear(store.colorWayActive(), DrawnWayColor(DarkGreen));
+  EXPECT_TRUE(random.next.empty());
+
+  colorBlind.SetValue(true);
+  store.SetColorBlindPalettes({}, {});
+  LogCapture log;
+  store.GenerateLevelColor();
+  EXPECT_EQ(store.colorDot(), DarkGreen) << "an empty palette keeps the colours";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the colour-blind dark palette is empty"));
+}
+
 TEST_F(LevelColorStoreTest, SavedColourListenersSeeTheNewDerivedColours) {
   Color drawnSeen;
   dot.onAssigned = [&](const Color&) { drawnSeen = store.colorWayActive(); };

@@ -72,6 +72,8 @@ TEST(PaletteLoader, RejectsUnequalModesBadColoursAndHalfInterfacePairs) {
       {"/level/dark/dots", nlohmann::json::array({"#112233"}), "as many colours"},
       {"/level/light/waysInActive", nlohmann::json::array({"red"}), "level.light.waysInActive"},
       {"/level/light/dots", nlohmann::json::array(), "level.light.dots"},
+      {"/level/colorBlindDark/waysInActive", nlohmann::json::array({"#112233"}), "colour-blind light and dark"},
+      {"/level/colorBlindLight/dots", "#112233", "level.colorBlindLight.dots"},
       {"/interface/ColorsText2", nlohmann::json::array({"#FFFFFF"}), "ColorsText2"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -30,18 +31,26 @@ TEST(ShippedContent, LoadsIntoTheTwoGroupsAndTheTutorial) {
   for (size_t i = 0; i < normal.size(); ++i) {
     levels += normal[i]->CountLevels();
     EXPECT_EQ(normal[i]->isNeedDonePreviousPack(), i > 0) << normal[i]->GetId();
-    std::set<Language> named;
-    for (const auto& entry : normal[i]->packName.data) named.insert(entry.language);
-    // Named in every language the game ships, so no player meets an English pack name among their own.
-    EXPECT_EQ(named, (std::set<Language>{Language::English, Language::Vietnamese, Language::Japanese,
-                                         Language::French, Language::Spanish, Language::German, Language::Portuguese,
-                                         Language::Italian, Language::Russian, Language::Indonesian, Language::Korean,
-                                         Language::ChineseSimplified, Language::ChineseTraditional}))
-        << normal[i]->GetId();
   }
   EXPECT_GE(levels, 1500);
   ASSERT_EQ(content.daily.Packs().size(), 12u);
   for (const auto& pack : content.daily.Packs()) EXPECT_EQ(pack->CountLevels(), 31) << pack->GetId();
+  // Every pack is named in every language the game ships, so no player meets an English pack name among
+  // their own, and no two packs share a name in one language.
+  const std::set<Language> shipped{Language::English,    Language::Vietnamese, Language::Japanese, Language::French,
+                                   Language::Spanish,    Language::German,     Language::Portuguese, Language::Italian,
+                                   Language::Russian,    Language::Indonesian, Language::Korean,
+                                   Language::ChineseSimplified, Language::ChineseTraditional};
+  std::map<Language, std::set<std::string>> names;
+  for (const auto* group : {&content.normal, &content.daily})
+    for (const auto& pack : group->Packs()) {
+      std::set<Language> named;
+      for (const auto& entry : pack->packName.data) {
+        named.insert(entry.language);
+        EXPECT_TRUE(names[entry.language].insert(entry.text).second) << pack->GetId() << ": " << entry.text;
+      }
+      EXPECT_EQ(named, shipped) << pack->GetId();
+    }
   EXPECT_EQ(content.daily.Packs().front()->GetId(), "daily_01");
   ASSERT_TRUE(content.tutorial);
   const auto tutorial = content.tutorial->GetLevelData(0);

@@ -57,7 +57,10 @@ TEST_F(AccessibilitySettingsTest, FirstStartFollowsTheDeviceThenThePlayersChoice
   EXPECT_FALSE(options.reducedMotion);
   values.reducedMotion.SetValue(1);
   values.textSize.SetValue(2);
+  EXPECT_FALSE(options.colorBlind);
+  values.colorBlind.SetValue(true);
   EXPECT_TRUE(options.reducedMotion);
+  EXPECT_TRUE(options.colorBlind);
   EXPECT_FLOAT_EQ(options.textScale, 1.3f);
   values.textSize.SetValue(7);  // out of range, as a damaged save may hold
   EXPECT_FLOAT_EQ(options.textScale, 1.3f);

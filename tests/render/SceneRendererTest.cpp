@@ -129,6 +129,61 @@ TEST_F(SceneFixture, TheCameraTakesTheTargetSizeAndFramesTheWorld) {
   EXPECT_NEAR(maxY, 100 + 10.5f, 0.1f);
 }
 
+// Dashes run from end to end and on round a corner, dash and gap scaled alike to fit (a dash as seen
+// includes its round ends, half a width each), at least two even on a short line.
+TEST_F(SceneFixture, DashesRunFromEndToEndScaledToFit) {
+  auto* line = scene->Root().CreateChild("line")->AddComponent<LineRenderer>();
+  line->width = 0.1f;
+  const struct Case {
+    std::vector<Vec3> points;
+    float dash, gap;
+    std::vector<LineRenderer::Span> spans;
+  } cases[] = {
+      {{{0, 0, 0}, {2, 0, 0}}, 0, 0, {{0, 2}}},
+      // Four dashes of 0.333 with gaps of 0.222.
+      {{{0, 0, 0}, {2, 0, 0}}, 0.3f, 0.2f, {{0.05f, 0.283f}, {0.606f, 0.839f}, {1.161f, 1.394f}, {1.717f, 1.95f}}},
+      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0.3f, 0.2f, {{0.05f, 0.283f}, {0.606f, 0.839f}, {1.161f, 1.394f}, {1.717f, 1.95f}}},
+      // Two dashes shrunk to 0.1125, a little longer than the round ends alone.
+      {{{0, 0, 0}, {0.3f, 0, 0}}, 0.3f, 0.2f, {{0.05f, 0.0625f}, {0.2375f, 0.25f}}},
+  };
+  for (const Case& c : cases) {
+    line->SetPositionCount(static_cast<int>(c.points.size()));
+    for (size_t i = 0; i < c.points.size(); ++i) line->SetPosition(static_cast<int>(i), c.points[i]);
+    line->dashLength = c.dash;
+    line->gapLength = c.gap;
+    const auto spans = line->Spans();
+    ASSERT_EQ(spans.size(), c.spans.size()) << "dash " << c.dash;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_NEAR(spans[i].from, c.spans[i].from, 1e-3f) << "dash " << c.dash << " span " << i;
+      EXPECT_NEAR(spans[i].to, c.spans[i].to, 1e-3f) << "dash " << c.dash << " span " << i;
+    }
+  }
+}
+
+TEST_F(SceneFixture, ADashedLineDrawsNothingInItsGaps) {
+  Camera* camera = AddCamera();
+  camera->orthographicSize = 1;  // 100 pixels a unit
+  auto* line = scene->Root().CreateChild("line")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {-0.5f, 0, 0});
+  line->SetPosition(1, {0.5f, 0, 0});
+  line->width = 0.1f;
+  line->dashLength = 0.3f;  // two dashes, over 0..0.375 and 0.625..1 of the line with their round ends
+  line->gapLength = 0.2f;
+  renderer.RenderFrame(*scene, list);
+  ASSERT_EQ(list.Commands().size(), 1u);
+  int inGap = 0, inFirst = 0, inLast = 0;
+  for (const Vertex& v : list.VerticesOf(list.Commands()[0])) {
+    const float x = v.position.x;  // pixels along the line, from its start
+    inGap += x > 39 && x < 61;
+    inFirst += x > 30 && x < 38;
+    inLast += x > 62 && x < 70;
+  }
+  EXPECT_EQ(inGap, 0);
+  EXPECT_GT(inFirst, 0);
+  EXPECT_GT(inLast, 0);
+}
+
 TEST_F(SceneFixture, SnapshotPosesTheSubtreeWhereverItIs) {
   Entity* object = scene->Root().CreateChild("object");
   object->transform.localPosition = {50, -30, 0};  // far out of any view

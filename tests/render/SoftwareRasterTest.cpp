@@ -144,6 +144,29 @@ TEST(SampledRow, FourAtATimeGivesThePortablePixels) {
     }
 }
 
+TEST(SampledRow, NarrowingKeepsEveryPixelThatCanReachThePicture) {
+  // Rows stepping every way across a range of texels, slow and fast, from inside and outside it: no
+  // pixel whose coordinate falls in the range is left out, and rows that miss it are left empty.
+  std::mt19937 random(3);
+  constexpr int kCount = 300;
+  int narrowed = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const int32_t t = static_cast<int32_t>(random() % (200 << 16)) - (100 << 16);
+    const int32_t dt = i % 10 == 0 ? 0 : static_cast<int32_t>(random() % (8 << 16)) - (4 << 16);
+    const int64_t lo = (static_cast<int64_t>(random() % 120) - 60) << 16, hi = lo + (static_cast<int64_t>(random() % 40) << 16);
+    int first = 0, end = kCount;
+    KeepWithin(t, dt, lo, hi, first, end);
+    for (int k = 0; k < kCount; ++k) {
+      const int64_t at = static_cast<int64_t>(t) + static_cast<int64_t>(k) * dt;
+      if (at >= lo && at < hi) {
+        ASSERT_TRUE(k >= first && k < end) << t << " + k * " << dt << " in [" << lo << ", " << hi << "), k " << k;
+      }
+    }
+    narrowed += end - first < kCount;
+  }
+  EXPECT_GT(narrowed, 2000);  // most rows lose pixels
+}
+
 TEST(RasterTextureLevels, SmallerDrawsUseHalvedCopies) {
   const RasterTexture texture = RasterTexture::FromImage(Image(64, 32, Color::White()));
   EXPECT_EQ(texture.LevelFor(1).width, 64);
@@ -153,6 +176,46 @@ TEST(RasterTextureLevels, SmallerDrawsUseHalvedCopies) {
   EXPECT_EQ(sized.width, 20);
   EXPECT_EQ(sized.texels[55], 0xFFFFFFFFu);
   EXPECT_EQ(&texture.Sized(20, 10), &sized);  // kept
+}
+
+TEST(RasterTextureLevels, ASizedCopyHoldsTheBilinearSampleAtEachTexelCentre) {
+  std::mt19937 random(7);
+  Image image(11, 7);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      image.Set(x, y, Color(static_cast<float>(random() % 256) / 255, static_cast<float>(random() % 256) / 255,
+                            static_cast<float>(random() % 256) / 255, static_cast<float>(random() % 3) / 2));
+  const RasterTexture texture = RasterTexture::FromImage(image);
+  for (const auto& [width, height] : {std::pair{23, 15}, {5, 3}, {11, 7}, {17, 2}}) {
+    const RasterTexture::Level& sized = texture.Sized(width, height);
+    const RasterTexture::Level& from = texture.LevelFor(std::max(11.f / static_cast<float>(width), 7.f / static_cast<float>(height)));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const auto at = [](int i, int from, int to) {
+          return static_cast<int32_t>(((static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f) * 65536);
+        };
+        uint32_t sample = 0;  // one sample drawn over a clear pixel is the sample itself
+        OverSampledRowPortable(&sample, 1, from, {at(x, from.width, width), at(y, from.height, height), 0, 0, 256, 256, 256, 256});
+        ASSERT_EQ(sized.texels[static_cast<size_t>(y) * width + x], sample) << width << "x" << height << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(RasterTextureLevels, EverySizeOfAFrameIsKeptWithinTheBudget) {
+  // A round button's picture drawn at six sizes every frame: the second frame remakes none of them.
+  const RasterTexture round = RasterTexture::FromImage(Image(160, 160, Color::White()));
+  const int sizes[] = {34, 70, 120, 130, 140, 150};
+  size_t bytes = 0;
+  for (int frame = 0; frame < 2; ++frame)
+    for (int size : sizes) {
+      EXPECT_EQ(round.Sized(size, size).width, size);
+      if (frame == 0) bytes += static_cast<size_t>(size) * size * 4;
+    }
+  EXPECT_EQ(round.SizedBytes(), bytes);
+  // A size over the whole budget is still made, and pushes the others out.
+  const auto& huge = round.Sized(600, 600);
+  EXPECT_EQ(huge.texels[600 * 300 + 300], 0xFFFFFFFFu);
+  EXPECT_EQ(round.SizedBytes(), 600u * 600 * 4);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/core/HeadlessRunner.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/scores/ILevelScores.h"
 #include "puzzle/level/LevelDataObject.h"
 #include "screens/levels/CirclePlayAnimation.h"
 #include "screens/levels/LevelItemUI.h"
+#include "screens/levels/LevelThumbnails.h"
 #include "screens/levels/PopupSelectLevel.h"
 #include "screens/packs/PackItemUI.h"
 #include "screens/packs/PacksColorStore.h"
@@ -269,6 +271,50 @@ TEST_F(LevelTileTest, DarkModeGivesTheMarkerItsDarkColours) {
   dark.SetValue(false);  // the grid is showing: the tile follows the switch
   runner.Step();
   EXPECT_EQ(Disc().color, Color(0.9f, 0.9f, 0.9f));
+}
+
+// Hands out pictures of the size asked and remembers the sizes.
+class SizeRecordingThumbnails final : public ILevelThumbnails {
+ public:
+  std::vector<int> asked;
+  Sprite Thumbnail(const std::shared_ptr<LevelData>&, int sizePixels) override {
+    asked.push_back(sizePixels);
+    return Sprite::FromImage(Image(sizePixels, sizePixels));
+  }
+};
+
+// Under a canvas at 2 pixels per unit, the figure's square (the smaller side of its rectangle) is
+// asked at its pixel size, nudged to whole pixels so it is drawn unscaled; a new size asks again; a
+// hidden tile lets its picture go and gets it back when shown.
+TEST_F(LevelTileTest, AWonTilesFigureIsMadeAtItsPixelSizeAndLetGoWhileHidden) {
+  auto* canvas = root->CreateChild("Canvas");
+  auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
+  scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ConstantPixelSize;
+  scaler->scaleFactor = 2;
+  canvas->AddComponent<ui::Canvas>();
+  tile->entity().SetParent(canvas);
+  auto* figure = tile->imgLvel->entity().AddComponent<ui::RectTransform>();
+  figure->sizeDelta = {60.3f, 80};
+  SizeRecordingThumbnails thumbnails;
+  tile->thumbnails = &thumbnails;
+  scores.SetLevelScore("p_3", "p", 1);
+
+  tile->UpdateUI(pack, {"p_3"}, &scores);
+  ASSERT_EQ(thumbnails.asked, std::vector<int>{121});
+  EXPECT_FLOAT_EQ(figure->rect().width * 2, 121.f);
+  EXPECT_EQ(tile->imgLvel->sprite.image->width, 121);
+  runner.Step();
+  EXPECT_EQ(thumbnails.asked.size(), 1u);  // the same size: not asked again
+
+  figure->sizeDelta = {90, 75};
+  runner.Step();
+  EXPECT_EQ(thumbnails.asked.back(), 150);
+
+  tile->entity().SetActive(false);
+  EXPECT_TRUE(tile->imgLvel->sprite.Empty());
+  tile->entity().SetActive(true);
+  ASSERT_FALSE(tile->imgLvel->sprite.Empty());
+  EXPECT_EQ(tile->imgLvel->sprite.image->width, 150);
 }
 
 TEST_F(LevelTileTest, ALevelIdNotInThePackShowsNumberOne) {

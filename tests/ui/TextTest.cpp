@@ -103,6 +103,52 @@ TEST_F(TextTest, ATextTooLongForItsRectangleShrinksDownToItsSmallestSize) {
   EXPECT_LE(0.5f * target.texts[0].style.pixelSize * 23, 200);
 }
 
+// A label with room for more lines wraps at its size before it shrinks much, breaks only where its
+// script allows, and shrinks (down to its smallest size) rather than break inside a word; only a word
+// too wide even at that size is broken.
+TEST_F(TextTest, WrapsWhereTheScriptAllowsAndShrinksRatherThanBreakAWord) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    float minFontSize;
+    Lines lines;
+    float size;
+    bool brokeWord;
+  } cases[] = {
+      // One line would need 83 % of the size: two lines at the full size instead, broken after the hyphen.
+      {"Monats-Herausforderungen", 10, {"Monats-", "Herausforderungen"}, 20, false},
+      // The long word fits the width two steps smaller, on a line of its own.
+      {"Это Достопримечательностей", 10, {"Это", "Достопримечательностей"}, 20 * 0.92f * 0.92f, false},
+      // Too wide even at the smallest size: broken inside, the last resort.
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 15, {"xxxxxxxxxxxxxxxxxxxxxxxxxx", "xxxx"}, 15, true},
+      // No line starts with a full stop: the kana before it goes down with it.
+      {"あいうえおかきくけこさしすせそたちつてと。なにぬね", 10, {"あいうえおかきくけこさしすせそたちつて", "と。なにぬね"}, 20, false},
+      // A katakana word is not split.
+      {"あいうえおかきくけこさしすせそたちつレベルをみる", 10, {"あいうえおかきくけこさしすせそたちつ", "レベルをみる"}, 20, false},
+  };
+  Text* text = Label("");
+  for (const auto& c : cases) {
+    text->text = c.text;
+    text->minFontSize = c.minFontSize;
+    EXPECT_EQ(DrawnLines(), c.lines) << c.text;
+    ASSERT_FALSE(target.texts.empty());
+    EXPECT_NEAR(target.texts[0].style.pixelSize, c.size, 0.01f) << c.text;
+    EXPECT_EQ(text->BrokeWord(), c.brokeWord) << c.text;
+    EXPECT_FALSE(text->Overflowed()) << c.text;
+  }
+}
+
+// A single line that fits the width but not the height (a tall script in a low box) is drawn smaller.
+TEST_F(TextTest, AOneLineTextTooTallForItsBoxShrinks) {
+  Text* text = Label("tall");
+  text->fontSize = 90;  // 112.5 pixels high in a 100-pixel box
+  text->minFontSize = 60;
+  DrawnLines();
+  ASSERT_EQ(target.texts.size(), 1u);
+  EXPECT_LE(1.25f * target.texts[0].style.pixelSize, 100);
+  EXPECT_FALSE(text->Overflowed());
+}
+
 // Labels sharing a fit sample are drawn at the size the sample fits at, whatever their own length: a
 // grid's "Level 9" and "Level 150" read alike.
 TEST_F(TextTest, LabelsWithOneFitSampleShareOneSize) {

@@ -399,20 +399,22 @@ std::optional<std::string> Scenario::DrawSettled(PictureSize size, Image* pictur
     DrawScreen(size);
   }
   if (picture) *picture = _screen->ReadPixels();
-  if (!picture) _overflowing = OverflowingLabels();  // before the window's own size is drawn again
+  if (!picture) _textFindings = TextFindingsOnScreen();  // before the window's own size is drawn again
   DrawScreen({kept.width, kept.height});
   Screen::Set(kept);
   Frame();
   return std::nullopt;
 }
 
-std::vector<std::string> Scenario::OverflowingLabels() const {
-  std::vector<std::string> found;
+Scenario::TextFindings Scenario::TextFindingsOnScreen() const {
+  TextFindings found;
   Scene* scene = _runner->engine().CurrentScene();
   if (!scene) return found;
-  for (const ui::Text* label : scene->Root().GetComponentsInChildren<ui::Text>())
-    if (label->entity().activeInHierarchy() && label->Overflowed())
-      found.push_back(PathOf(label->entity()) + ": " + label->text);
+  for (const ui::Text* label : scene->Root().GetComponentsInChildren<ui::Text>()) {
+    if (!label->entity().activeInHierarchy()) continue;
+    if (label->Overflowed()) found.overflowing.push_back(PathOf(label->entity()) + ": " + label->text);
+    if (label->BrokeWord()) found.brokenWords.push_back(PathOf(label->entity()) + ": " + label->text);
+  }
   return found;
 }
 
@@ -421,7 +423,9 @@ std::optional<std::string> Scenario::CheckText(const Words& w) {
   const std::optional<PictureSize> size = ParsePictureSize(w[1]);
   if (!size) return "the size must be WIDTHxHEIGHT, each side 16 to 8192, e.g. 360x640";
   if (auto error = DrawSettled(*size, nullptr)) return error;
-  _out(nlohmann::ordered_json{{"overflowingLabels", _overflowing}}.dump());
+  _out(nlohmann::ordered_json{{"overflowingLabels", _textFindings.overflowing},
+                              {"brokenWords", _textFindings.brokenWords}}
+           .dump());
   return std::nullopt;
 }
 

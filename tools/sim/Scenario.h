@@ -52,9 +52,13 @@ class Scenario {
   std::optional<std::string> SaveScreen(const std::filesystem::path& file, PictureSize size);
   // Draws the screen at `size` as a screenshot does, and keeps the picture in `picture` when given.
   std::optional<std::string> DrawSettled(PictureSize size, Image* picture);
-  // The shown labels whose last drawing did not fit their rectangle, as "path: text".
-  std::vector<std::string> OverflowingLabels() const;
-  std::vector<std::string> _overflowing;
+  // The shown labels whose last drawing did not fit their rectangle, and those that broke a word
+  // inside, each as "path: text".
+  struct TextFindings {
+    std::vector<std::string> overflowing, brokenWords;
+  };
+  TextFindings TextFindingsOnScreen() const;
+  TextFindings _textFindings;
 
  private:
   using Words = std::vector<std::string>;

@@ -11,6 +11,7 @@ namespace onestroke {
 struct AccessibilityOptions {
   bool reducedMotion = false;  // still or faded versions of the game's movements
   float textScale = 1;         // every label's size against its own (1 = normal)
+  bool colorBlind = false;     // the board reads without hue: high-contrast palette, dashed undrawn lines
 };
 
 // The running engine's options; the defaults while no engine runs.

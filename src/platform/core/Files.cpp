@@ -209,13 +209,17 @@ fs::path AppPaths::InstalledContentDir(const fs::path& executable) {
 fs::path AppPaths::ContentDir() {
   if (ContentDirOverride()) return *ContentDirOverride();
   if (const char* env = std::getenv("ONESTROKE_CONTENT"); env && *env) return env;
-  std::error_code ec;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path installed = InstalledContentDir(executable);
-    if (fs::is_directory(installed, ec)) return installed;
-  }
-  return ONESTROKE_CONTENT_DIR;
+  // Where the program runs from does not change: looked up once (every picture path asks).
+  static const fs::path besideProgram = [] {
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      fs::path installed = InstalledContentDir(executable);
+      if (fs::is_directory(installed, ec)) return installed;
+    }
+    return fs::path(ONESTROKE_CONTENT_DIR);
+  }();
+  return besideProgram;
 }
 
 void AppPaths::SetContentDir(fs::path dir) { ContentDirOverride() = std::move(dir); }

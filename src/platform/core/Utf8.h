@@ -1,4 +1,4 @@
-// UTF-8 validity: the stores keep text as JSON, which holds nothing else.
+// UTF-8 validity (the stores keep text as JSON, which holds nothing else) and decoding.
 #pragma once
 
 #include <string_view>
@@ -35,6 +35,33 @@ constexpr bool IsValidUtf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+// Decodes one UTF-8 character at `pos` (advancing it); malformed bytes give U+FFFD.
+constexpr char32_t NextCodepoint(std::string_view s, size_t& pos) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(pos++);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t c = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    c = lead & 0x07;
+  } else {
+    return kReplacement;
+  }
+  for (int i = 0; i < extra; ++i) {
+    if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) return kReplacement;
+    c = (c << 6) | (byte(pos++) & 0x3F);
+  }
+  return c;
 }
 
 }  // namespace onestroke

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Shapes.h"
+
 namespace onestroke {
 
 void DrawList::BeginFrame(Color clear) {
@@ -48,7 +50,13 @@ void DrawList::Replay(IRenderBackend& target, std::optional<PixelRect> area) con
     target.BeginFrameWithin(_clear, *area);
   else
     target.BeginFrame(_clear);
-  for (const Command& c : _commands) {
+  ReplayCalls(target, 0, _commands.size());
+  target.EndFrame();
+}
+
+void DrawList::ReplayCalls(IRenderBackend& target, size_t begin, size_t end) const {
+  for (size_t k = FirstShown(begin, end); k < end; ++k) {
+    const Command& c = _commands[k];
     switch (c.kind) {
       case Kind::Triangles:
         target.DrawTriangles(c.texture, VerticesOf(c), IndicesOf(c));
@@ -61,7 +69,51 @@ void DrawList::Replay(IRenderBackend& target, std::optional<PixelRect> area) con
         break;
     }
   }
-  target.EndFrame();
+}
+
+bool DrawList::FillsTarget(const Command& c, bool opaque) const {
+  if (c.kind != Kind::Triangles || c.texture != 0) return false;
+  const auto vertices = VerticesOf(c);
+  for (const Vertex& v : vertices)
+    if (!(v.color == vertices.front().color)) return false;
+  if (opaque && vertices.front().color.a < 1) return false;
+  const std::optional<UprightRect> rect = UprightRectOf(vertices, IndicesOf(c));
+  // Pixel centres decide coverage: every centre of the target inside.
+  return rect && rect->left <= 0.5f && rect->top <= 0.5f && rect->right > static_cast<float>(Width()) - 0.5f &&
+         rect->bottom > static_cast<float>(Height()) - 0.5f;
+}
+
+size_t DrawList::FirstShown(size_t begin, size_t end) const {
+  size_t first = begin;
+  bool clipped = false;
+  for (size_t k = begin; k < end; ++k) {
+    const Command& c = _commands[k];
+    if (c.kind == Kind::Clip)
+      clipped = c.clip.has_value();
+    else if (!clipped && FillsTarget(c, true))
+      first = k;
+  }
+  return first;
+}
+
+size_t DrawList::UnderlayEnd() const {
+  size_t end = 0;
+  bool clipped = false;
+  for (size_t k = 0; k < _commands.size(); ++k) {
+    const Command& c = _commands[k];
+    if (c.kind == Kind::Clip)
+      clipped = c.clip.has_value();
+    else if (!clipped && FillsTarget(c, false))
+      end = k + 1;
+  }
+  return end;
+}
+
+uint64_t DrawList::NewestTextureStamp(size_t count) const {
+  uint64_t newest = 0;
+  for (size_t k = 0; k < std::min(count, _commands.size()); ++k)
+    if (_commands[k].texture != 0) newest = std::max(newest, _resources.TextureStamp(_commands[k].texture));
+  return newest;
 }
 
 bool DrawList::SameAs(const DrawList& other) const {
@@ -118,27 +170,43 @@ PixelRect DrawList::Bounds(const Command& c) const {
   return {left, top, right - left, bottom - top};
 }
 
-std::optional<PixelRect> DrawList::ChangedArea(const DrawList& shown) const {
-  if (_texturesVersion != shown._texturesVersion || !(_clear == shown._clear) ||
-      _commands.size() != shown._commands.size())
-    return std::nullopt;
+std::optional<PixelRect> DrawList::ChangedWithin(const DrawList& shown, size_t count) const {
+  if (!(_clear == shown._clear) || count > _commands.size() || count > shown._commands.size()) return std::nullopt;
   std::optional<PixelRect> area;
-  for (size_t k = 0; k < _commands.size(); ++k) {
+  for (size_t k = 0; k < count; ++k) {
     const Command& mine = _commands[k];
     const Command& theirs = shown._commands[k];
     if (SameCall(mine, shown, theirs)) continue;
     if (mine.kind != theirs.kind || mine.kind == Kind::Clip) return std::nullopt;
     area = Union(area, Union(Bounds(mine), shown.Bounds(theirs)));
   }
-  if (!area) return std::nullopt;
+  if (!area) return PixelRect{};
   // Inside the target.
   const int x0 = std::clamp(area->x, 0, Width()), y0 = std::clamp(area->y, 0, Height());
   const int x1 = std::clamp(area->x + area->width, x0, Width()), y1 = std::clamp(area->y + area->height, y0, Height());
-  const PixelRect inside{x0, y0, x1 - x0, y1 - y0};
+  return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<PixelRect> DrawList::ChangedArea(const DrawList& shown) const {
+  if (_texturesVersion != shown._texturesVersion || _commands.size() != shown._commands.size()) return std::nullopt;
+  const std::optional<PixelRect> inside = ChangedWithin(shown, _commands.size());
+  if (!inside || inside->width * inside->height == 0) return std::nullopt;
   // Past about half the target a whole frame costs about the same and keeps nothing to go wrong.
-  if (static_cast<int64_t>(inside.width) * inside.height * 2 > static_cast<int64_t>(Width()) * Height())
+  if (static_cast<int64_t>(inside->width) * inside->height * 2 > static_cast<int64_t>(Width()) * Height())
     return std::nullopt;
   return inside;
+}
+
+void DrawList::CopyFirst(const DrawList& other, size_t count) {
+  count = std::min(count, other._commands.size());
+  _clear = other._clear;
+  _texturesVersion = other._texturesVersion;
+  _commands.assign(other._commands.begin(), other._commands.begin() + static_cast<std::ptrdiff_t>(count));
+  // Calls keep their offsets: the data of the calls kept is a prefix of the other's.
+  size_t vertices = 0, indices = 0;
+  for (const Command& c : _commands) vertices = std::max(vertices, c.first + c.count), indices = std::max(indices, c.firstIndex + c.indexCount);
+  _vertices.assign(other._vertices.begin(), other._vertices.begin() + static_cast<std::ptrdiff_t>(vertices));
+  _indices.assign(other._indices.begin(), other._indices.begin() + static_cast<std::ptrdiff_t>(indices));
 }
 
 void DrawList::Swap(DrawList& other) {

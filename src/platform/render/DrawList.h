@@ -21,6 +21,7 @@ class DrawList final : public IRenderBackend {
   Vec2 TextureSize(TextureId id) const override { return _resources.TextureSize(id); }
   TextureId TextureFor(const std::shared_ptr<const Image>& image) override { return _resources.TextureFor(image); }
   uint64_t TexturesVersion() const override { return _resources.TexturesVersion(); }
+  uint64_t TextureStamp(TextureId id) const override { return _resources.TextureStamp(id); }
   TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override {
     return _resources.MeasureText(utf8, style);
   }
@@ -36,8 +37,16 @@ class DrawList final : public IRenderBackend {
   Image ReadPixels() override { return _resources.ReadPixels(); }
 
   // Draws the recording into `target` as one frame (BeginFrame ... EndFrame), or only the pixels of
-  // `area` (BeginFrameWithin).
+  // `area` (BeginFrameWithin). Calls under an opaque fill of the whole target are left out.
   void Replay(IRenderBackend& target, std::optional<PixelRect> area = std::nullopt) const;
+  // Calls [begin, end) into a frame `target` has begun, from the last opaque fill of the whole target
+  // among them; the clip is none at `begin`.
+  void ReplayCalls(IRenderBackend& target, size_t begin, size_t end) const;
+  // Where the underlay ends: just past the last fill of the whole target in one colour, opaque or not
+  // (a popup's dimming backdrop), drawn with no clip; 0 when there is none.
+  size_t UnderlayEnd() const;
+  // The newest stamp (IRenderBackend::TextureStamp) of the textures the first `count` calls draw.
+  uint64_t NewestTextureStamp(size_t count) const;
   // Same calls with the same data, and the same texture pixels.
   bool SameAs(const DrawList& other) const;
   // Where this frame can differ from `shown`, which is on screen: the bounds of every call that
@@ -45,6 +54,12 @@ class DrawList final : public IRenderBackend {
   // (the clear colour, texture pixels, the calls themselves) or the change covers most of the target:
   // then the whole frame is due.
   std::optional<PixelRect> ChangedArea(const DrawList& shown) const;
+  // Where the first `count` calls can differ from those of `shown`, inside the target: an empty
+  // rectangle when they are the same; nothing when they differ in more than their calls' data (the
+  // clear colour, the kinds of calls, clips) or `shown` has fewer. Texture pixels are not compared.
+  std::optional<PixelRect> ChangedWithin(const DrawList& shown, size_t count) const;
+  // Becomes a copy of the first `count` calls of `other` (with its clear colour and textures version).
+  void CopyFirst(const DrawList& other, size_t count);
   void Swap(DrawList& other);
 
   enum class Kind { Triangles, Text, Clip };
@@ -68,6 +83,10 @@ class DrawList final : public IRenderBackend {
   bool SameCall(const Command& mine, const DrawList& other, const Command& theirs) const;
   // The pixels a call can touch, whole pixels around its geometry (or its text's box).
   PixelRect Bounds(const Command& c) const;
+  // The call fills the whole target with one colour (`opaque`: at full alpha), untextured.
+  bool FillsTarget(const Command& c, bool opaque) const;
+  // Index of the last opaque fill of the whole target in [begin, end) drawn with no clip, else `begin`.
+  size_t FirstShown(size_t begin, size_t end) const;
 
   IRenderBackend& _resources;
   Color _clear;

@@ -60,6 +60,9 @@ class IRenderBackend {
   virtual TextureId TextureFor(const std::shared_ptr<const Image>& image) = 0;
   // Changes whenever some texture's pixels change (a redraw is due even if the drawing calls repeat).
   virtual uint64_t TexturesVersion() const = 0;
+  // Changes whenever this texture's pixels change (or its id goes to another picture), to a value
+  // above every stamp given before; a backend without one per texture gives the version above.
+  virtual uint64_t TextureStamp(TextureId /*id*/) const { return TexturesVersion(); }
 
   // Text is UTF-8; unchanged text must cost nothing (backends cache rasterised strings).
   virtual TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) = 0;
@@ -77,6 +80,22 @@ class IRenderBackend {
   virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
   virtual void SetClip(std::optional<PixelRect> clip) = 0;
   virtual void EndFrame() = 0;  // presents (window) or finishes (offscreen)
+
+  // The kept layer: a picture the target's size kept between frames, for what lies under a popup's
+  // backdrop (UnderlayCache). Only targets drawn on the CPU keep one.
+  virtual bool KeepsLayer() const { return false; }
+  // Outside a frame: the drawing calls that follow go into the kept layer until EndLayer. Only `area`
+  // is redrawn (cleared with `clear`, clips kept inside it), or the whole layer when it is new (first
+  // use, or the target changed size). False when that leaves nothing to draw; EndLayer follows either way.
+  virtual bool BeginLayer(Color /*clear*/, PixelRect /*area*/) { return false; }
+  virtual void EndLayer() {}
+  // A frame as BeginFrame (or BeginFrameWithin `area`) whose pixels start as the kept layer's.
+  virtual void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) {
+    if (area)
+      BeginFrameWithin(clear, *area);
+    else
+      BeginFrame(clear);
+  }
 
   // The last finished frame's pixels.
   virtual Image ReadPixels() = 0;

@@ -138,4 +138,32 @@ void AppendQuad(Mesh& mesh, const Vec2 (&corners)[4], Color color) {
   mesh.Quad(a, b, c, d);
 }
 
+std::optional<UprightRect> UprightRectOf(std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (vertices.size() != 4 || indices.size() != 6) return std::nullopt;
+  UprightRect r{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+  for (const Vertex& v : vertices) {
+    r.left = std::min(r.left, v.position.x), r.right = std::max(r.right, v.position.x);
+    r.top = std::min(r.top, v.position.y), r.bottom = std::max(r.bottom, v.position.y);
+  }
+  if (r.right <= r.left || r.bottom <= r.top) return std::nullopt;
+  int corners = 0;
+  for (const Vertex& v : vertices) {
+    const bool atLeft = v.position.x == r.left, atRight = v.position.x == r.right;
+    const bool atTop = v.position.y == r.top, atBottom = v.position.y == r.bottom;
+    if (!(atLeft || atRight) || !(atTop || atBottom)) return std::nullopt;
+    corners |= 1 << ((atRight ? 1 : 0) + (atBottom ? 2 : 0));
+  }
+  if (corners != 0xF) return std::nullopt;
+  for (const int i : indices)
+    if (i < 0 || i > 3) return std::nullopt;
+  // Two triangles sharing two vertices that are opposite corners: the diagonal.
+  int shared[3], n = 0;
+  for (size_t k = 0; k < 3; ++k)
+    if (std::count(indices.begin() + 3, indices.end(), indices[k]) == 1) shared[n++] = indices[k];
+  if (n != 2) return std::nullopt;
+  const Vec2 p = vertices[static_cast<size_t>(shared[0])].position, q = vertices[static_cast<size_t>(shared[1])].position;
+  if (p.x == q.x || p.y == q.y) return std::nullopt;
+  return r;
+}
+
 }  // namespace onestroke

@@ -5,6 +5,8 @@
 // here are target pixels.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -43,6 +45,13 @@ void AppendRing(Mesh& mesh, Vec2 center, float innerRadius, float outerRadius, C
 // An axis-free quad with texture coordinates 0..1 (corners in order: top-left, top-right,
 // bottom-right, bottom-left of the picture).
 void AppendQuad(Mesh& mesh, const Vec2 (&corners)[4], Color color);
+
+// The rectangle two triangles cover exactly, upright in the target: four vertices on its four corners,
+// split along one diagonal (as AppendQuad makes an unrotated quad). Nothing for any other shape.
+struct UprightRect {
+  float left, top, right, bottom;
+};
+std::optional<UprightRect> UprightRectOf(std::span<const Vertex> vertices, std::span<const int> indices);
 
 // Segments for a circle of this radius so that edges stay under about a pixel from the true curve.
 int CircleSegments(float radiusPixels);

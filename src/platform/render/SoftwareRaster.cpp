@@ -6,6 +6,8 @@
 // Colours and texture coordinates are planes over the triangle, stepped per pixel along a span.
 #include "platform/render/SoftwareRaster.h"
 
+#include "platform/render/Shapes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -175,6 +177,25 @@ inline __m128i SamplePair(const Taps& a, const Taps& b) {
 inline bool Clear(const Taps& t) { return (t.topLeft | t.topRight | t.bottomLeft | t.bottomRight) == 0; }
 #endif
 
+// Bilinear samples along a row at texel columns `us` and row `v` (16.16), two at a time where SSE2 is there.
+void SampleRow(uint32_t* out, int count, const RasterTexture::Level& level, const int32_t* us, int32_t v) {
+  int x = 0;
+#if defined(__SSE2__)
+  for (; x + 2 <= count; x += 2) {
+    const __m128i pair = SamplePair(TapsAt(level, us[x], v), TapsAt(level, us[x + 1], v));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(pair, pair));
+  }
+#endif
+  for (; x < count; ++x) out[x] = Sample(level, us[x], v);
+}
+
+// The 16.16 coordinates along one axis whose bilinear taps can reach a texel of [t0, t1] in a level of
+// `size` texels: a box on the level's edge reaches out for good, as edges are clamped.
+inline std::pair<int64_t, int64_t> ReachOf(int t0, int t1, int size) {
+  constexpr int64_t kFar = int64_t{1} << 40;
+  return {t0 == 0 ? -kFar : int64_t{t0 - 1} << kFixed, t1 == size - 1 ? kFar : int64_t{t1 + 1} << kFixed};
+}
+
 // ceil without a library call (the baseline instruction set has no rounding instruction).
 inline int Ceil(float x) {
   x = std::clamp(x, -1e6f, 1e6f);  // far off the target either way
@@ -216,7 +237,6 @@ void OverSampledRowPortable(uint32_t* dst, int count, const RasterTexture::Level
 }
 
 void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span) {
-  int i = 0;
 #if defined(__SSE2__)
   const bool tinted = span.fa != 256 || span.fr != 256 || span.fg != 256 || span.fb != 256;
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
@@ -229,7 +249,13 @@ void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level,
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     return _mm_add_epi16(sample16, _mm_srli_epi16(_mm_mullo_epi16(dst16, _mm_sub_epi16(full, alpha)), 8));
   };
-  for (; i + 4 <= count; i += 4) {
+  for (int i = 0; i < count; i += 4) {
+    // The row's last pixels go four at a time too, through a copy (the samples past its end are
+    // clamped reads, thrown away).
+    const int n = std::min(4, count - i);
+    uint32_t tail[4] = {};
+    uint32_t* d = dst + i;
+    if (n < 4) d = std::copy(dst + i, dst + count, tail) - n;
     Taps taps[4];
     for (Taps& t : taps) {
       t = TapsAt(level, span.u, span.v);
@@ -237,13 +263,26 @@ void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level,
     }
     // Four clear samples leave the row as it is (the corners around a rotated picture).
     if (Clear(taps[0]) && Clear(taps[1]) && Clear(taps[2]) && Clear(taps[3])) continue;
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    const __m128i low = blend(_mm_unpacklo_epi8(d, zero), SamplePair(taps[0], taps[1]));
-    const __m128i high = blend(_mm_unpackhi_epi8(d, zero), SamplePair(taps[2], taps[3]));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i low = blend(_mm_unpacklo_epi8(p, zero), SamplePair(taps[0], taps[1]));
+    const __m128i high = blend(_mm_unpackhi_epi8(p, zero), SamplePair(taps[2], taps[3]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
+    if (n < 4) std::copy(tail, tail + n, dst + i);
   }
+#else
+  OverSampledRowPortable(dst, count, level, span);
 #endif
-  OverSampledRowPortable(dst + i, count - i, level, span);
+}
+
+const RasterTexture::Level::Box& RasterTexture::Level::Content() const {
+  if (content) return *content;
+  Box box{width, height, -1, -1};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (texels[static_cast<size_t>(y) * width + x] != 0)
+        box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+  content = box.x1 < box.x0 ? Box{} : box;
+  return *content;
 }
 
 RasterTexture RasterTexture::FromImage(const Image& image) {
@@ -318,15 +357,26 @@ const RasterTexture::Level& RasterTexture::Sized(int width, int height) const {
   constexpr float kOne = static_cast<float>(1 << kFixed);
   const float sx = static_cast<float>(from.width) / static_cast<float>(width);
   const float sy = static_cast<float>(from.height) / static_cast<float>(height);
+  std::vector<int32_t> us(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) us[static_cast<size_t>(x)] = static_cast<int32_t>(((static_cast<float>(x) + 0.5f) * sx - 0.5f) * kOne);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      sized.texels[static_cast<size_t>(y) * width + x] =
-          Sample(from, static_cast<int32_t>(((static_cast<float>(x) + 0.5f) * sx - 0.5f) * kOne),
-                 static_cast<int32_t>(((static_cast<float>(y) + 0.5f) * sy - 0.5f) * kOne));
-  constexpr size_t kKeptSizes = 4;
+    SampleRow(sized.texels.data() + static_cast<size_t>(y) * width, width, from, us.data(),
+              static_cast<int32_t>(((static_cast<float>(y) + 0.5f) * sy - 0.5f) * kOne));
   _sized.insert(_sized.begin(), std::move(sized));
-  if (_sized.size() > kKeptSizes) _sized.pop_back();
+  // The sizes asked last, within a budget of bytes (the newest always): a picture drawn at a handful
+  // of sizes each frame (round buttons) finds every one of them.
+  constexpr size_t kKeptSizedBytes = 1u << 20;
+  size_t bytes = 0, kept = 0;
+  while (kept < _sized.size() && (kept == 0 || bytes + _sized[kept].texels.size() * 4 <= kKeptSizedBytes))
+    bytes += _sized[kept++].texels.size() * 4;
+  _sized.resize(kept);
   return _sized.front();
+}
+
+size_t RasterTexture::SizedBytes() const {
+  size_t bytes = 0;
+  for (const Level& level : _sized) bytes += level.texels.size() * 4;
+  return bytes;
 }
 
 SoftwareRaster::SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels)
@@ -355,34 +405,15 @@ void SoftwareRaster::Blit(const RasterTexture& texture, int x, int y, Color tint
 
 bool SoftwareRaster::UprightQuad(const RasterTexture& texture, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
-  if (vertices.size() != 4 || indices.size() != 6) return false;
-  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  const std::optional<UprightRect> rect = UprightRectOf(vertices, indices);
+  if (!rect) return false;
+  // Each corner showing the matching corner of the whole texture, one colour.
   for (const Vertex& v : vertices) {
-    left = std::min(left, v.position.x), right = std::max(right, v.position.x);
-    top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    if (!(v.color == vertices[0].color)) return false;
+    if (v.uv != Vec2(v.position.x == rect->right ? 1.f : 0.f, v.position.y == rect->bottom ? 1.f : 0.f)) return false;
   }
-  // Every vertex on its own corner, showing the matching corner of the whole texture, one colour.
-  int corners = 0;
-  for (const Vertex& v : vertices) {
-    const bool atLeft = v.position.x == left, atRight = v.position.x == right;
-    const bool atTop = v.position.y == top, atBottom = v.position.y == bottom;
-    if (!(atLeft || atRight) || !(atTop || atBottom) || !(v.color == vertices[0].color)) return false;
-    if (v.uv != Vec2(atRight ? 1.f : 0.f, atBottom ? 1.f : 0.f)) return false;
-    corners |= 1 << ((atRight ? 1 : 0) + (atBottom ? 2 : 0));
-  }
-  // Two triangles that share a diagonal cover the rectangle exactly once.
-  const auto shared = [&](int k) {
-    return std::count(indices.begin() + 3, indices.end(), indices[static_cast<size_t>(k)]) == 1;
-  };
-  int sharedIds[3], n = 0;
-  for (int k = 0; k < 3; ++k)
-    if (shared(k)) sharedIds[n++] = indices[static_cast<size_t>(k)];
-  if (corners != 0xF || right <= left || bottom <= top || n != 2) return false;
-  const Vec2 p = vertices[static_cast<size_t>(sharedIds[0])].position;
-  const Vec2 q = vertices[static_cast<size_t>(sharedIds[1])].position;
-  if (p.x == q.x || p.y == q.y) return false;
-  const int x0 = Ceil(left - 0.5f), x1 = Ceil(right - 0.5f);
-  const int y0 = Ceil(top - 0.5f), y1 = Ceil(bottom - 0.5f);
+  const int x0 = Ceil(rect->left - 0.5f), x1 = Ceil(rect->right - 0.5f);
+  const int y0 = Ceil(rect->top - 0.5f), y1 = Ceil(rect->bottom - 0.5f);
   if (x1 > x0 && y1 > y0) BlitLevel(texture.Sized(x1 - x0, y1 - y0), x0, y0, vertices[0].color);
   return true;
 }
@@ -491,9 +522,19 @@ void SoftwareRaster::Triangle(const RasterTexture::Level* level, const Vertex& a
     if (level) {
       int32_t tu = static_cast<int32_t>(u.At(px, py) * kOne), tv = static_cast<int32_t>(v.At(px, py) * kOne);
       if (flatColour) {
+        // Pixels whose samples are all clear are left alone: only the part over the picture's content.
+        const RasterTexture::Level::Box& box = level->Content();
+        if (box.x1 < box.x0) continue;
+        const auto [uLo, uHi] = ReachOf(box.x0, box.x1, level->width);
+        const auto [vLo, vHi] = ReachOf(box.y0, box.y1, level->height);
+        int first = 0, end = xEnd - xStart;
+        KeepWithin(tu, du, uLo, uHi, first, end);
+        KeepWithin(tv, dv, vLo, vHi, first, end);
+        if (first >= end) continue;
+        tu += first * du, tv += first * dv;
         const SampledSpan span = plainTexture ? SampledSpan{tu, tv, du, dv, 256, 256, 256, 256}
                                               : SampledSpan{tu, tv, du, dv, tintA, tintR, tintG, tintB};
-        OverSampledRow(row + xStart, xEnd - xStart, *level, span);
+        OverSampledRow(row + xStart + first, end - first, *level, span);
         continue;
       }
       float ca = colour[0].At(px, py), cr = colour[1].At(px, py), cg = colour[2].At(px, py), cb = colour[3].At(px, py);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Image.h"
@@ -38,6 +39,13 @@ class RasterTexture {
       return opaqueState == 1;
     }
     mutable int opaqueState = -1;  // -1: not looked at yet
+    // The smallest box of texels holding every one that is not clear (inclusive; empty when x1 < x0),
+    // looked at once like Opaque().
+    struct Box {
+      int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    };
+    const Box& Content() const;
+    mutable std::optional<Box> content;
     static Level Blank(int w, int h) {
       Level level;
       level.width = w;
@@ -48,8 +56,10 @@ class RasterTexture {
   };
   // The largest level no more than `texelsPerPixel` halvings away (at least the full size).
   const Level& LevelFor(float texelsPerPixel) const;
-  // The picture resampled to exactly `width` x `height` texels; the last few sizes asked are kept.
+  // The picture resampled to exactly `width` x `height` texels; the sizes asked last are kept, up to
+  // a megabyte (and the last one whatever its size).
   const Level& Sized(int width, int height) const;
+  size_t SizedBytes() const;  // what the kept sizes take
 
  private:
   void BuildLevels();
@@ -65,9 +75,23 @@ struct SampledSpan {
 };
 // The samples of `span` tinted and blended over `count` pixels from `dst` (a rotated or stretched
 // picture's row), four at a time where SSE2 is there; the portable form gives the same pixels on any
-// machine (and the row's tail).
+// machine.
 void OverSampledRow(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span);
 void OverSampledRowPortable(uint32_t* dst, int count, const RasterTexture::Level& level, SampledSpan span);
+
+// Narrows the pixels [first, end) of a row to those whose 16.16 texel coordinate t + k * dt (k counted
+// from the row's start) can fall in [lo, hi), with pixels to spare for rounding: a picture's clear
+// margin is not sampled. Leaves end <= first when none can.
+inline void KeepWithin(int32_t t, int32_t dt, int64_t lo, int64_t hi, int& first, int& end) {
+  if (dt == 0) {
+    if (t < lo || t >= hi) end = first;
+    return;
+  }
+  double from = (static_cast<double>(lo) - t) / dt, to = (static_cast<double>(hi) - t) / dt;
+  if (dt < 0) std::swap(from, to);
+  first = std::max(first, static_cast<int>(std::max(from, -1e9)) - 2);
+  end = std::min(end, static_cast<int>(std::min(to, 1e9)) + 2);
+}
 
 class SoftwareRaster {
  public:

@@ -153,6 +153,7 @@ bool SdlApp::Start() {
   if (!_backend) return false;
   _frame = std::make_unique<DrawList>(*_backend);
   _shown = std::make_unique<DrawList>(*_backend);
+  _underlay = std::make_unique<UnderlayCache>(*_backend);
   SDL_SetEventFilter(&SdlApp::EventFilter, this);
   _engine.SetRenderHook([this](Scene& scene) { RecordFrame(&scene); });
   UpdateSizes();
@@ -243,7 +244,7 @@ void SdlApp::RecordFrame(Scene* scene) {
 void SdlApp::Present() {
   if (_forceRedraw || !_frame->SameAs(*_shown)) {
     // Only the changed part when the picture on screen is whole and up to date.
-    _frame->Replay(*_backend, _forceRedraw ? std::nullopt : _frame->ChangedArea(*_shown));
+    _underlay->Replay(*_frame, *_backend, _forceRedraw ? std::nullopt : _frame->ChangedArea(*_shown));
     ++_stats.drawn;
     _forceRedraw = false;
     _stillFrames = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/Args.h"
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/UnderlayCache.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -149,6 +150,7 @@ class SdlApp {
   std::unique_ptr<SdlRenderBackend> _backend;
   SdlInput _input;
   std::unique_ptr<DrawList> _frame, _shown;  // this frame's drawing and the one on screen
+  std::unique_ptr<UnderlayCache> _underlay;  // what lies under a popup's backdrop, drawn once
   SceneRenderer _sceneRenderer;
   bool _recorded = false;       // the engine drew this frame
   bool _forceRedraw = true;     // the window needs a full picture (exposed, resized, reset)

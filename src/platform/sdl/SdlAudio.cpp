@@ -2,7 +2,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +9,12 @@
 #include <utility>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/DeferredAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlMixer.h"
 
 namespace onestroke::sdl {
 
@@ -48,27 +49,28 @@ class UnopenedAudio final : public SilentAudio {
 
 }  // namespace
 
-SdlAudio::SdlAudio()
-    : _channelVoice(static_cast<size_t>(Mix_AllocateChannels(kStartChannels)), kNoVoice),
+SdlAudio::SdlAudio(const MixerApi& mixer)
+    : _mix(mixer),
+      _channelVoice(static_cast<size_t>(_mix.AllocateChannels(kStartChannels)), kNoVoice),
       _channelLoops(_channelVoice.size(), false),
       _device(MixerDevice()) {}
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
+  _mix.HaltMusic();
+  _mix.HaltChannel(-1);
   for (auto& [clip, music] : _music)
-    if (music) Mix_FreeMusic(music);
+    if (music) _mix.FreeMusic(music);
   for (auto& [clip, chunk] : _chunks)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
+    if (chunk) _mix.FreeChunk(chunk);
+  _mix.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::ChunkOf(const AudioClip& clip) {
   auto it = _chunks.find(&clip);
   if (it != _chunks.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(clip.file().string().c_str());
-  if (!chunk) Log::Error(std::string("cannot decode audio clip: ") + Mix_GetError(), &clip);
+  Mix_Chunk* chunk = _mix.LoadWAV_RW(SDL_RWFromFile(clip.file().string().c_str(), "rb"), 1);
+  if (!chunk) Log::Error(std::string("cannot decode audio clip: ") + SDL_GetError(), &clip);
   _chunks.emplace(&clip, chunk);
   return chunk;
 }
@@ -76,19 +78,19 @@ Mix_Chunk* SdlAudio::ChunkOf(const AudioClip& clip) {
 Mix_Music* SdlAudio::MusicOf(const AudioClip& clip) {
   auto it = _music.find(&clip);
   if (it != _music.end()) return it->second;
-  Mix_Music* music = Mix_LoadMUS(clip.file().string().c_str());
-  if (!music) Log::Error(std::string("cannot open audio clip: ") + Mix_GetError(), &clip);
+  Mix_Music* music = _mix.LoadMUS(clip.file().string().c_str());
+  if (!music) Log::Error(std::string("cannot open audio clip: ") + SDL_GetError(), &clip);
   _music.emplace(&clip, music);
   return music;
 }
 
 int SdlAudio::FreeChannel() {
-  int channel = Mix_GroupAvailable(-1);
+  int channel = _mix.GroupAvailable(-1);
   if (channel == -1 && _channelVoice.size() < static_cast<size_t>(kMostChannels)) {
-    const auto count = static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2));
+    const auto count = static_cast<size_t>(_mix.AllocateChannels(static_cast<int>(_channelVoice.size()) * 2));
     _channelVoice.resize(count, kNoVoice);
     _channelLoops.resize(count, false);
-    channel = Mix_GroupAvailable(-1);
+    channel = _mix.GroupAvailable(-1);
   }
   return channel;
 }
@@ -109,9 +111,9 @@ VoiceId SdlAudio::Start(const AudioClip& clip, float volume, bool loop) {
     Log::Warning("every mixer channel is busy: sound skipped", &clip);
     return kNoVoice;
   }
-  Mix_Volume(channel, MixerVolume(volume));  // before it starts, so the first buffer is at the right level
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    Log::Warning(std::string("cannot play audio clip: ") + Mix_GetError(), &clip);
+  _mix.Volume(channel, MixerVolume(volume));  // before it starts, so the first buffer is at the right level
+  if (_mix.PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+    Log::Warning(std::string("cannot play audio clip: ") + SDL_GetError(), &clip);
     return kNoVoice;
   }
   const VoiceId id = _nextId++;
@@ -124,9 +126,9 @@ VoiceId SdlAudio::Start(const AudioClip& clip, float volume, bool loop) {
 VoiceId SdlAudio::StartMusic(const AudioClip& clip, float volume, bool loop) {
   Mix_Music* music = MusicOf(clip);
   if (!music) return kNoVoice;
-  Mix_VolumeMusic(MixerVolume(volume));
-  if (Mix_PlayMusic(music, loop ? -1 : 1) < 0) {
-    Log::Warning(std::string("cannot play audio clip: ") + Mix_GetError(), &clip);
+  _mix.VolumeMusic(MixerVolume(volume));
+  if (_mix.PlayMusic(music, loop ? -1 : 1) < 0) {
+    Log::Warning(std::string("cannot play audio clip: ") + SDL_GetError(), &clip);
     _musicVoice = kNoVoice;
     return kNoVoice;
   }
@@ -137,51 +139,51 @@ VoiceId SdlAudio::StartMusic(const AudioClip& clip, float volume, bool loop) {
 
 void SdlAudio::Stop(VoiceId voice) {
   if (voice != kNoVoice && voice == _musicVoice) {
-    Mix_HaltMusic();
+    _mix.HaltMusic();
     _musicVoice = kNoVoice;
   } else if (const int channel = ChannelOf(voice); channel >= 0) {
-    Mix_HaltChannel(channel);
+    _mix.HaltChannel(channel);
     _channelVoice[static_cast<size_t>(channel)] = kNoVoice;
   }
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
   if (voice != kNoVoice && voice == _musicVoice)
-    Mix_VolumeMusic(MixerVolume(volume));
+    _mix.VolumeMusic(MixerVolume(volume));
   else if (const int channel = ChannelOf(voice); channel >= 0)
-    Mix_Volume(channel, MixerVolume(volume));
+    _mix.Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudio::SetPaused(VoiceId voice, bool paused) {
   if (voice != kNoVoice && voice == _musicVoice) {
     if (paused)
-      Mix_PauseMusic();
+      _mix.PauseMusic();
     else
-      Mix_ResumeMusic();
+      _mix.ResumeMusic();
     return;
   }
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   if (paused)
-    Mix_Pause(channel);
+    _mix.Pause(channel);
   else
-    Mix_Resume(channel);
+    _mix.Resume(channel);
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
-  if (voice != kNoVoice && voice == _musicVoice) return Mix_PlayingMusic() != 0;
+  if (voice != kNoVoice && voice == _musicVoice) return _mix.PlayingMusic() != 0;
   const int channel = ChannelOf(voice);
-  return channel >= 0 && Mix_Playing(channel) != 0;
+  return channel >= 0 && _mix.Playing(channel) != 0;
 }
 
 // A one-shot counts even at volume 0: it has to play to its end to finish.
 bool SdlAudio::Audible() const {
   for (size_t channel = 0; channel < _channelVoice.size(); ++channel) {
     const int c = static_cast<int>(channel);
-    if (Mix_Playing(c) && !Mix_Paused(c) && (!_channelLoops[channel] || Mix_Volume(c, -1) > 0)) return true;
+    if (_mix.Playing(c) && !_mix.Paused(c) && (!_channelLoops[channel] || _mix.Volume(c, -1) > 0)) return true;
   }
-  return _musicVoice != kNoVoice && Mix_PlayingMusic() && !Mix_PausedMusic() &&
-         (!_musicLoops || Mix_VolumeMusic(-1) > 0);
+  return _musicVoice != kNoVoice && _mix.PlayingMusic() && !_mix.PausedMusic() &&
+         (!_musicLoops || _mix.VolumeMusic(-1) > 0);
 }
 
 void SdlAudio::Rest() {
@@ -198,20 +200,22 @@ void SdlAudio::WakeDevice() {
   _deviceResting = false;
 }
 
-std::unique_ptr<IAudioBackend> CreateAudio() {
+std::unique_ptr<IAudioBackend> CreateAudio(const char* mixerSoname) {
+  const MixerApi* mixer = Mixer(mixerSoname);
+  if (!mixer) return std::make_unique<SilentAudio>();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("no audio device, the game runs silent: ") + SDL_GetError());
     return std::make_unique<SilentAudio>();
   }
-  if (Mix_OpenAudio(kMixRateHz, MIX_DEFAULT_FORMAT, kMixChannels, kChunkFrames) != 0) {
-    Log::Info(std::string("cannot open the audio device, the game runs silent: ") + Mix_GetError());
+  if (mixer->OpenAudio(kMixRateHz, MIX_DEFAULT_FORMAT, kMixChannels, kChunkFrames) != 0) {
+    Log::Info(std::string("cannot open the audio device, the game runs silent: ") + SDL_GetError());
     return std::make_unique<UnopenedAudio>();
   }
-  return std::make_unique<SdlAudio>();
+  return std::make_unique<SdlAudio>(*mixer);
 }
 
 void InstallAudioAndHaptics(Engine& engine) {
-  engine.Shared<Audio>().UseBackend(CreateAudio());
+  engine.Shared<Audio>().UseBackend(std::make_unique<DeferredAudio>([] { return CreateAudio(); }));
   engine.Shared<Haptics>().UseDevice(CreateHaptics());
 }
 

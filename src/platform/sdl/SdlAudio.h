@@ -17,6 +17,11 @@ class Engine;
 
 namespace onestroke::sdl {
 
+struct MixerApi;
+
+// The SDL2_mixer library the game opens at the first sound.
+inline constexpr const char* kMixerSoname = "libSDL2_mixer-2.0.so.0";
+
 class SdlAudio final : public IAudioBackend {
  public:
   // Clips at least this long are streamed: decoding 40 s of music whole would hold up the first frame
@@ -24,7 +29,7 @@ class SdlAudio final : public IAudioBackend {
   static constexpr double kStreamedSeconds = 8.0;
 
   // Expects the mixer to be open (CreateAudio does that).
-  SdlAudio();
+  explicit SdlAudio(const MixerApi& mixer);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -47,6 +52,7 @@ class SdlAudio final : public IAudioBackend {
   bool Audible() const;
   void WakeDevice();
 
+  const MixerApi& _mix;
   std::unordered_map<const AudioClip*, Mix_Chunk*> _chunks;  // null when the file could not be decoded
   std::unordered_map<const AudioClip*, Mix_Music*> _music;   // null when the file could not be opened
   std::vector<VoiceId> _channelVoice;                         // the voice that last started on each channel
@@ -58,9 +64,11 @@ class SdlAudio final : public IAudioBackend {
   bool _deviceResting = false;
 };
 
-// SDL2_mixer on the default audio device, or the silent output when there is none.
-std::unique_ptr<IAudioBackend> CreateAudio();
-// Hands the platform's sound output and haptics to the engine's shared Audio and Haptics objects.
+// SDL2_mixer (opened from `mixerSoname`) on the default audio device, or the silent output when the
+// library or the device is missing.
+std::unique_ptr<IAudioBackend> CreateAudio(const char* mixerSoname = kMixerSoname);
+// Hands the platform's sound output and haptics to the engine's shared Audio and Haptics objects; the
+// sound output is opened at the first sound.
 void InstallAudioAndHaptics(Engine& engine);
 
 }  // namespace onestroke::sdl

@@ -29,56 +29,39 @@ const FontChainFiles& FontChainFiles::Chosen() { return ChosenChain(); }
 
 void FontChainFiles::Choose(FontChainFiles files) { ChosenChain() = std::move(files); }
 
-char32_t NextCodepoint(std::string_view s, size_t& pos) {
-  constexpr char32_t kReplacement = 0xFFFD;
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(pos++);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    c = lead & 0x07;
-  } else {
-    return kReplacement;
-  }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) return kReplacement;
-    c = (c << 6) | (byte(pos++) & 0x3F);
-  }
-  return c;
-}
-
 FontChain::FontChain(FontChainFiles files) : _files(std::move(files)) {
   if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
 FontChain::~FontChain() {
-  for (auto& [key, font] : _fonts)
-    if (font) TTF_CloseFont(font);
+  for (const OpenFont& open : _fonts) TTF_CloseFont(open.font);
   TTF_Quit();
 }
 
 TTF_Font* FontChain::Font(size_t face, int pixelSize, bool bold) {
-  const auto key = std::make_tuple(face, pixelSize, bold);
-  const auto found = _fonts.find(key);
-  if (found != _fonts.end()) return found->second;
+  const FontKey key{face, pixelSize, bold};
+  const auto found = std::find_if(_fonts.begin(), _fonts.end(), [&](const OpenFont& open) { return open.key == key; });
+  if (found != _fonts.end()) {
+    found->lastUse = ++_uses;
+    return found->font;
+  }
+  if (_missing.contains({face, bold})) return nullptr;
   const FontFace& file = Faces(bold)[face];
   TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
-  if (font) {
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  } else if (std::none_of(_fonts.begin(), _fonts.end(), [&](const auto& entry) {
-               return std::get<0>(entry.first) == face && std::get<2>(entry.first) == bold;
-             })) {
+  if (!font) {
     Log::Warning("Font not found: " + file.path);
+    _missing.insert({face, bold});
+    return nullptr;
   }
-  _fonts[key] = font;
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (_fonts.size() >= kOpenFonts) {
+    // The least recently used goes; callers use a font before asking for the next one.
+    const auto oldest = std::min_element(_fonts.begin(), _fonts.end(),
+                                         [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; });
+    TTF_CloseFont(oldest->font);
+    _fonts.erase(oldest);
+  }
+  _fonts.push_back({key, font, ++_uses});
   return font;
 }
 

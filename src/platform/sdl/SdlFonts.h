@@ -2,11 +2,14 @@
 // font of the chain that has a glyph for it, so Latin, Vietnamese and Japanese mix in one string.
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
+
+#include "platform/core/Utf8.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -50,9 +53,6 @@ struct TextRun {
 template <class Provides>
 std::vector<TextRun> SplitTextRuns(std::string_view utf8, size_t fontCount, Provides provides);
 
-// Decodes one UTF-8 character at `pos` (advancing it); malformed bytes give U+FFFD.
-char32_t NextCodepoint(std::string_view utf8, size_t& pos);
-
 class FontChain {
  public:
   explicit FontChain(FontChainFiles files);
@@ -70,8 +70,20 @@ class FontChain {
   TTF_Font* Font(size_t face, int pixelSize, bool bold);
   const std::vector<FontFace>& Faces(bool bold) const { return bold ? _files.bold : _files.regular; }
 
+  // Fonts open at once: each holds its face and glyph cache (about 100 kB), and a fitted label tries
+  // many sizes; the drawn text itself is cached by the renderer, so a font is seldom opened again.
+  static constexpr size_t kOpenFonts = 8;
+  using FontKey = std::tuple<size_t, int, bool>;  // face, pixel size, bold
+  struct OpenFont {
+    FontKey key;
+    TTF_Font* font;
+    uint64_t lastUse;
+  };
+
   FontChainFiles _files;
-  std::map<std::tuple<size_t, int, bool>, TTF_Font*> _fonts;  // (face, size, bold); null = failed to open
+  std::vector<OpenFont> _fonts;                   // the most recently used, at most kOpenFonts
+  std::set<std::pair<size_t, bool>> _missing;     // faces that could not be opened (face, bold)
+  uint64_t _uses = 0;
 };
 
 template <class Provides>

@@ -1,10 +1,9 @@
-// PNG files to and from RGBA images (SDL_image).
+// PNG files to and from RGBA images through libpng's simplified interface. The game reads and writes
+// PNG only: SDL_image would load its JPEG, TIFF and WebP decoders (six libraries) before the first frame.
 #include "platform/sdl/SdlPng.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
 #include <string_view>
 
 #include "platform/core/Files.h"
@@ -12,45 +11,26 @@
 namespace onestroke::sdl {
 
 namespace {
-
-// An SDL stream that appends what is written to a string (the PNG, before it goes to disk whole).
-SDL_RWops* StringSink(std::string& bytes) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &bytes;
-  rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
-    // Only "where am I" is answered: the stream is written front to back.
-    if (offset == 0 && whence == RW_SEEK_CUR) return ctx->size(ctx);
-    return -1;
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* ctx) -> int {
-    SDL_FreeRW(ctx);
-    return 0;
-  };
-  return rw;
-}
-
+constexpr png_uint_32 kMaxSidePixels = 16384;  // a damaged header cannot ask for gigabytes
 }  // namespace
 
 std::string SavePng(const Image& image, const std::filesystem::path& path) {
   if (image.Empty()) return "empty image";
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return SDL_GetError();
-  std::string png;
-  SDL_RWops* sink = StringSink(png);
-  const int rc = sink ? IMG_SavePNG_RW(surface, sink, 1) : -1;
-  SDL_FreeSurface(surface);
-  if (rc != 0) return std::string(IMG_GetError());
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  // Asked once for the size, then written into a buffer of that size.
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
+    return std::string("cannot encode PNG: ") + png.message;
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
+    return std::string("cannot encode PNG: ") + png.message;
+  bytes.resize(size);
   // Through the crash-safe write: every write checked, no half-written picture left on a full disk.
-  return WriteFileAtomic(path, png);
+  return WriteFileAtomic(path, bytes);
 }
 
 bool IsPngFile(const std::filesystem::path& path) {
@@ -60,19 +40,21 @@ bool IsPngFile(const std::filesystem::path& path) {
 }
 
 std::optional<Image> LoadPng(const std::filesystem::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  Image image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  const auto bytes = ReadFile(path, kMaxMediaFileBytes);
+  if (!bytes) return std::nullopt;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) return std::nullopt;
+  png.format = PNG_FORMAT_RGBA;
+  if (png.width == 0 || png.height == 0 || png.width > kMaxSidePixels || png.height > kMaxSidePixels) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
   return image;
 }
 

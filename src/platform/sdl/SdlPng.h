@@ -1,4 +1,4 @@
-// PNG files to and from RGBA images (SDL_image).
+// PNG files to and from RGBA images (libpng).
 #pragma once
 
 #include <filesystem>

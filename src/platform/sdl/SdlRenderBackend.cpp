@@ -23,7 +23,7 @@ namespace onestroke::sdl {
 namespace {
 
 constexpr size_t kMaxTextEntries = 512;  // rasterised strings kept beyond the ones drawn this frame
-constexpr size_t kMaxTextBytes = 6u << 20;  // and their pixels (sizes a fitted label tried go first)
+constexpr size_t kMaxTextBytes = 3u << 20;  // and their pixels (sizes a fitted label tried go first)
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -139,6 +139,7 @@ void SdlRenderBackend::AttachRaster() {
   _raster = _surface ? std::make_unique<SoftwareRaster>(static_cast<uint32_t*>(_surface->pixels), _surface->w,
                                                         _surface->h, _surface->pitch / 4)
                      : nullptr;
+  _drawing = _raster.get();
 }
 
 void SdlRenderBackend::WindowResized() {
@@ -150,6 +151,7 @@ void SdlRenderBackend::WindowResized() {
 SdlRenderBackend::DeviceTexture SdlRenderBackend::Upload(const Image& image) {
   ++_texturesVersion;
   DeviceTexture out;
+  out.stamp = _texturesVersion;
   if (image.Empty()) return out;
   if (_raster) {
     out.raster = std::make_shared<const RasterTexture>(RasterTexture::FromImage(image));
@@ -219,7 +221,7 @@ void SdlRenderBackend::UpdateTexture(TextureId id, const Image& image) {
   if (slot.texture.sdl && slot.width == image.width && slot.height == image.height) {
     const std::vector<uint32_t> argb = ToArgb(image);
     SDL_UpdateTexture(slot.texture.sdl, nullptr, argb.data(), image.width * 4);
-    ++_texturesVersion;
+    slot.texture.stamp = ++_texturesVersion;
   } else {
     Release(slot.texture);
     slot.texture = Upload(image);
@@ -303,8 +305,8 @@ void SdlRenderBackend::DrawText(std::string_view utf8, const TextStyle& style, V
   if (!text.texture || style.color.a <= 0) return;
   // Whole pixels keep the glyphs crisp.
   const int x = static_cast<int>(std::lround(topLeft.x)), y = static_cast<int>(std::lround(topLeft.y));
-  if (_raster) {
-    _raster->Blit(*text.texture.raster, x, y, style.color);
+  if (_drawing) {
+    _drawing->Blit(*text.texture.raster, x, y, style.color);
     return;
   }
   SDL_SetTextureColorMod(text.texture.sdl, ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b));
@@ -353,6 +355,10 @@ int SdlRenderBackend::Width() const {
   return w;
 }
 
+uint64_t SdlRenderBackend::TextureStamp(TextureId id) const {
+  return id == 0 || id > _textures.size() ? 0 : _textures[id - 1].texture.stamp;
+}
+
 int SdlRenderBackend::Height() const {
   if (_surface) return _surface->h;
   int w = 0, h = 0;
@@ -393,8 +399,8 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
     if (texture > _textures.size() || !_textures[texture - 1].texture) return;
     device = &_textures[texture - 1].texture;
   }
-  if (_raster) {
-    _raster->DrawTriangles(device ? device->raster.get() : nullptr, vertices, indices);
+  if (_drawing) {
+    _drawing->DrawTriangles(device ? device->raster.get() : nullptr, vertices, indices);
     return;
   }
   _xy.resize(vertices.size() * 2);
@@ -426,7 +432,7 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
       const int y1 = std::min(want.y + want.height, _frameArea->y + _frameArea->height);
       clip = PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
-    _raster->SetClip(clip);
+    _drawing->SetClip(clip);
     return;
   }
   if (!clip) {
@@ -435,6 +441,45 @@ void SdlRenderBackend::SetClip(std::optional<PixelRect> clip) {
   }
   const SDL_Rect rect{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
   SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+bool SdlRenderBackend::BeginLayer(Color clear, PixelRect area) {
+  if (!_raster) return false;
+  const int width = _surface->w, height = _surface->h;
+  if (!_layerRaster || _layerWidth != width || _layerHeight != height) {
+    _layer.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    _layerWidth = width, _layerHeight = height;
+    _layerRaster = std::make_unique<SoftwareRaster>(_layer.data(), width, height, width);
+    area = {0, 0, width, height};
+  }
+  _drawing = _layerRaster.get();
+  _drawing->SetClip(area);  // clamped to the layer
+  _frameArea = area;
+  if (area.width <= 0 || area.height <= 0) return false;
+  _drawing->Clear(clear);
+  return true;
+}
+
+void SdlRenderBackend::EndLayer() {
+  _drawing = _raster.get();
+  _frameArea.reset();
+}
+
+void SdlRenderBackend::BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) {
+  if (!_raster || !_layerRaster || _layerWidth != _surface->w || _layerHeight != _surface->h) {
+    IRenderBackend::BeginFrameFromLayer(clear, area);
+    return;
+  }
+  ++_frame;
+  const PixelRect r = area.value_or(PixelRect{0, 0, _layerWidth, _layerHeight});
+  _raster->SetClip(r);
+  _frameArea = area;
+  const int x0 = std::clamp(r.x, 0, _layerWidth), x1 = std::clamp(r.x + r.width, x0, _layerWidth);
+  const int y0 = std::clamp(r.y, 0, _layerHeight), y1 = std::clamp(r.y + r.height, y0, _layerHeight);
+  auto* pixels = static_cast<uint8_t*>(_surface->pixels);
+  for (int y = y0; y < y1; ++y)
+    std::memcpy(pixels + static_cast<size_t>(y) * _surface->pitch + static_cast<size_t>(x0) * 4,
+                _layer.data() + static_cast<size_t>(y) * _layerWidth + x0, static_cast<size_t>(x1 - x0) * 4);
 }
 
 void SdlRenderBackend::EndFrame() {

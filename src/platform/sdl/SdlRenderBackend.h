@@ -50,6 +50,7 @@ class SdlRenderBackend final : public IRenderBackend {
   Vec2 TextureSize(TextureId id) const override;
   TextureId TextureFor(const std::shared_ptr<const Image>& image) override;
   uint64_t TexturesVersion() const override { return _texturesVersion; }
+  uint64_t TextureStamp(TextureId id) const override;
 
   TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override;
   void DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) override;
@@ -64,6 +65,11 @@ class SdlRenderBackend final : public IRenderBackend {
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void SetClip(std::optional<PixelRect> clip) override;
   void EndFrame() override;
+  // On the CPU: a copy of the target's pixels.
+  bool KeepsLayer() const override { return _raster != nullptr; }
+  bool BeginLayer(Color clear, PixelRect area) override;
+  void EndLayer() override;
+  void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override;
   // Offscreen: the last finished frame. Window: the frame being drawn (call it before EndFrame).
   Image ReadPixels() override;
 
@@ -83,6 +89,7 @@ class SdlRenderBackend final : public IRenderBackend {
   struct DeviceTexture {
     SDL_Texture* sdl = nullptr;
     std::shared_ptr<const RasterTexture> raster;
+    uint64_t stamp = 0;  // the textures version when its pixels were last set
     explicit operator bool() const { return sdl || raster; }
   };
   struct TextureSlot {
@@ -130,6 +137,10 @@ class SdlRenderBackend final : public IRenderBackend {
   SDL_Surface* _surface;    // offscreen, or the window's surface
   SDL_Window* _surfaceWindow = nullptr;  // owner of _surface when it is the window's
   std::unique_ptr<SoftwareRaster> _raster;  // draws into _surface
+  SoftwareRaster* _drawing = nullptr;       // _raster, or _layerRaster between BeginLayer and EndLayer
+  std::vector<uint32_t> _layer;             // the kept layer's pixels, the surface's size (rows packed)
+  int _layerWidth = 0, _layerHeight = 0;
+  std::unique_ptr<SoftwareRaster> _layerRaster;  // draws into _layer
   FontChain _fonts;
   std::vector<TextureSlot> _textures;  // id - 1
   std::vector<TextureId> _freeSlots;  // slots of shared pictures that went away

@@ -1,70 +1,59 @@
-// Line breaking, alignment and drawing of interface labels.
+// Line filling, fitting, alignment and drawing of interface labels.
 #include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/core/Accessibility.h"
+#include "platform/ui/LineBreak.h"
 
 namespace onestroke::ui {
 namespace {
-
-// Byte length of the UTF-8 sequence that starts with `lead` (1 for stray continuation bytes).
-size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 class LineBreaker {
  public:
   LineBreaker(IRenderBackend& backend, const TextStyle& style, float maxWidth)
       : _backend(backend), _style(style), _maxWidth(maxWidth) {}
 
-  bool Fits(const std::string& s) { return _backend.MeasureText(s, _style).width <= _maxWidth; }
-
-  // Greedy breaking of one paragraph: whole words while they fit, characters for a word that does
-  // not fit on a line of its own (scripts written without spaces end up here too).
+  // Greedy breaking of one paragraph at its break places (LineBreakPieces); a piece too wide for a
+  // line of its own is broken between characters, the last resort.
   void Paragraph(std::string_view paragraph, std::vector<std::string>& out) {
-    std::string line;
-    size_t pos = 0;
-    while (pos <= paragraph.size()) {
-      size_t end = paragraph.find(' ', pos);
-      if (end == std::string_view::npos) end = paragraph.size();
-      const std::string word(paragraph.substr(pos, end - pos));
-      pos = end + 1;
-      const std::string joined = line.empty() ? word : line + " " + word;
+    std::string line;  // may end in spaces, dropped where the line ends
+    for (const std::string_view piece : LineBreakPieces(paragraph)) {
+      std::string joined = line;
+      joined += piece;
       if (Fits(joined)) {
-        line = joined;
+        line = std::move(joined);
         continue;
       }
-      if (!line.empty()) out.push_back(line);
-      line.clear();
-      if (Fits(word)) {
-        line = word;
-        continue;
-      }
-      line = BreakWord(word, out);
+      if (!line.empty()) out.emplace_back(TrimTrailingSpaces(line));
+      line = piece;
+      if (!Fits(line)) line = BreakInside(piece, out);
     }
-    out.push_back(line);
+    out.emplace_back(TrimTrailingSpaces(line));
   }
 
+  // A piece was broken inside (or a single character is wider than a line).
+  bool BrokeInsidePiece() const { return _brokeInside; }
+
  private:
-  // Emits full lines of `word`, character by character (at least one per line); returns the rest.
-  std::string BreakWord(const std::string& word, std::vector<std::string>& out) {
+  bool Fits(std::string_view line) { return _backend.MeasureText(TrimTrailingSpaces(line), _style).width <= _maxWidth; }
+
+  // Emits full lines of `piece`, character by character (at least one per line); returns the rest.
+  std::string BreakInside(std::string_view piece, std::vector<std::string>& out) {
+    _brokeInside = true;
     std::string line;
-    for (size_t i = 0; i < word.size();) {
-      const size_t n = std::min(SequenceLength(static_cast<unsigned char>(word[i])), word.size() - i);
-      const std::string next = line + word.substr(i, n);
+    for (const std::string_view character : CharacterPieces(TrimTrailingSpaces(piece))) {
+      std::string next = line;
+      next += character;
       if (!line.empty() && !Fits(next)) {
-        out.push_back(line);
-        line = word.substr(i, n);
+        out.push_back(std::move(line));
+        line = character;
       } else {
-        line = next;
+        line = std::move(next);
       }
-      i += n;
     }
     return line;
   }
@@ -72,19 +61,21 @@ class LineBreaker {
   IRenderBackend& _backend;
   TextStyle _style;
   float _maxWidth;
+  bool _brokeInside = false;
 };
 
-// The width of the widest word at this style (words end at spaces and line ends).
-float WidestWord(IRenderBackend& backend, const std::string& text, const TextStyle& style) {
-  float widest = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = std::min(text.find(' ', start), text.find('\n', start));
-    const size_t stop = end == std::string::npos ? text.size() : end;
-    if (stop > start) widest = std::max(widest, backend.MeasureText(std::string_view(text).substr(start, stop - start), style).width);
-    start = stop + 1;
-  }
-  return widest;
+// The largest size from `from` down to `floor` at which `text` takes at most `width` on one line, if
+// any. Widths grow almost in proportion to the size (hinting aside), so the first guess is close and a
+// few small steps settle it.
+std::optional<float> LargestOneLineSize(IRenderBackend& backend, const std::string& text, bool bold, float from,
+                                        float floor, float width) {
+  const auto widthAt = [&](float size) { return backend.MeasureText(text, {size, bold, Color::White()}).width; };
+  const float full = widthAt(from);
+  if (full <= width) return from;
+  for (float size = std::min(from, from * width / full); size >= floor; size *= 0.98f)
+    if (widthAt(size) <= width) return size;
+  if (widthAt(floor) <= width) return floor;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -103,6 +94,7 @@ const Text::Layout& Text::LayoutFor(IRenderBackend& backend, float pixelSize, fl
     if (end == std::string::npos) break;
     start = end + 1;
   }
+  _layout.brokeWord = breaker.BrokeInsidePiece();
   for (const std::string& line : _layout.lines) {
     const TextMetrics m = backend.MeasureText(line.empty() ? " " : line, style);
     _layout.widths.push_back(line.empty() ? 0 : m.width);
@@ -124,24 +116,26 @@ float Text::FittedPixelSize(IRenderBackend& backend, float pixelSize, float minP
 
 float Text::FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize, Vec2 box) {
   constexpr float kStep = 0.92f;  // each try a little smaller, so the text stays as large as it can
-  // Wrapped, a text a little too wide for one line stays on it, drawn somewhat smaller, before it takes two.
-  constexpr float kOneLineShare = 0.8f;
+  // Wrapped, a text a little too wide for one line stays on it, drawn a little smaller; one that would
+  // need less than this share of its size takes more lines instead, where they fit.
+  constexpr float kOneLineShare = 0.85f;
   if (!wrap && !fitSample.empty()) {
     float size = pixelSize;
     while (size > minPixelSize && backend.MeasureText(fitSample, {size, bold, Color::White()}).width > box.x)
       size = std::max(minPixelSize, size * kStep);
     return size;
   }
-  if (wrap && text.find('\n') == std::string::npos)
-    for (float size = pixelSize; size >= std::max(minPixelSize, pixelSize * kOneLineShare); size *= kStep)
-      if (backend.MeasureText(text, {size, bold, Color::White()}).width <= box.x) return size;
+  if (wrap && text.find('\n') == std::string::npos) {
+    const auto oneLine =
+        LargestOneLineSize(backend, text, bold, pixelSize, std::max(minPixelSize, pixelSize * kOneLineShare), box.x);
+    if (oneLine && backend.MeasureText(text, {*oneLine, bold, Color::White()}).height <= box.y) return *oneLine;
+  }
   float size = pixelSize;
   for (;;) {
     const Layout& layout = LayoutFor(backend, size, box.x);
     const float widest = layout.widths.empty() ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end());
-    // Wrapped, the lines must fit the height without breaking a word (where the text has spaces).
-    const bool fits = wrap ? layout.lineHeight * static_cast<float>(layout.lines.size()) <= box.y &&
-                                 WidestWord(backend, text, {size, bold, Color::White()}) <= box.x
+    // Wrapped, the lines must fit the height without breaking a word: a word too wide shrinks the text.
+    const bool fits = wrap ? layout.lineHeight * static_cast<float>(layout.lines.size()) <= box.y && !layout.brokeWord
                            : widest <= box.x;
     if (fits || size <= minPixelSize) return size;
     size = std::max(minPixelSize, size * kStep);
@@ -149,7 +143,7 @@ float Text::FitSize(IRenderBackend& backend, float pixelSize, float minPixelSize
 }
 
 void Text::Draw(const DrawContext& context) {
-  _overflowed = false;
+  _overflowed = _brokeWord = false;
   RectTransform* rt = RectOf(entity());
   if (!rt || text.empty()) return;
   const Color c = DrawColor(context);
@@ -174,6 +168,7 @@ void Text::Draw(const DrawContext& context) {
   const float widest = layout.widths.empty() ? 0 : *std::max_element(layout.widths.begin(), layout.widths.end());
   constexpr float kSlackPixels = 1;
   _overflowed = widest > box.width + kSlackPixels || blockHeight > box.height + kSlackPixels;
+  _brokeWord = layout.brokeWord;
   // Top of the block, in the backend's y-down pixels.
   float top = context.ToPixels({0, box.y + box.height}).y + (box.height - blockHeight) * VerticalShare(alignment);
   const TextStyle style{pixelSize, bold, c};

@@ -27,12 +27,14 @@ class Text : public ComponentOf<Text, Graphic> {
   // Labels do not catch pointers unless asked: text over the board must not hide it from touches.
   Text() { raycastTarget = false; }
 
-  // The lines drawn at this pixel size within this width (words, then characters when a word alone
-  // is too wide), with their widths; kept until the text, size, style or width change.
+  // The lines drawn at this pixel size within this width (broken where LineBreakPieces allows, and
+  // inside a word only when it alone is too wide), with their widths; kept until the text, size, style
+  // or width change.
   struct Layout {
     std::vector<std::string> lines;
     std::vector<float> widths;  // pixels
     float lineHeight = 0;       // pixels
+    bool brokeWord = false;     // a word was too wide for a line of its own
   };
   const Layout& LayoutFor(IRenderBackend& backend, float pixelSize, float maxWidthPixels);
 
@@ -43,6 +45,8 @@ class Text : public ComponentOf<Text, Graphic> {
   void Draw(const DrawContext& context) override;
   // The last drawing did not fit the rectangle: a line wider than it, or lines taller (checks and tools).
   bool Overflowed() const { return _overflowed; }
+  // The last drawing broke a word inside, even at the smallest size allowed (checks and tools).
+  bool BrokeWord() const { return _brokeWord; }
 
  private:
   struct LayoutKey {
@@ -57,6 +61,7 @@ class Text : public ComponentOf<Text, Graphic> {
 
   LayoutKey _layoutKey;
   bool _overflowed = false;
+  bool _brokeWord = false;
   Layout _layout;
   bool _hasLayout = false;
   struct FitKey {

@@ -18,6 +18,7 @@
 #include "puzzle/board/PathManager.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/camera/GameViewCamera.h"
+#include "puzzle/colors/BoardInks.h"
 #include "puzzle/colors/LevelColorStore.h"
 #include "puzzle/colors/ThemeDotStore.h"
 #include "puzzle/play/GameView.h"
@@ -54,9 +55,9 @@ void PlaceDotPicture(const BoardPicture& state, Entity& entity, SpriteRenderer& 
   entity.SetActive(state.shown);
 }
 
-// One picture of a badge, placed by the badge element itself.
-void ApplyBadgePicture(const BoardPicture& state, SpriteRenderer& sprite) {
-  sprite.color = state.color;
+// One picture of a badge, placed by the badge element itself, in `ink` at the state's alpha.
+void ApplyBadgePicture(const BoardPicture& state, SpriteRenderer& sprite, Color ink) {
+  sprite.color = ink.WithAlpha(state.color.a);
   sprite.sortingOrder = state.order;
   sprite.entity().SetActive(state.shown);
 }
@@ -136,6 +137,9 @@ void AddWayViewParts(Way& way, const ThemeDotStore* themes, const Camera* backdr
   WayView view;
   view.themes = themes;
   view.backdrop = backdrop;
+  view.undrawnDash = look.undrawnDash;
+  view.undrawnGap = look.undrawnGap;
+  view.dotRingRadius = look.dotRing / 2;
   view.way = &way;
   view.line = wayTemplate.CreateChild("Line")->AddComponent<LineRenderer>();
   view.arrow = AddPicture(wayTemplate, "Arrow", ArtSprite(art_names::kArrow), look.arrow);
@@ -176,17 +180,27 @@ void WayView::OnCloned(const CloneMap& map) {
 }
 
 void WayView::LateUpdate(float /*dt*/) {
+  const bool colorBlind = CurrentAccessibility().colorBlind;
   ApplyLine(way->lineRenderer, *line);
+  const bool dashed = colorBlind && !way->IsDrawn();
+  line->dashLength = dashed ? undrawnDash : 0;
+  line->gapLength = dashed ? undrawnGap : 0;
+  const BoardLine& state = way->lineRenderer;
+  if (const Vec2 along = state.to - state.from; dashed && along.Length() > 2 * dotRingRadius) {
+    const Vec2 inset = along.Normalized() * dotRingRadius;  // the dashes start and end at the rings' edges
+    line->SetPosition(0, {state.from + inset, 0});
+    line->SetPosition(1, {state.to - inset, 0});
+  }
   ApplyPicture(way->arrowTF, arrow->entity(), *arrow);
-  arrow->color = OneWayArrowColor(way->colorDot).WithAlpha(way->arrowTF.color.a);
+  arrow->color = OneWayArrowTint(way->colorDot, colorBlind).WithAlpha(way->arrowTF.color.a);
   badge->SetActive(way->hasRepeatBadge && way->RepeatWayTF.shown);
   badge->transform.localPosition = {way->RepeatWayTF.position, 0};
-  // Each picture keeps its own place in the fades and in the drawing order; the number is always white.
-  ApplyBadgePicture(way->RepeatWayBGSpr, *badgeBackground);
-  ApplyBadgePicture(way->RepeatWaySpr, *badgeFace);
-  ApplyBadgePicture(way->RepeatUndrawnSpr, *badgeRing);
-  ApplyBadgePicture(way->numberWaySpr, *badgeNumber);
-  badgeNumber->color = Color::White().WithAlpha(way->numberWaySpr.color.a);
+  // Each picture keeps its own place in the fades and in the drawing order, and takes its ink.
+  const BadgeInks inks = RepeatBadgeInks(way->colorAcActive, colorBlind);
+  ApplyBadgePicture(way->RepeatWayBGSpr, *badgeBackground, inks.background);
+  ApplyBadgePicture(way->RepeatWaySpr, *badgeFace, inks.face);
+  ApplyBadgePicture(way->RepeatUndrawnSpr, *badgeRing, inks.ring);
+  ApplyBadgePicture(way->numberWaySpr, *badgeNumber, inks.number);
   if (_shownNumber != way->numberWaySpr.image) {
     _shownNumber = way->numberWaySpr.image;
     badgeNumber->sprite = ArtSprite(art_names::Number(_shownNumber + 1));

@@ -40,6 +40,10 @@ struct BoardLook {
   float arrow = 0.5f;  // the dart across about 2.4 line widths
   float badge = 0.42f;
   float hand = 0.9f;
+  // Colour-blind mode dashes undrawn lines between the dots' rings: each dash as seen and the space
+  // between two.
+  float undrawnDash = 0.24f;
+  float undrawnGap = 0.12f;
 };
 
 // The two pictures of one dot view (ring and theme picture, each with an animation player), the opaque
@@ -75,6 +79,8 @@ class WayView : public ComponentOf<WayView> {
  public:
   const ThemeDotStore* themes = nullptr;
   const Camera* backdrop = nullptr;  // the camera whose background shows behind the board
+  // Board units: the dashes of an undrawn line in colour-blind mode, and the dot ring's radius they keep clear of.
+  float undrawnDash = 0, undrawnGap = 0, dotRingRadius = 0;
   // Its parts, set by AddWayViewParts and moved onto each clone's own.
   Way* way = nullptr;
   LineRenderer* line = nullptr;

@@ -22,9 +22,26 @@ void LevelColorStore::SetPalettes(const LevelPalette& light, const LevelPalette&
   _colorWayInActiveDark = dark.waysInActive;
 }
 
+void LevelColorStore::SetColorBlindPalettes(const LevelPalette& light, const LevelPalette& dark) {
+  colorBlindLight = light;
+  colorBlindDark = dark;
+}
+
+const std::vector<Color>& LevelColorStore::Dots(bool dark) const {
+  if (ColorBlind()) return dark ? colorBlindDark.dots : colorBlindLight.dots;
+  return dark ? colorDotsDark : colorDots;
+}
+
+const std::vector<Color>& LevelColorStore::Ways(bool dark) const {
+  if (ColorBlind()) return dark ? colorBlindDark.waysInActive : colorBlindLight.waysInActive;
+  return dark ? _colorWayInActiveDark : _colorWayInActive;
+}
+
 bool LevelColorStore::HasColors(bool dark) const {
   if (!Dots(dark).empty() && !Ways(dark).empty()) return true;
-  Log::Warning(dark ? "LevelColorStore: the dark palette is empty" : "LevelColorStore: the light palette is empty");
+  const char* which = ColorBlind() ? (dark ? "the colour-blind dark palette" : "the colour-blind light palette")
+                                   : (dark ? "the dark palette" : "the light palette");
+  Log::Warning(std::string("LevelColorStore: ") + which + " is empty");
   return false;
 }
 
@@ -59,7 +76,7 @@ void LevelColorStore::GenerateLevelColorByIndex(int index, bool isModeDarkNeedUs
 // The derived colours are set before the saved ones, so that listeners of the saved colours'
 // change events already read the new drawn-way and live-line colours.
 void LevelColorStore::SetLevelColorsTheme(Color _colorDot, Color _wayInActive) {
-  _colorWayDrawn = DrawnWayColor(_colorDot);
+  _colorWayDrawn = ColorBlind() ? _colorDot : DrawnWayColor(_colorDot);
   _colorDrawLineTouchUpdate = LiveLineColor(_colorDot);
   currColorDot.SetValue(_colorDot);
   colorwayInActive.SetValue(_wayInActive);

@@ -1,5 +1,6 @@
 // The colours of the level on the board: a random dot and undrawn-way colour per opening, from the
-// light or the dark palette, and the drawn-way and live-line colours derived from the dot colour.
+// light or the dark palette (or their high-contrast twins in colour-blind mode), and the drawn-way and
+// live-line colours derived from the dot colour.
 #pragma once
 
 #include <vector>
@@ -23,15 +24,18 @@ class LevelColorStore {
                   RandomIndex random = UnseededRandomIndex());
 
   void SetPalettes(const LevelPalette& light, const LevelPalette& dark);
+  // The palettes of colour-blind mode: dots far from the background in lightness, undrawn ways halfway.
+  void SetColorBlindPalettes(const LevelPalette& light, const LevelPalette& dark);
 
   // Picks the current level's colours at random from the current mode's palette.
   void GenerateLevelColor();
-  // After a light/dark switch: the same palette positions, taken from the now-current mode.
+  // After a light/dark or colour-blind switch: the same palette positions, taken from the now-current mode.
   void RefreshLevelColorThemeByChangeModeStyle();
   // The capture tool's colours: dot colour by `index`, undrawn-way colour at random, from the lists of
   // the mode `isModeDarkNeedUse` names (not the saved flag).
   void GenerateLevelColorByIndex(int index, bool isModeDarkNeedUse);
-  // Stores the two colours and derives the drawn-way and live-line colours.
+  // Stores the two colours and derives the drawn-way and live-line colours (in colour-blind mode a drawn
+  // way takes the dot colour itself, the lightness farthest from the undrawn ways).
   void SetLevelColorsTheme(Color _colorDot, Color _wayInActive);
 
   Color colorDot() const { return currColorDot.Value(); }
@@ -46,11 +50,15 @@ class LevelColorStore {
   IValueRef<bool>& isDarkMode;
   IValueRef<Color>& currColorDot;
   IValueRef<Color>& colorwayInActive;
+  LevelPalette colorBlindLight;
+  LevelPalette colorBlindDark;
+  IValueRef<bool>* isColorBlind = nullptr;  // the colour-blind palettes are used while it is set and on
 
  private:
   // The dot and way lists of one mode.
-  const std::vector<Color>& Dots(bool dark) const { return dark ? colorDotsDark : colorDots; }
-  const std::vector<Color>& Ways(bool dark) const { return dark ? _colorWayInActiveDark : _colorWayInActive; }
+  const std::vector<Color>& Dots(bool dark) const;
+  const std::vector<Color>& Ways(bool dark) const;
+  bool ColorBlind() const { return isColorBlind && isColorBlind->Value(); }
   bool HasColors(bool dark) const;
 
   Color _colorDrawLineTouchUpdate;

@@ -1,4 +1,5 @@
-// Reads content/palettes/palettes.json: the light and dark level palettes and the interface colours.
+// Reads content/palettes/palettes.json: the light and dark level palettes (plain and colour-blind) and the
+// interface colours.
 #include "puzzle/colors/PaletteLoader.h"
 
 #include <cctype>
@@ -53,9 +54,15 @@ std::optional<Palettes> ParsePalettes(const nlohmann::json& json, std::string& e
   Palettes palettes;
   palettes.light = ReadPalette(level, "light", error);
   palettes.dark = ReadPalette(level, "dark", error);
-  if (error.empty() && (palettes.light.dots.size() != palettes.dark.dots.size() ||
-                        palettes.light.waysInActive.size() != palettes.dark.waysInActive.size()))
+  palettes.colorBlindLight = ReadPalette(level, "colorBlindLight", error);
+  palettes.colorBlindDark = ReadPalette(level, "colorBlindDark", error);
+  const auto alike = [](const LevelPalette& a, const LevelPalette& b) {
+    return a.dots.size() == b.dots.size() && a.waysInActive.size() == b.waysInActive.size();
+  };
+  if (error.empty() && !alike(palettes.light, palettes.dark))
     error = "the light and dark palettes must list as many colours each";
+  if (error.empty() && !alike(palettes.colorBlindLight, palettes.colorBlindDark))
+    error = "the colour-blind light and dark palettes must list as many colours each";
 
   UiModeColors& c = palettes.interfaceColors;
   const std::pair<const char*, std::vector<Color>*> roles[] = {

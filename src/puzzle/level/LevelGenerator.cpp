@@ -63,24 +63,60 @@ const std::vector<std::string> kFirstFamilies = {"grid", "triangle", "house", "e
                                                  "hourglass", "fish", "star", "boat", "six-star", "crown", "heart",
                                                  "sparkle", "hexagon", "plus"};
 
-// The normal packs' names in the other shipped languages, in the order of kOtherLanguages.
+// The packs' names in the other shipped languages, in this order.
 constexpr const char* kOtherLanguages[] = {"French", "Spanish", "German", "Portuguese", "Italian", "Russian",
                                            "Indonesian", "Korean", "ChineseSimplified", "ChineseTraditional"};
-const std::map<std::string, std::vector<std::string>>& OtherPackNames() {
-  static const std::map<std::string, std::vector<std::string>> names = {
-      {"pack_1", {"Premiers traits", "Primeros trazos", "Erste Linien", "Primeiros traços", "Primi tratti", "Первые линии", "Garis Pertama", "첫 선", "第一笔", "第一筆"}},
-      {"pack_2", {"Échauffement", "Calentamiento", "Aufwärmen", "Aquecimento", "Riscaldamento", "Разминка", "Pemanasan", "워밍업", "热身", "熱身"}},
-      {"pack_3", {"Sens unique", "Sentido único", "Einbahnstraße", "Mão única", "Senso unico", "В одну сторону", "Satu Arah", "일방통행", "单行道", "單行道"}},
-      {"pack_4", {"Formes", "Formas", "Formen", "Formas", "Forme", "Фигуры", "Bentuk", "도형", "形状", "形狀"}},
-      {"pack_5", {"Deux fois", "Dos veces", "Doppelt", "Duas vezes", "Due volte", "Дважды", "Dua Kali", "두 번", "两遍", "兩遍"}},
-      {"pack_6", {"Flèches", "Flechas", "Pfeile", "Setas", "Frecce", "Стрелки", "Panah", "화살표", "箭头", "箭頭"}},
-      {"pack_7", {"Échos", "Ecos", "Echos", "Ecos", "Echi", "Эхо", "Gema", "메아리", "回声", "回聲"}},
-      {"pack_8", {"Carrefours", "Cruces", "Kreuzungen", "Encruzilhadas", "Incroci", "Перекрёстки", "Persimpangan", "교차로", "十字路口", "十字路口"}},
-      {"pack_9", {"Labyrinthe", "Laberinto", "Labyrinth", "Labirinto", "Labirinto", "Лабиринт", "Labirin", "미로", "迷宫", "迷宮"}},
-      {"pack_10", {"Constellations", "Constelaciones", "Sternbilder", "Constelações", "Costellazioni", "Созвездия", "Rasi Bintang", "별자리", "星座", "星座"}},
-      {"pack_11", {"Maître", "Maestro", "Meister", "Mestre", "Maestro", "Мастер", "Ahli", "마스터", "大师", "大師"}},
-      {"pack_12", {"Grand maître", "Gran maestro", "Großmeister", "Grão-mestre", "Gran maestro", "Гроссмейстер", "Grandmaster", "그랜드마스터", "宗师", "宗師"}},
+
+// The daily packs' names by language, in the order of kOtherLanguages, each January first.
+const std::vector<std::vector<std::string>>& OtherDailyNames() {
+  static const std::vector<std::vector<std::string>> names = {
+      {"Défi de janvier", "Défi de février", "Défi de mars", "Défi d'avril", "Défi de mai", "Défi de juin",
+       "Défi de juillet", "Défi d'août", "Défi de septembre", "Défi d'octobre", "Défi de novembre", "Défi de décembre"},
+      {"Reto de enero", "Reto de febrero", "Reto de marzo", "Reto de abril", "Reto de mayo", "Reto de junio",
+       "Reto de julio", "Reto de agosto", "Reto de septiembre", "Reto de octubre", "Reto de noviembre", "Reto de diciembre"},
+      {"Januar-Herausforderung", "Februar-Herausforderung", "März-Herausforderung", "April-Herausforderung",
+       "Mai-Herausforderung", "Juni-Herausforderung", "Juli-Herausforderung", "August-Herausforderung",
+       "September-Herausforderung", "Oktober-Herausforderung", "November-Herausforderung", "Dezember-Herausforderung"},
+      {"Desafio de janeiro", "Desafio de fevereiro", "Desafio de março", "Desafio de abril", "Desafio de maio",
+       "Desafio de junho", "Desafio de julho", "Desafio de agosto", "Desafio de setembro", "Desafio de outubro",
+       "Desafio de novembro", "Desafio de dezembro"},
+      {"Sfida di gennaio", "Sfida di febbraio", "Sfida di marzo", "Sfida di aprile", "Sfida di maggio", "Sfida di giugno",
+       "Sfida di luglio", "Sfida di agosto", "Sfida di settembre", "Sfida di ottobre", "Sfida di novembre", "Sfida di dicembre"},
+      {"Испытание января", "Испытание февраля", "Испытание марта", "Испытание апреля", "Испытание мая", "Испытание июня",
+       "Испытание июля", "Испытание августа", "Испытание сентября", "Испытание октября", "Испытание ноября", "Испытание декабря"},
+      {"Tantangan Januari", "Tantangan Februari", "Tantangan Maret", "Tantangan April", "Tantangan Mei", "Tantangan Juni",
+       "Tantangan Juli", "Tantangan Agustus", "Tantangan September", "Tantangan Oktober", "Tantangan November",
+       "Tantangan Desember"},
+      {"1월 챌린지", "2월 챌린지", "3월 챌린지", "4월 챌린지", "5월 챌린지", "6월 챌린지", "7월 챌린지", "8월 챌린지",
+       "9월 챌린지", "10월 챌린지", "11월 챌린지", "12월 챌린지"},
+      {"1月挑战", "2月挑战", "3月挑战", "4月挑战", "5月挑战", "6月挑战", "7月挑战", "8月挑战", "9月挑战", "10月挑战", "11月挑战", "12月挑战"},
+      {"1月挑戰", "2月挑戰", "3月挑戰", "4月挑戰", "5月挑戰", "6月挑戰", "7月挑戰", "8月挑戰", "9月挑戰", "10月挑戰", "11月挑戰", "12月挑戰"},
   };
+  return names;
+}
+
+// Each pack's names in the order of kOtherLanguages, by pack id.
+const std::map<std::string, std::vector<std::string>>& OtherPackNames() {
+  static const std::map<std::string, std::vector<std::string>> names = [] {
+    std::map<std::string, std::vector<std::string>> byPack = {
+        {"pack_1", {"Premiers traits", "Primeros trazos", "Erste Linien", "Primeiros traços", "Primi tratti", "Первые линии", "Garis Pertama", "첫 선", "第一笔", "第一筆"}},
+        {"pack_2", {"Échauffement", "Calentamiento", "Aufwärmen", "Aquecimento", "Riscaldamento", "Разминка", "Pemanasan", "워밍업", "热身", "熱身"}},
+        {"pack_3", {"Sens unique", "Sentido único", "Einbahnstraße", "Mão única", "Senso unico", "В одну сторону", "Satu Arah", "일방통행", "单行道", "單行道"}},
+        {"pack_4", {"Formes", "Formas", "Formen", "Formas", "Forme", "Фигуры", "Bentuk", "도형", "形状", "形狀"}},
+        {"pack_5", {"Deux fois", "Dos veces", "Doppelt", "Duas vezes", "Due volte", "Дважды", "Dua Kali", "두 번", "两遍", "兩遍"}},
+        {"pack_6", {"Flèches", "Flechas", "Pfeile", "Setas", "Frecce", "Стрелки", "Panah", "화살표", "箭头", "箭頭"}},
+        {"pack_7", {"Échos", "Ecos", "Echos", "Ecos", "Echi", "Эхо", "Gema", "메아리", "回声", "回聲"}},
+        {"pack_8", {"Carrefours", "Cruces", "Kreuzungen", "Encruzilhadas", "Incroci", "Перекрёстки", "Persimpangan", "교차로", "十字路口", "十字路口"}},
+        {"pack_9", {"Labyrinthe", "Laberinto", "Labyrinth", "Labirinto", "Labirinto", "Лабиринт", "Labirin", "미로", "迷宫", "迷宮"}},
+        {"pack_10", {"Constellations", "Constelaciones", "Sternbilder", "Constelações", "Costellazioni", "Созвездия", "Rasi Bintang", "별자리", "星座", "星座"}},
+        {"pack_11", {"Maître", "Maestro", "Meister", "Mestre", "Maestro", "Мастер", "Ahli", "마스터", "大师", "大師"}},
+        {"pack_12", {"Grand maître", "Gran maestro", "Großmeister", "Grão-mestre", "Gran maestro", "Гроссмейстер", "Grandmaster", "그랜드마스터", "宗师", "宗師"}},
+    };
+    for (size_t m = 0; m < 12; ++m)
+      for (const std::vector<std::string>& language : OtherDailyNames())
+        byPack[fmt::format("daily_{:02}", m + 1)].push_back(language[m]);
+    return byPack;
+  }();
   return names;
 }
 
@@ -380,7 +416,7 @@ LevelData TutorialLevel() {
   return level;
 }
 
-// A pack's name by language: the plan's three, and the other shipped languages for a normal pack.
+// A pack's name by language: the plan's three, and the other shipped languages for the normal and daily packs.
 nlohmann::ordered_json PackNameJson(const PackPlan& plan) {
   nlohmann::ordered_json name = {{"English", plan.english}, {"Vietnamese", plan.vietnamese}, {"Japanese", plan.japanese}};
   const auto found = OtherPackNames().find(plan.id);

@@ -23,6 +23,7 @@ ui::Text* Message(const PopupFrame& f, const char* key, Vec2 anchor, Vec2 positi
   ui::Text* text = AddLabel(f.body->entity(), "Message", anchor, position, size, 44, false, UiColorRole::Text2,
                             *f.painter);
   text->wrap = true;
+  text->minFontSize = 34;  // a long translation takes a line more, drawn smaller, and stays in its box
   if (key) {
     text->text = TextLocalizeStore::Shared().GetText(key);
     LocalizeLabel(*text, key);

@@ -3,9 +3,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Check.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/saved/ValuePorts.h"
@@ -60,15 +64,38 @@ void LevelItemUI::RefreshUI() {
   _playing = !passed && level.id == playing;
   passedViews->SetActive(passed);
   normalViews->SetActive(!passed);
-  if (passed) {
-    const LevelPtr data = pack->GetLevelById(level.id);
-    imgLvel->sprite = thumbnails ? thumbnails->Thumbnail(data) : Sprite();
-  }
+  if (passed) ShowThumbnail();
   pausePlayLevelItem->setRunningAnimation(_playing, ActiveColor(), InactiveColor());
 }
 
+int LevelItemUI::FitThumbnailPixels() {
+  ui::RectTransform* rect = ui::RectOf(imgLvel->entity());
+  const ui::Canvas* canvas = ui::CanvasOf(imgLvel->entity());
+  if (!rect || !canvas) return 0;
+  const Rect r = rect->rect();
+  const float scale = canvas->scaleFactor();
+  const float pixels = std::min(r.width, r.height) * scale;
+  if (pixels < 0.5f) return 0;
+  const float whole = std::round(pixels);
+  if (std::abs(whole - pixels) > 1e-3f) rect->sizeDelta = rect->sizeDelta + Vec2{1, 1} * ((whole - pixels) / scale);
+  return static_cast<int>(whole);
+}
+
+void LevelItemUI::ShowThumbnail() {
+  // Before the grid has laid the tile out, the figure is made at the template's size.
+  constexpr int kUnlaidPixels = 192;
+  const int pixels = FitThumbnailPixels();
+  _thumbnailPixels = pixels > 0 ? pixels : kUnlaidPixels;
+  imgLvel->sprite = thumbnails ? thumbnails->Thumbnail(pack->GetLevelById(level.id), _thumbnailPixels) : Sprite();
+}
+
 void LevelItemUI::LateUpdate(float /*dt*/) {
-  if (isDarkMode && isDarkMode->Value() != _darkShown) RefreshUI();
+  if (isDarkMode && isDarkMode->Value() != _darkShown) {
+    RefreshUI();
+  } else if (pack && passedViews->activeSelf()) {
+    const int pixels = FitThumbnailPixels();
+    if (pixels > 0 && pixels != _thumbnailPixels) ShowThumbnail();
+  }
 }
 
 void LevelItemUI::OnClickLevel() {
@@ -79,9 +106,14 @@ void LevelItemUI::OnClickLevel() {
 
 void LevelItemUI::OnEnable() {
   if (auto* button = entity().GetComponent<ui::Button>()) _clicked = button->onClick.Connect([this] { OnClickLevel(); });
+  if (pack && imgLvel->sprite.Empty() && IsPassed()) ShowThumbnail();
 }
 
-void LevelItemUI::OnDisable() { _clicked.Reset(); }
+void LevelItemUI::OnDisable() {
+  _clicked.Reset();
+  imgLvel->sprite = Sprite();
+  _thumbnailPixels = 0;
+}
 
 void LevelItemUI::OnCloned(const CloneMap& map) {
   _rectTF = map.Remap(_rectTF);

@@ -56,14 +56,22 @@ class LevelItemUI : public ComponentOf<LevelItemUI, ObjPooler> {
   bool IsPlayingMarked() const;
 
   void RequiredBindings(BindingCheck& check) const override;
+  // The side of the square the figure is shown in, in pixels of the canvas's target (a popup's grow-in
+  // scale left out); 0 before the tile has a size. The square is nudged to a whole number of pixels, so
+  // a figure made at that size is drawn as it is, never resampled.
+  int FitThumbnailPixels();
+
   void OnEnable() override;  // the tile's button opens the level
-  void LateUpdate(float dt) override;  // a light/dark switch while the grid shows recolours the tile
-  void OnDisable() override;
+  // A light/dark switch while the grid shows recolours the tile; a new tile size remakes the figure.
+  void LateUpdate(float dt) override;
+  void OnDisable() override;  // a hidden tile lets its figure go (the thumbnail cache may keep it)
   void OnCloned(const CloneMap& map) override;
 
  private:
+  void ShowThumbnail();
   bool _playing = false;
   bool _darkShown = false;  // the mode the tile was last drawn in
+  int _thumbnailPixels = 0;  // the size the figure shown was made at
   Subscription _clicked;
 };
 

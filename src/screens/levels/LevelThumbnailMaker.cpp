@@ -1,6 +1,7 @@
 // Making and keeping level thumbnails.
 #include "screens/levels/LevelThumbnailMaker.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/core/Entity.h"
@@ -28,17 +29,18 @@ void LevelThumbnailMaker::BuildBoard() {
   _board = GameViewSnapShot::Build(*_boardRoot, _colors.get());
 }
 
-Sprite LevelThumbnailMaker::Thumbnail(const std::shared_ptr<LevelData>& level) {
+Sprite LevelThumbnailMaker::Thumbnail(const std::shared_ptr<LevelData>& level, int sizePixels) {
   if (!level || !cache || !camera) return {};
   const bool dark = isDarkMode && isDarkMode->Value();
-  const std::string key = level->GetId() + (dark ? "/dark" : "/light");
+  const int size = std::clamp(sizePixels, kMinSizePixels, kMaxSizePixels);
+  const std::string key = level->GetId() + (dark ? "/dark/" : "/light/") + std::to_string(size);
   if (const Sprite* kept = cache->Find(key)) return *kept;
   if (!_board) BuildBoard();
   _board->isDarkMode = dark;
   // Each level keeps one hue, the same every time it is drawn.
   _board->OpenLevel(static_cast<int>(std::hash<std::string>{}(level->GetId()) % 1024), level);
   Image picture =
-      camera->TakeObjectSnapshot(*_boardRoot, {}, GameViewSnapShot::kHalfViewWorldUnits, Color::Clear(), kSizePixels, kSizePixels);
+      camera->TakeObjectSnapshot(*_boardRoot, {}, GameViewSnapShot::kHalfViewWorldUnits, Color::Clear(), size, size);
   Sprite sprite = picture.width > 0 ? Sprite::FromImage(std::move(picture)) : Sprite();
   cache->Add(key, sprite);
   return sprite;
@@ -52,7 +54,7 @@ const Sprite* LevelThumbnailCache::Find(const std::string& key) {
 }
 
 size_t LevelThumbnailCache::BytesOf(const Sprite& sprite) {
-  return sprite.image ? sprite.image->pixels.size() : 0;
+  return sprite.image ? 2 * sprite.image->pixels.size() : 0;
 }
 
 void LevelThumbnailCache::Add(const std::string& key, Sprite sprite) {

@@ -16,8 +16,9 @@ namespace onestroke {
 
 class GameViewSnapShot;
 
-// The pictures made this run, by level id and mode, the least recently asked dropped beyond a budget
-// of pixels (a few screens of tiles); outlives the scenes.
+// The pictures made this run, by level id, mode and size, the least recently asked dropped beyond a
+// budget (about two screens of tiles); outlives the scenes. A picture is counted twice: once for its
+// pixels, once for the texture the renderer draws it from, which lives as long as the picture.
 class LevelThumbnailCache {
  public:
   static constexpr size_t kBudgetBytes = 8u << 20;
@@ -42,7 +43,8 @@ class LevelThumbnailCache {
 
 class LevelThumbnailMaker : public ComponentOf<LevelThumbnailMaker>, public ILevelThumbnails {
  public:
-  static constexpr int kSizePixels = 192;
+  // Sizes asked for are kept within these bounds.
+  static constexpr int kMinSizePixels = 16, kMaxSizePixels = 1024;
 
   std::shared_ptr<ISnapshotCamera> camera;
   LevelThumbnailCache* cache = nullptr;
@@ -52,7 +54,7 @@ class LevelThumbnailMaker : public ComponentOf<LevelThumbnailMaker>, public ILev
   LevelThumbnailMaker() = default;
   LevelThumbnailMaker(const LevelThumbnailMaker& other);  // a copy makes its own board
 
-  Sprite Thumbnail(const std::shared_ptr<LevelData>& level) override;
+  Sprite Thumbnail(const std::shared_ptr<LevelData>& level, int sizePixels) override;
 
  private:
   void BuildBoard();

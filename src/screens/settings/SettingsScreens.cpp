@@ -87,7 +87,8 @@ Entity& AddRow(Entity& list, const char* name, const char* icon, const char* tex
   button = AddKitButton(rect->entity(), kit);
   ui::Image* shown = AddIcon(rect->entity(), icon, {0, 0.5f}, {85, 0}, 72, painter);
   if (iconImage) *iconImage = shown;
-  // Between the icon and the switch or chevron; a long label takes two lines.
+  // Between the icon and the switch or chevron; a long label takes two lines, drawn smaller where a
+  // word alone is wider than the row ("конфиденциальности").
   constexpr float kLabelLeft = 170, kLabelRight = 230;
   label = AddLabel(rect->entity(), "Label", {0, 0.5f}, {(kLabelLeft - kLabelRight) / 2, 0},
                    {-(kLabelLeft + kLabelRight), kRowHeight - 16}, 46, false, UiColorRole::Text1, painter);
@@ -96,6 +97,7 @@ Entity& AddRow(Entity& list, const char* name, const char* icon, const char* tex
   labelRect->anchorMax = {1, 0.5f};
   label->alignment = ui::Alignment::MiddleLeft;
   label->wrap = true;
+  label->minFontSize = 32;
   LocalizeLabel(*label, textKey);
   return rect->entity();
 }
@@ -276,6 +278,7 @@ PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBi
   // Seeing and moving: after the language, their own group.
   const Switch accessSwitches[] = {
       {"ReducedMotionSwitch", "reducedMotion", "icon_motion", nullptr, "access.reducedMotion", b.reducedMotion},
+      {"ColorBlindSwitch", "colorBlind", "icon_contrast", nullptr, "access.colorBlind", b.colorBlind},
   };
   for (const Switch& s : switches)
     popup->switches.push_back(AddSwitchRow(rows, s.name, s.key, s.icon, s.iconOff, s.textKey, s.value, kit, painter));

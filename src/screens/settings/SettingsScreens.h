@@ -26,6 +26,7 @@ struct SettingsBindings {
   IValueRef<bool>* darkMode = nullptr;  // assigning it switches the whole interface
   IValueRef<bool>* reminders = nullptr;
   IValueRef<bool>* reducedMotion = nullptr;
+  IValueRef<bool>* colorBlind = nullptr;  // the board's colour-blind mode
   IValueRef<int>* textSize = nullptr;  // 0 normal, 1 large, 2 larger
   std::vector<LanguageChoice> languages;
   std::function<void()> openThemes, openStatistics, openPrivacy, rate, share;
@@ -35,7 +36,7 @@ struct SettingsBindings {
 PopupThemeDots* BuildThemePicker(Entity& layer, const PopupKit& kit, const ThemePickerBindings& b);
 // Rows "SoundSwitch", "MusicSwitch", "VibrationSwitch", "DarkModeSwitch", "RemindersSwitch", the
 // language buttons "Language:<name>" ("Language:English"), the text sizes "TextSize:Normal",
-// "TextSize:Large", "TextSize:Larger", "ReducedMotionSwitch", then "ThemesRow", "StatisticsRow", "PrivacyRow",
+// "TextSize:Large", "TextSize:Larger", "ReducedMotionSwitch", "ColorBlindSwitch", then "ThemesRow", "StatisticsRow", "PrivacyRow",
 // "RateRow", "ShareRow".
 PopupSetting* BuildSettings(Entity& layer, const PopupKit& kit, const SettingsBindings& b);
 

@@ -1,0 +1,213 @@
+// Drawing less of a frame without changing a pixel: calls hidden under an opaque fill of the whole
+// target, and the kept layer of what lies under a popup's backdrop.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Shapes.h"
+#include "platform/render/UnderlayCache.h"
+#include "platform/sdl/SdlRenderBackend.h"
+
+namespace onestroke {
+namespace {
+
+constexpr int kWidth = 64, kHeight = 48;
+
+// Every call of `list` drawn straight into `target`, none left out.
+void DrawEveryCall(const DrawList& list, IRenderBackend& target) {
+  target.BeginFrame(list.ClearColor());
+  for (const DrawList::Command& c : list.Commands()) {
+    if (c.kind == DrawList::Kind::Triangles) target.DrawTriangles(c.texture, list.VerticesOf(c), list.IndicesOf(c));
+    if (c.kind == DrawList::Kind::Text) target.DrawText(c.text, c.style, c.topLeft);
+    if (c.kind == DrawList::Kind::Clip) target.SetClip(c.clip);
+  }
+  target.EndFrame();
+}
+
+void Fill(DrawList& list, float left, float top, float right, float bottom, Color color, TextureId texture = 0) {
+  Mesh quad;
+  const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  AppendQuad(quad, corners, color);
+  list.DrawTriangles(texture, quad.vertices, quad.indices);
+}
+
+// Forwards to a backend and counts the drawing calls that reach it.
+class CountingTarget final : public IRenderBackend {
+ public:
+  explicit CountingTarget(IRenderBackend& to) : _to(to) {}
+  int calls = 0;
+
+  TextureId LoadTexture(const std::string& path) override { return _to.LoadTexture(path); }
+  TextureId CreateTexture(const Image& image) override { return _to.CreateTexture(image); }
+  void UpdateTexture(TextureId id, const Image& image) override { _to.UpdateTexture(id, image); }
+  Vec2 TextureSize(TextureId id) const override { return _to.TextureSize(id); }
+  TextureId TextureFor(const std::shared_ptr<const Image>& image) override { return _to.TextureFor(image); }
+  uint64_t TexturesVersion() const override { return _to.TexturesVersion(); }
+  uint64_t TextureStamp(TextureId id) const override { return _to.TextureStamp(id); }
+  TextMetrics MeasureText(std::string_view utf8, const TextStyle& style) override { return _to.MeasureText(utf8, style); }
+  void DrawText(std::string_view utf8, const TextStyle& style, Vec2 topLeft) override {
+    ++calls;
+    _to.DrawText(utf8, style, topLeft);
+  }
+  int Width() const override { return _to.Width(); }
+  int Height() const override { return _to.Height(); }
+  void BeginFrame(Color clear) override { _to.BeginFrame(clear); }
+  void BeginFrameWithin(Color clear, PixelRect area) override { _to.BeginFrameWithin(clear, area); }
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
+    ++calls;
+    _to.DrawTriangles(texture, vertices, indices);
+  }
+  void SetClip(std::optional<PixelRect> clip) override { _to.SetClip(clip); }
+  void EndFrame() override { _to.EndFrame(); }
+  Image ReadPixels() override { return _to.ReadPixels(); }
+  bool KeepsLayer() const override { return _to.KeepsLayer(); }
+  bool BeginLayer(Color clear, PixelRect area) override { return _to.BeginLayer(clear, area); }
+  void EndLayer() override { _to.EndLayer(); }
+  void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override {
+    _to.BeginFrameFromLayer(clear, area);
+  }
+
+ private:
+  IRenderBackend& _to;
+};
+
+struct UnderlayFixture : ::testing::Test {
+  std::unique_ptr<sdl::SdlRenderBackend> backend = sdl::SdlRenderBackend::Offscreen(kWidth, kHeight);
+  std::unique_ptr<sdl::SdlRenderBackend> fresh = sdl::SdlRenderBackend::Offscreen(kWidth, kHeight);
+  CountingTarget counting{*backend};
+
+  void ExpectSamePixels(const DrawList& list) {
+    DrawEveryCall(list, *fresh);
+    EXPECT_TRUE(backend->ReadPixels().pixels == fresh->ReadPixels().pixels);
+  }
+};
+
+TEST_F(UnderlayFixture, CallsUnderAnOpaqueFillOfTheWholeTargetAreLeftOut) {
+  struct Case {
+    const char* what;
+    Color fill;
+    std::optional<PixelRect> clip;  // in effect while the fill is drawn
+    float bottom;                   // of the fill
+    bool hides;
+  };
+  const Color opaque = Color::FromHex("#3A5F8B");
+  const Case cases[] = {
+      {"opaque over everything", opaque, std::nullopt, kHeight, true},
+      {"translucent", opaque.WithAlpha(0.6f), std::nullopt, kHeight, false},
+      {"under a clip", opaque, PixelRect{0, 0, 40, 48}, kHeight, false},
+      {"missing the last row's centres", opaque, std::nullopt, kHeight - 0.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList list(*backend);
+    list.BeginFrame(Color::White());
+    Mesh line;
+    AppendLine(line, {4, 4}, {60, 40}, 6, Color::Black(), Color::Black());
+    list.DrawTriangles(0, line.vertices, line.indices);
+    list.DrawText("ok", {14, false, Color::Black()}, {2, 28});
+    list.SetClip(c.clip);
+    Fill(list, 0, 0, kWidth, c.bottom, c.fill);
+    list.SetClip(std::nullopt);
+    Fill(list, 10, 10, 30.5f, 22.5f, Color(1, 0.4f, 0, 0.7f));
+    list.EndFrame();
+
+    list.Replay(counting);
+    EXPECT_EQ(counting.calls, c.hides ? 2 : 4);
+    ExpectSamePixels(list);
+    counting.calls = 0;
+  }
+}
+
+// A board (a line, a glow, a picture, a label), a popup's backdrop over the whole target, then the popup
+// (a card and its label).
+struct PopupOverBoard {
+  Vec2 glow{12, 36};
+  float backdropAlpha = 0.55f;
+  std::string popupLabel = "a";
+  Color clear = Color::White();
+  TextureId picture = 0;
+
+  void Record(DrawList& list, int width = kWidth, int height = kHeight) const {
+    list.BeginFrame(clear);
+    Mesh line, disc;
+    AppendLine(line, {4, 4}, {60, 40}, 6, Color::Black(), Color::Black());
+    list.DrawTriangles(0, line.vertices, line.indices);
+    AppendDisc(disc, glow, 5, Color(1, 0.8f, 0.2f, 0.8f));
+    list.DrawTriangles(0, disc.vertices, disc.indices);
+    Fill(list, 40, 4, 56, 20, Color::White(), picture);
+    list.DrawText("board", {12, false, Color::Black()}, {2, 20});
+    Fill(list, 0, 0, static_cast<float>(width), static_cast<float>(height), Color(0, 0, 0, backdropAlpha));
+    Fill(list, 16, 12, 48.5f, 36.5f, Color::White());
+    list.DrawText(popupLabel, {14, false, Color::Black()}, {20, 16});
+    list.EndFrame();
+  }
+};
+
+TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
+  const Image checker = [] {
+    Image image(4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) image.Set(x, y, (x + y) % 2 ? Color(0.2f, 0.7f, 0.3f, 1) : Color(0.9f, 0.1f, 0.5f, 0.5f));
+    return image;
+  }();
+  PopupOverBoard scene;
+  scene.picture = backend->CreateTexture(checker);
+  ASSERT_EQ(fresh->CreateTexture(checker), scene.picture);
+  UnderlayCache cache(*backend);
+  DrawList frame(*backend), shown(*backend);
+  constexpr int kBoardCalls = 4, kPopupCalls = 2, kAllCalls = kBoardCalls + 1 + kPopupCalls;
+  // Each step changes the scene, then the frame goes through the cache: `calls` that reach the target.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int calls;
+  };
+  const Step steps[] = {
+      {"first frame: drawn directly", [] {}, kAllCalls},
+      {"the same again: the underlay goes into the layer", [] {}, kAllCalls},
+      {"the popup changes: only the popup is drawn", [&] { scene.popupLabel = "bc"; }, kPopupCalls},
+      {"the glow moves under the backdrop: the layer is redrawn around it", [&] { scene.glow = {20, 30}; }, kAllCalls},
+      {"unchanged again", [] {}, kPopupCalls},
+      {"the picture under the backdrop changes",
+       [&] {
+         for (auto* target : {backend.get(), fresh.get()}) target->UpdateTexture(scene.picture, Image(4, 4, Color(0, 0, 1, 1)));
+       },
+       kAllCalls},
+      {"settled", [] {}, kAllCalls},
+      {"the backdrop fades: drawn directly", [&] { scene.backdropAlpha = 0.3f; }, kAllCalls},
+      {"another clear colour", [&] { scene.clear = Color::FromHex("#202830"); }, kAllCalls},
+      {"settled", [] {}, kAllCalls},
+      {"settled and kept", [] {}, kPopupCalls},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    scene.Record(frame);
+    counting.calls = 0;
+    cache.Replay(frame, counting);
+    EXPECT_EQ(counting.calls, step.calls);
+    ExpectSamePixels(frame);
+    frame.Swap(shown);
+  }
+
+  // Only the changed part of a frame, over the layer.
+  scene.popupLabel = "d";
+  scene.Record(frame);
+  const std::optional<PixelRect> area = frame.ChangedArea(shown);
+  ASSERT_TRUE(area);
+  cache.Replay(frame, *backend, area);
+  ExpectSamePixels(frame);
+
+  // Another size: the layer is made again at the new size.
+  backend->ResizeOffscreen(40, 30);
+  fresh->ResizeOffscreen(40, 30);
+  for (int i = 0; i < 3; ++i) {
+    scene.Record(frame, 40, 30);
+    cache.Replay(frame, *backend);
+    ExpectSamePixels(frame);
+  }
+}
+
+}  // namespace
+}  // namespace onestroke
