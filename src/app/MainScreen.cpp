@@ -178,8 +178,8 @@ PlayScreenLayout& ArrangeForLandscape(Entity& canvas, MainScreenView& view, cons
   auto* packName = ui::RectOf(view.packName->entity());
   auto* counter = ui::RectOf(view.counter->entity());
   const Vec2 top1{0.5f, 1}, middle{0.5f, 0.5f};
-  auto playButton = [&](const RoundButton& b, float place) {  // place: from the column's top, -2 .. 2
-    return LandscapePlacement{rectOf(b), {middle, middle, middle, {0, -place * kButtonsApart}, rectOf(b)->sizeDelta}};
+  auto playButton = [&](const RoundButton& b) {  // spread down the column by the layout
+    return LandscapePlacement{rectOf(b), {middle, middle, middle, {0, 0}, rectOf(b)->sizeDelta}};
   };
   const std::vector<LandscapePlacement> elements = {
       {&rooms.top, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kColumn, 0}}},
@@ -194,14 +194,20 @@ PlayScreenLayout& ArrangeForLandscape(Entity& canvas, MainScreenView& view, cons
       {rectOf(view.settings), {top1, top1, middle, {kMenuApart, kMenuAt}, kMenuButton}},
       {rectOf(view.previous), {top1, top1, middle, {-kArrowsApart, kArrowsAt}, rectOf(view.previous)->sizeDelta}},
       {rectOf(view.next), {top1, top1, middle, {kArrowsApart, kArrowsAt}, rectOf(view.next)->sizeDelta}},
-      playButton(view.daily, -2),
-      playButton(view.themes, -1),
-      playButton(view.reload, 0),
-      playButton(view.undo, 1),
-      playButton(view.hint, 2),
+      playButton(view.daily),
+      playButton(view.themes),
+      playButton(view.reload),
+      playButton(view.undo),
+      playButton(view.hint),
   };
   auto* layout = canvas.AddComponent<PlayScreenLayout>();
   layout->SetElements(elements);
+  // The daily button's dot above it and the free-hint pill under the hint reach this far out.
+  constexpr float kColumnEnds = 45;
+  layout->SetColumn({&rooms.bottom,
+                     {rectOf(view.daily), rectOf(view.themes), rectOf(view.reload), rectOf(view.undo), rectOf(view.hint)},
+                     kButtonsApart,
+                     kColumnEnds});
   return *layout;
 }
 

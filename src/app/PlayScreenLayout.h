@@ -25,11 +25,24 @@ struct LandscapePlacement {
   Placement landscape;
 };
 
+// Elements spread down the middle of a landscape column, first on top: at most `apart` between their
+// centres, closer in a low column (a banner under it), so the first and the last show whole with
+// `margin` to spare for what sticks out of them (a badge, a pill).
+struct LandscapeColumn {
+  ui::RectTransform* room = nullptr;  // the column; the elements are anchored at its middle
+  std::vector<ui::RectTransform*> elements;
+  float apart = 0;   // canvas units
+  float margin = 0;  // canvas units, at each end
+};
+
 // Applies the arrangement that fits the screen's shape whenever the shape changes.
 class PlayScreenLayout : public ComponentOf<PlayScreenLayout> {
  public:
   // Records each element's portrait placement as it is now.
   void SetElements(const std::vector<LandscapePlacement>& elements);
+  // In landscape, keeps `column`'s elements spread to its height at every frame (their placements'
+  // positions are replaced).
+  void SetColumn(LandscapeColumn column);
   bool IsLandscape() const { return _landscape; }
   void Update(float dt) override;
 
@@ -42,7 +55,9 @@ class PlayScreenLayout : public ComponentOf<PlayScreenLayout> {
     Placement portrait, landscape;
   };
   void Apply(bool landscape);
+  void SpreadColumn();
   std::vector<Element> _elements;
+  LandscapeColumn _column;
   bool _landscape = false;
 };
 

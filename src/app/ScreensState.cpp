@@ -84,6 +84,7 @@ nlohmann::ordered_json CalendarState(const PopupDailyChallenge& calendar) {
                        {"future", cell->IsFuture()},
                        {"passed", cell->isPassed},
                        {"selected", cell->IsSelected()},
+                       {"todayRing", cell->viewToday && cell->viewToday->activeSelf()},
                        {"playable", cell->IsSelectable()}});
     }
   auto shown = [](const Entity* e) { return e && e->activeSelf(); };
@@ -109,7 +110,10 @@ nlohmann::ordered_json MonthsState(const PopupMonthChallenge& board) {
       months.push_back({{"name", month->txtMonth ? month->txtMonth->text : std::string()},
                         {"future", month->isFutureMonth},
                         {"fill", cup ? Rounded(cup->percentDone) : 0.0},
-                        {"stars", cup && cup->activeCupView && cup->activeCupView->IsActiveCup()}});
+                        {"stars", cup && cup->activeCupView && cup->activeCupView->IsActiveCup()},
+                        {"daysWon", month->txtDaysWon && month->txtDaysWon->entity().activeSelf()
+                                        ? month->txtDaysWon->text
+                                        : std::string()}});
     }
     years.push_back({{"year", year->year.Year()}, {"months", months}});
   }

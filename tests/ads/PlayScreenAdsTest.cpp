@@ -100,6 +100,31 @@ TEST_F(PlayScreenAds, TheBoardAndTheButtonsStayAboveTheBanner) {
   EXPECT_NEAR(WorldRect("Canvas/SafeArea/BoardArea").y, portraitBottom - banner, 0.5f);  // the room comes back
 }
 
+// In a landscape window the play buttons' column stands on the banner, also after the window is resized:
+// in a low window they close up so the top one (with its dot) and the bottom one (with its free-hint
+// pill) stay whole, in order.
+TEST_F(PlayScreenAds, TheRightColumnsButtonsStayWholeBetweenTheBannerAndTheTop) {
+  ASSERT_TRUE(runner.engine().Shared<GameAds>().manager.BannerShowing());
+  const char* column[] = {"DailyChallenge", "ThemesButton", "Reload", "Undo", "Hint"};
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{960, 540}, std::pair{1000, 420}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    SetWindow(width, height);
+    Frames(3);
+    // The column stands on the banner at every size, also after a resize that keeps the canvas's height.
+    EXPECT_NEAR(WorldRect("Canvas/SafeArea/BottomBar").y, BannerTop(), 0.5f);
+    float above = static_cast<float>(height) + 0.5f;
+    for (const char* name : column) {
+      const Rect button = WorldRect((std::string("Canvas/SafeArea/BottomBar/") + name).c_str());
+      EXPECT_LE(button.y + button.height, above) << name;
+      above = button.y;
+    }
+    const Rect dot = WorldRect("Canvas/SafeArea/BottomBar/DailyChallenge/Badge");
+    EXPECT_LE(dot.y + dot.height, static_cast<float>(height) + 0.5f);
+    const Rect pill = WorldRect("Canvas/SafeArea/BottomBar/Hint/FreeHint");
+    EXPECT_GE(pill.y, BannerTop() - 0.5f);
+  }
+}
+
 // The sandbox MREC is drawn where the manager placed it (dp from the safe area's top-left): centred, its
 // bottom edge on the banner's band, under the panel each of the four popups lifts over it; in a window
 // too low for the lift the panel stays whole and no MREC shows.

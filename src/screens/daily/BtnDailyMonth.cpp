@@ -3,6 +3,7 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/calendar/TimeUtil.h"
@@ -14,6 +15,7 @@ void BtnDailyMonth::RequiredBindings(BindingCheck& check) const {
   check(viewUnSelect, "viewUnSelect");
   check(viewSelected, "viewSelected");
   check(viewPassed, "viewPassed");
+  check(viewToday, "viewToday");
   check(viewInFutureDay, "viewInFutureDay");
   check(dayLabel, "dayLabel");
   check(button, "button");
@@ -38,6 +40,8 @@ bool BtnDailyMonth::IsSelected() const {
   return isDayExisted && currentDaySelect && TimeUtil::IsSameDay(day, currentDaySelect->Value());
 }
 
+bool BtnDailyMonth::IsToday() const { return isDayExisted && TimeUtil::IsSameDay(day, Runtime::Now()); }
+
 void BtnDailyMonth::RefreshView() {
   if (!HasRequiredBindings()) return;
   const std::string number = std::to_string(day.Day());
@@ -45,19 +49,21 @@ void BtnDailyMonth::RefreshView() {
   triggerDayTextEvent.Raise(number);
   button->interactable = IsSelectable();
   if (!isDayExisted) {
-    for (Entity* view : {viewUnSelect, viewSelected, viewPassed, viewInFutureDay, dayLabel}) view->SetActive(false);
+    for (Entity* view : {viewUnSelect, viewSelected, viewPassed, viewToday, viewInFutureDay, dayLabel})
+      view->SetActive(false);
     return;
   }
   const bool lookOfFuture = IsFuture() || !hasLevel;
   viewInFutureDay->SetActive(lookOfFuture);
-  dayLabel->SetActive(!lookOfFuture);
+  dayLabel->SetActive(!lookOfFuture && !isPassed);
   if (lookOfFuture) {
-    for (Entity* view : {viewUnSelect, viewSelected, viewPassed}) view->SetActive(false);
+    for (Entity* view : {viewUnSelect, viewSelected, viewPassed, viewToday}) view->SetActive(false);
     return;
   }
   viewPassed->SetActive(isPassed);
   viewSelected->SetActive(IsSelected());
   viewUnSelect->SetActive(!IsSelected());
+  viewToday->SetActive(IsToday() && !IsSelected());
 }
 
 void BtnDailyMonth::DayButtonClick() {
@@ -76,6 +82,7 @@ void BtnDailyMonth::OnCloned(const CloneMap& map) {
   viewUnSelect = map.Remap(viewUnSelect);
   viewSelected = map.Remap(viewSelected);
   viewPassed = map.Remap(viewPassed);
+  viewToday = map.Remap(viewToday);
   viewInFutureDay = map.Remap(viewInFutureDay);
   dayLabel = map.Remap(dayLabel);
   button = map.Remap(button);

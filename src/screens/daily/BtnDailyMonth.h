@@ -24,9 +24,10 @@ class BtnDailyMonth : public ComponentOf<BtnDailyMonth, ObjPooler> {
   int dayOfWeekIndex = 0;
   Entity* viewUnSelect = nullptr;
   Entity* viewSelected = nullptr;
-  Entity* viewPassed = nullptr;
+  Entity* viewPassed = nullptr;       // a won day's disc, with its own number and check
+  Entity* viewToday = nullptr;        // today's ring while another day is selected
   Entity* viewInFutureDay = nullptr;  // also the look of a day without a level to play
-  Entity* dayLabel = nullptr;         // the day's number on a day that can be played
+  Entity* dayLabel = nullptr;         // the day's number on a day that can be played and is not won
   ui::Button* button = nullptr;       // takes no press on a blank, a future or an unavailable day
   IValueRef<DateTime>* currentDaySelect = nullptr;
 
@@ -42,6 +43,7 @@ class BtnDailyMonth : public ComponentOf<BtnDailyMonth, ObjPooler> {
   bool IsSelectable() const;
   bool IsFuture() const;
   bool IsSelected() const;
+  bool IsToday() const;
 
   void RequiredBindings(BindingCheck& check) const override;
   void OnEnable() override;

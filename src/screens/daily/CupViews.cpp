@@ -25,6 +25,18 @@ float RandomUnit() {
   return std::uniform_real_distribution<float>(0.f, 1.f)(generator);
 }
 
+float CupFillLevel(float share) {
+  if (share <= 0) return 0;
+  if (share >= 1) return 1;
+  const float foot = (kCupFootTop - kCupInkBottom) / (kCupInkTop - kCupInkBottom);
+  return kCupInkBottom + (foot + share * (1 - foot)) * (kCupInkTop - kCupInkBottom);
+}
+
+std::string DaysWonText(float share, const DateTime& month) {
+  const int days = DateTime::DaysInMonth(month.Year(), month.Month());
+  return std::to_string(std::lround(share * static_cast<float>(days))) + "/" + std::to_string(days);
+}
+
 void StarAnimGif::Setup(Vec2 position, Vec2 size) {
   Log::Info(fmt::format("StarAnimGif: ({}, {}) | ({}, {})", position.x, position.y, size.x, size.y));
   if (defaultSize.x * defaultSize.x + defaultSize.y * defaultSize.y < 1e-10f) defaultSize = size;
@@ -110,7 +122,7 @@ void CupViews::setActiveCup(float percent) {
 
 void CupViews::RefreshView() {
   if (!activeCupView) return;
-  activeCupView->SetFillAmount(percentDone);
+  activeCupView->SetFillAmount(CupFillLevel(percentDone));
   activeCupView->SetActiveCup(percentDone >= kCupFullShare);
 }
 

@@ -3,9 +3,11 @@
 // random spots over a panel.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "widgets/pool/ObjPooler.h"
 #include "widgets/pool/Pooler.h"
@@ -21,6 +23,19 @@ class StarsDotsCupEffect;
 
 // A share of the month at or above this fills the cup with stars (31 days with 30 won is 0.968: none).
 inline constexpr float kCupFullShare = 0.99f;
+
+// Where the cup's drawing sits in its picture (icon_cup), as shares of the picture's height from its
+// bottom: the foot's lowest row, the top of the foot and the rim's highest row.
+inline constexpr float kCupInkBottom = 0.12f;
+inline constexpr float kCupFootTop = 0.22f;
+inline constexpr float kCupInkTop = 0.86f;
+
+// The cup picture's fill for a share of the month won: none at 0, the whole foot for the first day won
+// (so one day of thirty-one still shows), then the rest of the drawing in proportion, full at 1.
+float CupFillLevel(float share);
+
+// The count shown with a month's cup: the days won of the month's days ("7/31"), from the share won.
+std::string DaysWonText(float share, const DateTime& month);
 
 // A uniform random number in [0, 1), from a generator seeded once per run.
 float RandomUnit();
@@ -54,7 +69,7 @@ class ActiveCupView : public ComponentOf<ActiveCupView> {
   bool setActiveOnStart = true;               // a decorative cup: full, with stars, from its start
   StarsDotsCupEffect* starsDots = nullptr;    // optional: shown while the cup is active
 
-  void SetFillAmount(float fill);
+  void SetFillAmount(float fill);  // the picture's share shown, from its bottom
   void SetActiveCup(bool isActive);
   bool IsActiveCup() const { return _isActive; }
   std::vector<StarAnimGif*> Stars() const;
@@ -77,7 +92,7 @@ class CupViews : public ComponentOf<CupViews> {
   float percentDone = 0;  // 0..1
 
   void setActiveCup(float percent);
-  void RefreshView();
+  void RefreshView();  // the picture filled to CupFillLevel(percentDone); stars at kCupFullShare
   void Start() override { RefreshView(); }
   void OnCloned(const CloneMap& map) override;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
+#include "widgets/common/ColorContrast.h"
 #include "widgets/common/InterfaceParts.h"
 #include "widgets/art/ArtCatalog.h"
 
@@ -25,6 +26,11 @@ constexpr float kHeadingShare = 0.55f;  // a weekday heading's height per cell h
 constexpr int kWeekRows = 6;            // the most weeks a month touches
 constexpr float kLargestCell = 150;
 constexpr float kCupSize = 230;
+// A won day's check: its centre and half its side as shares of the disc's side, from the disc's bottom
+// (a corner then lies at 0.9 of the disc's radius).
+constexpr float kCheckCentreShare = 0.2f;
+constexpr float kCheckHalfShare = 0.13f;
+constexpr float kWonNumberShare = 0.58f;  // a won day's number, a little up to leave the check room
 
 ui::Image* ImageOf(ui::RectTransform& rect, const Sprite& sprite, Color color) {
   auto* image = rect.entity().AddComponent<ui::Image>();
@@ -49,8 +55,9 @@ ui::Button* AddIconButton(Entity& parent, const char* name, const char* icon, Ve
   return button;
 }
 
-// The day cell template, hidden: a soft tile, an accent ring when selected, a gold disc and check once
-// won (inside the ring), the number, and the number dimmed for days still to come.
+// The day cell template, hidden: a soft tile, an accent ring when selected (a grey one marks today while
+// another day is), a gold disc with its number and a check in dark ink once won (inside the
+// ring), the number, and the number dimmed for days still to come.
 BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChallengeBindings& b) {
   ui::RectTransform* rect = AddRect(parent, "DayTemplate", {0, 1}, {0, 0}, {kLargestCell, kLargestCell});
   Entity& e = rect->entity();
@@ -68,11 +75,23 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   ui::RectTransform* selected = AddCoveringRect(e, "Selected", 2);
   ImageOf(*selected, ArtSprite(art_names::kDotRing), kAccent);
   cell->viewSelected = &selected->entity();
+  ui::RectTransform* today = AddCoveringRect(e, "Today", 2);
+  painter->Add(ImageOf(*today, ArtSprite(art_names::kDotRing), Color::White()), UiColorRole::Text2);
+  cell->viewToday = &today->entity();
 
   ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
-  ImageOf(*passed, RoundedPicture(160, 160, 80), kGold.WithAlpha(0.8f));
-  ui::RectTransform* check = AddRect(passed->entity(), "Check", {1, 0}, {-14, 14}, {40, 40});
-  painter->Add(ImageOf(*check, IconSprite("icon_check"), Color::White()), UiColorRole::Text1);
+  ImageOf(*passed, RoundedPicture(160, 160, 80), kGold);
+  const Color ink = ReadableOn(kGold);
+  ui::Text* wonNumber = AddLabel(passed->entity(), "Number", {0.5f, kWonNumberShare}, {0, 0}, {kLargestCell, 70}, 44, true,
+                                 UiColorRole::Text1, *painter);
+  painter->paints.pop_back();  // dark ink on gold in both modes
+  wonNumber->color = ink;
+  wonNumber->wrap = false;
+  // The check sits under the number, its corners inside the disc at any cell size.
+  ui::RectTransform* check = AddRect(passed->entity(), "Check", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  check->anchorMin = {0.5f - kCheckHalfShare, kCheckCentreShare - kCheckHalfShare};
+  check->anchorMax = {0.5f + kCheckHalfShare, kCheckCentreShare + kCheckHalfShare};
+  ImageOf(*check, IconSprite("icon_check"), ink);
   cell->viewPassed = &passed->entity();
   ui::Text* number = AddLabel(e, "Number", {0.5f, 0.5f}, {0, 0}, {kLargestCell, 70}, 44, true, UiColorRole::Text1,
                               *painter);
@@ -83,7 +102,7 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   future->wrap = false;
   painter->paints.back().alpha = 0.4f;
   cell->viewInFutureDay = &future->entity();
-  cell->dayTexts = {number, future};
+  cell->dayTexts = {number, wonNumber, future};
   cell->currentDaySelect = b.currentDay;
   return cell;
 }
@@ -124,8 +143,9 @@ CupViews* BuildCup(Entity& parent, const char* name, Vec2 anchor, Vec2 position,
   twinkles->entity().SetActive(false);
   active->starsDots = dots;
 
+  // The empty cup in the secondary text colour: at least 3:1 on the cards and popups of both modes.
   ui::Image* empty = ImageOf(*AddCoveringRect(e, "Empty", 0), IconSprite("icon_cup"), Color::White());
-  painter.Add(empty, UiColorRole::Divider);
+  painter.Add(empty, UiColorRole::Text2);
   active->imgCup = ImageOf(*AddCoveringRect(e, "Filled", 0), IconSprite("icon_cup"), kGold);
   active->imgCup->type = ui::ImageType::Filled;
   active->imgCup->fillMethod = ui::FillMethod::Vertical;

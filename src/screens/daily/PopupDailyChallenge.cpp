@@ -2,7 +2,6 @@
 #include "screens/daily/PopupDailyChallenge.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Check.h"
 #include "platform/core/Entity.h"
@@ -77,8 +76,7 @@ void PopupDailyChallenge::RefreshView() {
   btnNextMonth->SetActive(isCanNextMonth());
   const float share = levelScoreStore->percentMonthlyPassed(month);
   cupViews->setActiveCup(share);
-  const int days = DateTime::DaysInMonth(month.Year(), month.Month());
-  tvDaysWon->text = std::to_string(std::lround(share * static_cast<float>(days))) + "/" + std::to_string(days);
+  tvDaysWon->text = DaysWonText(share, month);
   RefreshPlayButton();
   RefreshStreak();
 }

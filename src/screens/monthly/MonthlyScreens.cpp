@@ -19,6 +19,9 @@ constexpr Vec2 kMonthSize{280, 300};
 constexpr float kMonthGap = 30;
 constexpr float kStripHeight = 84;
 constexpr float kNarrowestMonth = 200;
+constexpr float kCupTop = 10;     // the cup's gap under the card's top edge
+constexpr float kCupSize = 128;
+constexpr float kCountHeight = 64;  // the days won, under the cup
 
 // Narrows the month cards of a year to the board's width (a narrow window), three a row.
 class MonthGridFit : public ComponentOf<MonthGridFit> {
@@ -47,7 +50,11 @@ BtnMonth* BuildMonthButton(Entity& parent, const PopupKit& kit, const MonthChall
   month->painter->Add(month->ContainerBG, UiColorRole::CardSquareBtn);
   month->button = AddKitButton(e, kit);
   month->button->disabledColor = Color::White();  // a future month is invisible, not greyed
-  month->cupViews = BuildCup(e, "Cup", {0.5f, 1}, {0, -100}, 150, *month->painter);
+  month->cupViews = BuildCup(e, "Cup", {0.5f, 1}, {0, -kCupTop - kCupSize / 2}, kCupSize, *month->painter);
+  month->txtDaysWon = AddLabel(e, "DaysWon", {0.5f, 1}, {0, -kCupTop - kCupSize - kCountHeight / 2},
+                               {kNarrowestMonth - 20, kCountHeight}, 38, true, UiColorRole::Text1, *month->painter);
+  month->txtDaysWon->wrap = false;
+  month->txtDaysWon->minFontSize = 26;  // shrinks at the larger text sizes rather than spill
 
   ui::RectTransform* strip = AddRect(e, "Strip", {0.5f, 0}, {0, kStripHeight / 2 + 14}, {kMonthSize.x - 28, kStripHeight});
   strip->anchorMin.x = 0;
@@ -61,8 +68,7 @@ BtnMonth* BuildMonthButton(Entity& parent, const PopupKit& kit, const MonthChall
   ui::RectOf(month->txtMonth->entity())->anchorMin.x = 0;
   ui::RectOf(month->txtMonth->entity())->anchorMax.x = 1;
   ui::RectOf(month->txtMonth->entity())->sizeDelta.x = -12;
-  month->painter->paints.pop_back();  // white on the month's colour in both modes
-  month->txtMonth->color = Color::White();
+  month->painter->paints.pop_back();  // the month's colour sets the ink (BtnMonth::RefreshView)
   month->txtMonth->wrap = false;
   month->_levelScoreStore = b.scores;
   return month;

@@ -12,6 +12,7 @@
 #include "screens/daily/MonthNames.h"
 #include "screens/packs/PacksColorStore.h"
 #include "screens/popups/PopupLook.h"
+#include "widgets/common/ColorContrast.h"
 #include "widgets/localization/CurrentLanguage.h"
 
 namespace onestroke {
@@ -33,6 +34,7 @@ void BtnMonth::RequiredBindings(BindingCheck& check) const {
   check(bottomBG, "bottomBG");
   check(cupViews, "cupViews");
   check(txtMonth, "txtMonth");
+  check(txtDaysWon, "txtDaysWon");
   check(button, "button");
   check(painter, "painter");
 }
@@ -49,13 +51,17 @@ void BtnMonth::Setup(const DateTime& firstDay, Color color, bool future, MonthCl
 void BtnMonth::RefreshView() {
   if (!HasRequiredBindings()) return;
   txtMonth->text = MonthShortName(month.Month());
-  cupViews->setActiveCup(_levelScoreStore->percentMonthlyPassed(month));
+  txtMonth->color = ReadableOn(colorBg);
+  const float share = _levelScoreStore->percentMonthlyPassed(month);
+  cupViews->setActiveCup(share);
+  txtDaysWon->text = DaysWonText(share, month);
   const float alpha = isFutureMonth ? 0.f : 1.f;
   bottomBG->color = colorBg.WithAlpha(alpha);
   ContainerBG->color = ContainerBG->color.WithAlpha(alpha);
   for (UiColorPainter::Paint& paint : painter->paints)
     if (paint.graphic == ContainerBG) paint.alpha = alpha;
   txtMonth->entity().SetActive(!isFutureMonth);
+  txtDaysWon->entity().SetActive(!isFutureMonth);
   cupViews->entity().SetActive(!isFutureMonth);
   button->interactable = !isFutureMonth;
 }
@@ -76,6 +82,7 @@ void BtnMonth::OnCloned(const CloneMap& map) {
   bottomBG = map.Remap(bottomBG);
   cupViews = map.Remap(cupViews);
   txtMonth = map.Remap(txtMonth);
+  txtDaysWon = map.Remap(txtDaysWon);
   button = map.Remap(button);
   painter = map.Remap(painter);
 }

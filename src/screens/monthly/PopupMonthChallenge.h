@@ -29,8 +29,8 @@ class UiColorPainter;
 
 using MonthClick = std::function<void(const DateTime&)>;
 
-// One month: a card with its cup and, on a coloured strip, its short name; a future month is drawn
-// invisible and takes no tap. Pooled.
+// One month: a card with its cup and the days won ("7/31") and, on a coloured strip, its short name in
+// the ink that reads best on that colour; a future month is drawn invisible and takes no tap. Pooled.
 class BtnMonth : public ComponentOf<BtnMonth, ObjPooler> {
  public:
   ILevelScores* _levelScoreStore = nullptr;
@@ -38,6 +38,7 @@ class BtnMonth : public ComponentOf<BtnMonth, ObjPooler> {
   ui::Image* bottomBG = nullptr;
   CupViews* cupViews = nullptr;
   ui::Text* txtMonth = nullptr;
+  ui::Text* txtDaysWon = nullptr;
   ui::Button* button = nullptr;
   UiColorPainter* painter = nullptr;  // keeps ContainerBG in the card colour; told its alpha
 

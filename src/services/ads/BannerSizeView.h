@@ -31,6 +31,9 @@ class BannerSizeViewUI : public ComponentOf<BannerSizeViewUI>, public ui::IRectD
   void OnEnable() override;
   void OnDisable() override;
   void OnRectTransformDimensionsChange() override { UpdateView(); }
+  // A resized window that keeps the canvas's size (one landscape size to another) changes the band's
+  // share of it without a change of dimensions.
+  void LateUpdate(float /*dt*/) override { UpdateView(); }
 
  private:
   Routine IeUpdateFirstHeight();
