@@ -14,11 +14,11 @@
 #include "puzzle/board/BoardViews.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
-#include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/play/HintHandView.h"
 #include "screens/popups/PopupManager.h"
 #include "tutorial/TutorialScreenView.h"
+#include "widgets/focus/KeyboardFocus.h"
 
 namespace onestroke {
 namespace {
@@ -56,6 +56,7 @@ json TutorialState(Engine& engine, const Entity& root, const GameView& gv, GameR
       {"score", level ? json(values.scores.GetLevelScore(level->GetId())) : json(nullptr)},
       {"passedTutorial", values.passedTutorial.Value()},
       {"dots", DotsOnScreen(engine)},
+      {"focus", FocusShown(engine)},
   };
 }
 
@@ -109,6 +110,7 @@ json PlayFieldState(Engine& engine, const Entity& root, const GameView& gv, Game
       {"canNext", values.canNextLevel.Value()},
       {"winCount", values.winCount.Value()},
       {"dots", DotsOnScreen(engine)},
+      {"focus", FocusShown(engine)},
   };
   if (auto* popups = root.GetComponentInChildren<PopupManager>(true)) AddScreensState(engine, *popups, run.stores, state);
   return state;
@@ -131,14 +133,17 @@ json DotsOnScreen(Engine& engine) {
   Scene* scene = engine.CurrentScene();
   if (!scene) return dots;
   const auto* view = scene->Root().GetComponentInChildren<GameView>(true);
-  const auto* camera = scene->Root().GetComponentInChildren<GameViewCamera>(true);
-  if (!view || !camera || !view->LevelOnBoard()) return dots;
-  for (const LevelVertices& v : view->LevelOnBoard()->vertices) {
-    const Vec2 world = view->entity().transform.TransformPoint(
-        GameConst::LevelToBoard({static_cast<float>(v.x), static_cast<float>(v.y)}));
-    dots.push_back({{"id", v.id}, {"px", WindowPoint(camera->targetCamera.WorldToScreen(world))}});
-  }
+  if (!view || !view->cam || !view->LevelOnBoard()) return dots;
+  for (const LevelVertices& v : view->LevelOnBoard()->vertices)
+    dots.push_back({{"id", v.id}, {"px", WindowPoint(view->BoardPointToScreen(GameConst::LevelToBoard(v)))}});
   return dots;
+}
+
+json FocusShown(Engine& engine) {
+  Scene* scene = engine.CurrentScene();
+  const auto* focus = scene ? scene->Root().GetComponentInChildren<KeyboardFocus>() : nullptr;
+  const std::string name = focus ? focus->ShownName() : std::string();
+  return name.empty() ? json(nullptr) : json(name);
 }
 
 json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still) {

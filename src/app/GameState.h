@@ -20,6 +20,9 @@ nlohmann::ordered_json WindowPoint(Vec2 screen);
 // The dots of the board in the current scene (the tutorial's while it runs), in file order:
 // [{"id", "px": [x, y]}]; empty without a level on the board.
 nlohmann::ordered_json DotsOnScreen(Engine& engine);
+// What the keyboard focus shows its ring on in the current scene: the button's name or "Dot:<id>";
+// null while the ring is hidden.
+nlohmann::ordered_json FocusShown(Engine& engine);
 // A hand's place and the points it has still to visit, in level units; empty when hidden or arrived.
 nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still);
 

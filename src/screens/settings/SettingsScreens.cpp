@@ -192,7 +192,10 @@ void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languag
     item->language = choice.language;
     item->button = button;
     item->viewActive = ring;
-    label->minFontSize = 26;  // a long name ("Bahasa Indonesia") stays inside its chip
+    // A long name ("Bahasa Indonesia") takes two lines before it is drawn much smaller.
+    label->wrap = true;
+    label->minFontSize = 26;
+    ui::RectOf(label->entity())->sizeDelta.y = kLanguageChip.y - 16;
     label->text = choice.ownName;
     popup.languageItems.push_back(item);
   }
