@@ -3,7 +3,7 @@
 // from that layer while those calls stay the same. Where they change a little (a glow pulsing under
 // the backdrop) only that part of the layer is drawn again, so what shows through stays alive; a
 // large change (the backdrop fading in, another theme, a new size) draws the frame directly. A frame
-// with no popup lets the layer go.
+// with no backdrop lets the layer's memory go.
 #pragma once
 
 #include <optional>

@@ -465,7 +465,7 @@ void SdlRenderBackend::EndLayer() {
   _frameArea.reset();
 }
 
-void SdlRenderBackend::ReleaseLayer() {
+void SdlRenderBackend::DropLayer() {
   _layerRaster.reset();
   std::vector<uint32_t>().swap(_layer);
   _layerWidth = _layerHeight = 0;
