@@ -64,6 +64,7 @@ class CountingTarget final : public IRenderBackend {
   bool KeepsLayer() const override { return _to.KeepsLayer(); }
   bool BeginLayer(Color clear, PixelRect area) override { return _to.BeginLayer(clear, area); }
   void EndLayer() override { _to.EndLayer(); }
+  void DropLayer() override { _to.DropLayer(); }
   void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override {
     _to.BeginFrameFromLayer(clear, area);
   }
@@ -205,6 +206,26 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
   ASSERT_TRUE(area);
   cache.Replay(frame, *backend, area);
   ExpectSamePixels(frame);
+
+  // The popup fades out (drawn directly), then a frame with no popup lets the layer go; the next popup
+  // makes it again, with the same pixels.
+  ASSERT_GT(backend->KeptLayerBytes(), 0u);
+  scene.backdropAlpha = 0.2f;
+  scene.Record(frame);
+  cache.Replay(frame, counting);
+  DrawList alone(*backend);  // a board alone, no backdrop
+  alone.BeginFrame(scene.clear);
+  Fill(alone, 40, 4, 56, 20, Color::White(), scene.picture);
+  alone.EndFrame();
+  cache.Replay(alone, counting);
+  EXPECT_EQ(backend->KeptLayerBytes(), 0u);
+  ExpectSamePixels(alone);
+  for (int i = 0; i < 3; ++i) {
+    scene.Record(frame);
+    cache.Replay(frame, counting);
+    ExpectSamePixels(frame);
+  }
+  EXPECT_GT(backend->KeptLayerBytes(), 0u);
 
   // Another size: the layer is made again at the new size.
   backend->ResizeOffscreen(40, 30);
