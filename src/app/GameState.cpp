@@ -69,6 +69,7 @@ std::string GameStateJson(Engine& engine) {
   if (GameRun* run = engine.FindShared<GameRun>()) {
     state["hints"] = run->stores.values.hintCount.Value();
     state["counter"] = run->stores.values.currentLevelPlaying.Value();
+    state["reducedMotion"] = run->stores.values.reducedMotion.Value() > 0;
   }
   json kinds = json::array();
   if (const auto* popups = root.GetComponentInChildren<PopupManager>())

@@ -170,5 +170,29 @@ class TwoTabs(BadInput):
         self.assertNoConsoleErrors()
 
 
+class MotionPreference(unittest.TestCase):
+    """A first start takes the browser's prefers-reduced-motion as the reduced-motion setting."""
+
+    def test_the_reduced_motion_setting_starts_as_the_browser_prefers(self):
+        server = Server(SITE).start()
+        try:
+            for preference, reduced in [("reduce", True), ("no-preference", False)]:
+                with self.subTest(preference=preference):
+                    browser = Browser()  # a fresh profile: a first start
+                    try:
+                        browser.cdp("Emulation.setEmulatedMedia", {"features": [
+                            {"name": "prefers-color-scheme", "value": "light"},
+                            {"name": "prefers-reduced-motion", "value": preference}]})
+                        browser.open(server.url)
+                        browser.wait_for_game()
+                        state = browser.wait_until(lambda s: "reducedMotion" in s, what="the settings read")
+                        self.assertIs(state["reducedMotion"], reduced)
+                        self.assertEqual(browser.errors(), [])
+                    finally:
+                        browser.quit()
+        finally:
+            server.stop()
+
+
 if __name__ == "__main__":
     unittest.main()
