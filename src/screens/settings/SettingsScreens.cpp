@@ -173,7 +173,7 @@ ui::Text* AddChip(Entity& grid, const std::string& name, float fontSize, const P
   painter.Add(back, UiColorRole::CircleBkg);
   button = AddKitButton(chip->entity(), kit);
   ring = AddChoiceRing(chip->entity(), kLanguageChip, corner, painter);
-  ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80}, fontSize, false,
+  ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 100}, fontSize, false,
                              UiColorRole::Text1, painter);
   label->wrap = false;
   return label;
@@ -192,7 +192,8 @@ void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languag
     item->language = choice.language;
     item->button = button;
     item->viewActive = ring;
-    label->minFontSize = 26;  // a long name ("Bahasa Indonesia") stays inside its chip
+    label->wrap = true;  // a long name ("Bahasa Indonesia") takes two lines before it shrinks
+    label->minFontSize = 26;
     label->text = choice.ownName;
     popup.languageItems.push_back(item);
   }
