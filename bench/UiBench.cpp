@@ -1,4 +1,4 @@
-// Interface costs: laying out and drawing a level-list screen, and hit testing it.
+// Interface costs: laying out and drawing a level-list screen, hit testing it, and fitting a long label.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/HeadlessRunner.h"
@@ -91,6 +91,27 @@ void BM_InterfaceHitTest(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RaycastInterface(roots, {540, 900}));
 }
 BENCHMARK(BM_InterfaceHitTest)->Unit(benchmark::kMicrosecond);
+
+// A long popup message fitted into its box with the real fonts, as a language change does for every
+// label: the lines broken at each size tried until the text fits (a 780 x 180 box in a 540 x 960 window).
+// Every candidate line is new to the backend's text cache (the number in front changes), so each
+// measure rasterises it: the cost of a label's first layout.
+void BM_FitLongMessage(benchmark::State& state) {
+  static const char* const kMessages[] = {
+      "気に入っていただけたら、ぜひ評価をお願いします。ありがとうございます！",
+      "Посмотрите короткое видео, чтобы получить бесплатную подсказку.",
+  };
+  auto backend = sdl::SdlRenderBackend::Offscreen(64, 64);
+  Text label;
+  const std::string message = kMessages[state.range(0)];
+  int round = 0;
+  for (auto _ : state) {
+    label.text = std::to_string(round++) + message;
+    const float size = label.FittedPixelSize(*backend, 22, 17, {390, 90});
+    benchmark::DoNotOptimize(label.LayoutFor(*backend, size, 390).lines.size());
+  }
+}
+BENCHMARK(BM_FitLongMessage)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace onestroke::ui

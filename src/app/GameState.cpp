@@ -8,12 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "puzzle/board/GameConst.h"
-#include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "puzzle/board/PathManager.h"
 #include "screens/popups/PopupManager.h"
 #include "tutorial/TutorialScreenView.h"
 #include "widgets/common/VisibleButtons.h"
+#include "widgets/focus/KeyboardFocus.h"
 
 namespace onestroke {
 namespace {
@@ -37,14 +37,17 @@ json DotsOnScreen(Engine& engine) {
   Scene* scene = engine.CurrentScene();
   if (!scene) return dots;
   const auto* view = scene->Root().GetComponentInChildren<GameView>();
-  const auto* camera = scene->Root().GetComponentInChildren<GameViewCamera>();
-  if (!view || !camera || !view->LevelOnBoard()) return dots;
-  for (const LevelVertices& v : view->LevelOnBoard()->vertices) {
-    const Vec2 world = view->entity().transform.TransformPoint(
-        GameConst::LevelToBoard({static_cast<float>(v.x), static_cast<float>(v.y)}));
-    dots.push_back({{"id", v.id}, {"px", Point(camera->targetCamera.WorldToScreen(world))}});
-  }
+  if (!view || !view->cam || !view->LevelOnBoard()) return dots;
+  for (const LevelVertices& v : view->LevelOnBoard()->vertices)
+    dots.push_back({{"id", v.id}, {"px", Point(view->BoardPointToScreen(GameConst::LevelToBoard(v)))}});
   return dots;
+}
+
+json FocusShown(Engine& engine) {
+  Scene* scene = engine.CurrentScene();
+  const auto* focus = scene ? scene->Root().GetComponentInChildren<KeyboardFocus>() : nullptr;
+  const std::string name = focus ? focus->ShownName() : std::string();
+  return name.empty() ? json(nullptr) : json(name);
 }
 
 std::string GameStateJson(Engine& engine) {
@@ -75,6 +78,7 @@ std::string GameStateJson(Engine& engine) {
   if (const auto* popups = root.GetComponentInChildren<PopupManager>())
     for (Popup* popup : popups->ShowingBottomToTop()) kinds.push_back(popup->KindName());
   state["popups"] = kinds;
+  state["focus"] = FocusShown(engine);
   json buttons = json::object();
   for (ui::Button* button : PressableButtons(engine)) {
     const std::string& name = button->entity().name;

@@ -17,9 +17,12 @@ Vec2 WindowPointOfScreen(Vec2 screen);
 // The dots of the board in the current scene (the tutorial's while it runs), in file order:
 // [{"id", "px": [x, y]}]; empty without a level on the board.
 nlohmann::ordered_json DotsOnScreen(Engine& engine);
+// What the keyboard focus shows its ring on in the current scene: the button's name or "Dot:<id>";
+// null while the ring is hidden.
+nlohmann::ordered_json FocusShown(Engine& engine);
 // One JSON object: "tutorial", "level", "won", "selected", "history" (the main board's drawn pairs),
 // "ways" ([{"from", "to", "drawn"}]), "dots" (as DotsOnScreen), "hints", "counter", "popups" (the
-// showing popups' kinds, bottom to top) and "buttons" ({"NAME": [x, y]}: the buttons a tap reaches now,
+// showing popups' kinds, bottom to top), "focus" (as FocusShown) and "buttons" ({"NAME": [x, y]}: the buttons a tap reaches now,
 // topmost first, at their centres).
 std::string GameStateJson(Engine& engine);
 

@@ -26,6 +26,7 @@
 #include "widgets/common/InterfaceParts.h"
 #include "app/GameRun.h"
 #include "app/InGamePopups.h"
+#include "app/KeyNavigation.h"
 #include "app/GameServices.h"
 #include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
@@ -375,9 +376,10 @@ void NextDotTheme(ThemeDotStore& themes) {
   themes.currentBgThemeDotIndex.SetValue(themes.IdOfTheme(list[(at + 1) % list.size()]));
 }
 
-// Ctrl+Z undo, H hint, R reload, the arrow keys for previous and next, D light/dark, T the next dot theme,
-// F12 the developers' test panel (development builds);
-// Escape (the phone's back key) closes the topmost popup or, on the bare board, opens the pack list.
+// Ctrl+Z and Backspace (a controller's X) undo, H hint, R reload, Page Up and Page Down previous and next,
+// D light/dark, T the next dot theme, F12 the developers' test panel (development builds);
+// Escape (the phone's back key, a controller's B) closes the topmost popup or, on the bare board, opens
+// the pack list. The arrows, Tab, Enter and Space move and press the keyboard focus (AddKeyNavigation).
 void BindKeys(Entity& root, GameRun& run, MainScene& main) {
   GameViewInstance* session = &run.session;
   PopupManager* popups = main.popups;
@@ -389,10 +391,11 @@ void BindKeys(Entity& root, GameRun& run, MainScene& main) {
       {KeyCode::Escape, false, [popups] { BackKey(*popups); }, true},
       {KeyCode::Back, false, [popups] { BackKey(*popups); }, true},
       {KeyCode::Z, true, [inGame] { inGame->undoStepClick(); }},
+      {KeyCode::Backspace, false, [inGame] { inGame->undoStepClick(); }},
       {KeyCode::H, false, PaidHint(main)},
       {KeyCode::R, false, [session] { session->ReloadLevel(); }},
-      {KeyCode::Left, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
-      {KeyCode::Right, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
+      {KeyCode::PageUp, false, [session] { if (session->CanPreviousLevel()) session->PreviousLevel(); }},
+      {KeyCode::PageDown, false, [session] { if (session->CanNextLevel()) session->NextLevel(); }},
       {KeyCode::D, false, [&run] { run.SwitchScreenMode(); }, true},
       {KeyCode::T, false, [&run] { NextDotTheme(run.stores.themes); }, true},
       {KeyCode::F12, false, [popups] { OpenDevPanel(*popups); }, true},
@@ -417,6 +420,7 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, *cameraView, parts);
   BindInGamePopups(main, run);
   BindKeys(root, run, main);
+  AddKeyNavigation(root, *main.gameView, &run.stores.values.isDarkMode);
   BindStatistics(root, run, main);
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;

@@ -2,6 +2,7 @@
 #include "app/TutorialSceneBuilder.h"
 
 #include "app/ButtonAssets.h"
+#include "app/KeyNavigation.h"
 #include "app/MainSceneBuilder.h"
 #include "app/PlayFeedback.h"
 #include "platform/scene/Camera.h"
@@ -240,6 +241,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   });
   wellDone->onFinished.Subscribe([screen] { screen->LoadGamePlayScene(); });
   flow->SetActive(true);
+  AddKeyNavigation(parent, *s.board.gameView, nullptr);  // the tutorial is always light
   return s;
 }
 

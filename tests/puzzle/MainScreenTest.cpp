@@ -81,12 +81,12 @@ TEST_F(MainScreenTest, TopBarShowsThePackAndTheCounterWithPreviousAndNext) {
   EXPECT_TRUE(Button("Canvas/SafeArea/TopBar/Next").interactable);
   EXPECT_FALSE(Button("Canvas/SafeArea/BottomBar/Undo").interactable);  // nothing drawn yet
 
-  Key(KeyCode::Left);
+  Key(KeyCode::PageUp);
   runner.Step();
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("1/{}", pack->CountLevels()));
   EXPECT_FALSE(Button("Canvas/SafeArea/TopBar/Previous").interactable);
-  Key(KeyCode::Left);  // no level before the first: nothing happens
-  Key(KeyCode::Right);
+  Key(KeyCode::PageUp);  // no level before the first: nothing happens
+  Key(KeyCode::PageDown);
   runner.Step();
   EXPECT_EQ(Label("Canvas/SafeArea/TopBar/Counter"), fmt::format("2/{}", pack->CountLevels()));
 }

@@ -92,6 +92,27 @@ TEST(CircleGeometry, RingHasSoftEdgesOnBothSides) {
   EXPECT_NEAR(outermost, 26.5f, 1e-3f);
 }
 
+// A rounded outline keeps its width along the straight sides and round the corners, on the outline.
+TEST(CircleGeometry, RoundedRingFollowsTheOutlineAtItsWidth) {
+  Mesh mesh;
+  AppendRoundedRing(mesh, {0, 0}, {200, 100}, 20, 8, Color::White());
+  // Distance of a point from the rounded rectangle's outline (negative inside).
+  auto fromOutline = [](Vec2 p) {
+    const Vec2 q{std::max(std::fabs(p.x - 100) - 80, 0.f), std::max(std::fabs(p.y - 50) - 30, 0.f)};
+    const float inside = std::min(std::max(std::fabs(p.x - 100) - 80, std::fabs(p.y - 50) - 30), 0.f);
+    return q.Length() + inside - 20;
+  };
+  float solidIn = 1e9f, solidOut = -1e9f;
+  for (const Vertex& v : mesh.vertices)
+    if (v.color.a > 0) {
+      solidIn = std::min(solidIn, fromOutline(v.position));
+      solidOut = std::max(solidOut, fromOutline(v.position));
+    }
+  EXPECT_NEAR(solidIn, -3.5f, 1e-3f);
+  EXPECT_NEAR(solidOut, 3.5f, 1e-3f);
+  EXPECT_FALSE(mesh.indices.empty());
+}
+
 TEST(CircleGeometry, SegmentsGrowWithTheRadius) {
   EXPECT_EQ(CircleSegments(0.1f), 8);
   EXPECT_LT(CircleSegments(10), CircleSegments(100));

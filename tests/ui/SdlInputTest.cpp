@@ -184,6 +184,38 @@ TEST_F(SdlInputTest, KeysReachTheKeyboardWithTheirModifiers) {
   EXPECT_EQ(pressed[3].key, KeyCode::Back);
 }
 
+// A controller's buttons and left stick: A, B and X as Enter, Escape and Backspace, the d-pad and the
+// stick as arrows whose hold repeats on the events' clock; other buttons and axes do nothing.
+TEST_F(SdlInputTest, ControllerEventsReachTheKeyboardAsKeys) {
+  std::vector<KeyCode> pressed;
+  keyboard.onKeyDown.Subscribe([&](KeyPress k) { pressed.push_back(k.key); });
+  auto button = [](Uint8 which, bool down, Uint32 ms) {
+    SDL_Event e{};
+    e.cbutton = {down ? Uint32{SDL_CONTROLLERBUTTONDOWN} : Uint32{SDL_CONTROLLERBUTTONUP}, ms, 0, which, 0, 0, 0};
+    return e;
+  };
+  auto axis = [](Uint8 which, Sint16 value, Uint32 ms) {
+    SDL_Event e{};
+    e.caxis = {SDL_CONTROLLERAXISMOTION, ms, 0, which, 0, 0, 0, value, 0};
+    return e;
+  };
+  EXPECT_TRUE(input.Handle(button(SDL_CONTROLLER_BUTTON_A, true, 100)));
+  input.Handle(button(SDL_CONTROLLER_BUTTON_A, false, 150));
+  input.Handle(button(SDL_CONTROLLER_BUTTON_B, true, 200));
+  input.Handle(button(SDL_CONTROLLER_BUTTON_X, true, 300));
+  input.Handle(button(SDL_CONTROLLER_BUTTON_Y, true, 350));          // not mapped
+  input.Handle(axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767, 360));         // nor the right stick
+  input.Handle(button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true, 400));
+  EXPECT_TRUE(input.HoldingDirection());
+  input.Tick(0.81);  // 0.41 s held: one repeat
+  input.Handle(button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false, 900));
+  input.Handle(axis(SDL_CONTROLLER_AXIS_LEFTY, 30000, 1000));         // the stick pushed down
+  input.Handle(axis(SDL_CONTROLLER_AXIS_LEFTY, 0, 1100));
+  EXPECT_FALSE(input.HoldingDirection());
+  EXPECT_EQ(pressed, (std::vector<KeyCode>{KeyCode::Enter, KeyCode::Escape, KeyCode::Backspace, KeyCode::Right,
+                                           KeyCode::Right, KeyCode::Down}));
+}
+
 // From SDL mouse events to a button's click, through the engine's touches and the canvas.
 TEST_F(SdlInputTest, MouseClicksReachTheButtonUnderItAtEveryDensity) {
   for (float density : {1.f, 2.f}) {

@@ -41,12 +41,19 @@ namespace onestroke::tool {
 
 namespace {
 
-// "D", "7", "Left", "F12", "ctrl+Z": a key as the desktop game takes it; none for a name it does not know.
+// "D", "7", "Left", "F12", "ctrl+Z", "shift+Tab": a key as the desktop game takes it; none for a name it
+// does not know.
 std::optional<KeyPress> KeyNamed(std::string name) {
   KeyPress press;
-  if (name.rfind("ctrl+", 0) == 0) {
-    press.ctrl = true;
-    name.erase(0, 5);
+  for (bool more = true; more;) {
+    more = false;
+    if (name.rfind("ctrl+", 0) == 0) {
+      press.ctrl = more = true;
+      name.erase(0, 5);
+    } else if (name.rfind("shift+", 0) == 0) {
+      press.shift = more = true;
+      name.erase(0, 6);
+    }
   }
   if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
     press.key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (std::toupper(static_cast<unsigned char>(name[0])) - 'A'));
@@ -57,8 +64,11 @@ std::optional<KeyPress> KeyNamed(std::string name) {
     return press;
   }
   static const std::map<std::string, KeyCode> named = {
-      {"Left", KeyCode::Left},       {"Right", KeyCode::Right}, {"Up", KeyCode::Up},       {"Down", KeyCode::Down},
-      {"Escape", KeyCode::Escape},   {"Enter", KeyCode::Enter}, {"Space", KeyCode::Space},  {"F12", KeyCode::F12},
+      {"Left", KeyCode::Left},     {"Right", KeyCode::Right},   {"Up", KeyCode::Up},
+      {"Down", KeyCode::Down},     {"Escape", KeyCode::Escape}, {"Enter", KeyCode::Enter},
+      {"Return", KeyCode::Enter},  {"Space", KeyCode::Space},   {"Tab", KeyCode::Tab},
+      {"Backspace", KeyCode::Backspace}, {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown},
+      {"F12", KeyCode::F12},
   };
   auto it = named.find(name);
   if (it == named.end()) return std::nullopt;
@@ -472,6 +482,7 @@ std::optional<std::string> Scenario::Key(const Words& w) {
   if (!press) return "no key named '" + w[1] + "'";
   _runner->engine().Shared<Keyboard>().Press(*press);
   Frame();
+  WaitForPopupAnimations();  // as `press` and `back`: a popup a key opens or closes settles first
   return std::nullopt;
 }
 
@@ -594,6 +605,7 @@ nlohmann::ordered_json Scenario::State() const {
       {"canNext", _stores->values.canNextLevel.Value()},
       {"winCount", _stores->values.winCount.Value()},
       {"dots", DotsOnScreen(_runner->engine())},
+      {"focus", FocusShown(_runner->engine())},
   };
   AddScreensState(state);
   if (_ads) state["ads"] = AdsState();

@@ -77,6 +77,7 @@ nlohmann::ordered_json Scenario::TutorialState() const {
       {"score", level ? json(_run->stores.values.scores.GetLevelScore(level->GetId())) : json(nullptr)},
       {"passedTutorial", PassedTutorial().Value()},
       {"dots", DotsOnScreen(_runner->engine())},
+      {"focus", FocusShown(_runner->engine())},
   };
 }
 

@@ -110,23 +110,39 @@ void AppendDisc(Mesh& mesh, Vec2 center, float radius, Color color) {
 void AppendRing(Mesh& mesh, Vec2 center, float innerRadius, float outerRadius, Color color) {
   if (outerRadius < innerRadius) std::swap(innerRadius, outerRadius);
   const float middle = (innerRadius + outerRadius) / 2;
-  const Extent e = ExtentOf((outerRadius - innerRadius) / 2);
+  AppendRoundedRing(mesh, center - Vec2(middle, middle), center + Vec2(middle, middle), middle, outerRadius - innerRadius, color);
+}
+
+// Walks the outline corner by corner, clockwise on screen from the top-right corner; the straight sides
+// are the quads between one corner's last points and the next corner's first.
+void AppendRoundedRing(Mesh& mesh, Vec2 min, Vec2 max, float cornerRadius, float width, Color color) {
+  const Extent e = ExtentOf(width / 2);
+  const float radius = std::clamp(cornerRadius, 0.f, std::min(max.x - min.x, max.y - min.y) / 2);
   const Color solid = color.WithAlpha(color.a * e.alphaScale);
   const Color clear = color.WithAlpha(0);
-  // Radii from the inside out: soft, solid, solid, soft.
-  const float radii[4] = {std::max(middle - e.outer, 0.f), middle - e.core, middle + e.core, middle + e.outer};
+  // Offsets from the outline, from the inside out: soft, solid, solid, soft.
+  const float offsets[4] = {-e.outer, -e.core, e.core, e.outer};
   const Color colors[4] = {clear, solid, solid, clear};
-  const int segments = CircleSegments(outerRadius);
+  const Vec2 centers[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
+                           {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
+  const int perCorner = std::max(2, CircleSegments(radius + e.outer) / 4);
   int prev[4] = {}, firstIds[4] = {};
-  for (int i = 0; i <= segments; ++i) {
-    const Vec2 dir = Direction(2 * kPi * static_cast<float>(i) / static_cast<float>(segments));
-    int ids[4];
-    for (int k = 0; k < 4; ++k) ids[k] = i == segments ? firstIds[k] : mesh.Add(center + dir * radii[k], colors[k]);
-    if (i == 0) std::copy(ids, ids + 4, firstIds);
-    if (i > 0)
-      for (int k = 0; k < 3; ++k)
-        if (k != 1 || e.core > 0) mesh.Quad(prev[k], ids[k], ids[k + 1], prev[k + 1]);
-    std::copy(ids, ids + 4, prev);
+  bool started = false;
+  for (int corner = 0; corner <= 4; ++corner) {
+    const bool closing = corner == 4;
+    for (int i = 0; i <= (closing ? 0 : perCorner); ++i) {
+      const float angle = -kPi / 2 + kPi / 2 * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner));
+      const Vec2 dir = Direction(angle);
+      int ids[4];
+      for (int k = 0; k < 4; ++k)
+        ids[k] = closing ? firstIds[k] : mesh.Add(centers[corner] + dir * std::max(radius + offsets[k], 0.f), colors[k]);
+      if (!started) std::copy(ids, ids + 4, firstIds);
+      if (started)
+        for (int k = 0; k < 3; ++k)
+          if (k != 1 || e.core > 0) mesh.Quad(prev[k], ids[k], ids[k + 1], prev[k + 1]);
+      std::copy(ids, ids + 4, prev);
+      started = true;
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// Anti-aliased shapes as coloured triangles: thick lines with round ends, discs and rings.
+// Anti-aliased shapes as coloured triangles: thick lines with round ends, discs, rings and rounded outlines.
 //
 // SDL_Renderer has no anti-aliasing, so every edge gets a feather: a strip one pixel wide whose outer
 // vertices have alpha 0, which the rasteriser's colour interpolation turns into a soft edge. All sizes
@@ -42,6 +42,9 @@ void AppendLine(Mesh& mesh, Vec2 from, Vec2 to, float width, Color fromColor, Co
 void AppendDisc(Mesh& mesh, Vec2 center, float radius, Color color);
 // A circle outline between two radii.
 void AppendRing(Mesh& mesh, Vec2 center, float innerRadius, float outerRadius, Color color);
+// An outline `width` pixels wide along the rectangle from `min` to `max` with rounded corners (the
+// outline's own corner radius, at most half the shorter side: a square with half its side is a circle).
+void AppendRoundedRing(Mesh& mesh, Vec2 min, Vec2 max, float cornerRadius, float width, Color color);
 // An axis-free quad with texture coordinates 0..1 (corners in order: top-left, top-right,
 // bottom-right, bottom-left of the picture).
 void AppendQuad(Mesh& mesh, const Vec2 (&corners)[4], Color color);

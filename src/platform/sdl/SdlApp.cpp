@@ -187,6 +187,8 @@ bool SdlApp::Step() {
   }
   ApplyScreenSettings();
   const double now = _stepper->NowSeconds();
+  _input.Tick(SDL_GetTicks() / 1000.0);
+  if (_input.HoldingDirection()) _stillFrames = 0;  // a held controller direction repeats without events
   _recorded = false;
   _engine.Frame(FrameDelta(now));
   if (!_recorded) RecordFrame(nullptr);
@@ -194,6 +196,8 @@ bool SdlApp::Step() {
   Present();
   if (_presentedHook) _presentedHook(_stats.drawn != drawnBefore);
   ++_stats.frames;
+  // Controllers start once the first frame is out: looking for them costs the start nothing.
+  if (_stats.frames == 1 && !_options.headless) _input.StartControllers();
   if (_quit || (_options.frames && _stats.frames >= *_options.frames)) return false;
   const int rate = _engine.settings().targetFrameRate;
   if (isResting() && rate > 0) {

@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 
 namespace onestroke::sdl {
@@ -20,6 +22,23 @@ Vec2 FromWindowUnits(int x, int y) {
   const ScreenFacts& s = Screen::Facts();
   return {static_cast<float>(x) * s.pixelsPerPoint, static_cast<float>(s.height) - static_cast<float>(y) * s.pixelsPerPoint};
 }
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return std::nullopt;
+  }
+}
+
+double Seconds(Uint32 timestampMs) { return static_cast<double>(timestampMs) / 1000.0; }
+
+float AxisValue(Sint16 value) { return std::max(-1.f, static_cast<float>(value) / 32767.f); }
 
 Vec2 FromNormalised(float x, float y) {
   const ScreenFacts& s = Screen::Facts();
@@ -44,6 +63,21 @@ int InitVideoWithoutInputMethod() {
   else
     unsetenv(kVariable);
   return result;
+}
+
+SdlInput::~SdlInput() {
+  for (const auto& [id, controller] : _controllers) SDL_GameControllerClose(controller);
+  if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlInput::StartControllers() {
+  if (_controllersStarted) return true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Info(std::string("Game controllers are not available: ") + SDL_GetError());
+    return false;
+  }
+  _controllersStarted = true;
+  return true;
 }
 
 int SdlInput::FreeFingerId() const {
@@ -78,6 +112,7 @@ void SdlInput::Release(ContactKey key, Vec2 position) {
 void SdlInput::ReleaseAll() {
   for (const auto& [key, contact] : _contacts) _touches.Release(contact.fingerId, contact.position);
   _contacts.clear();
+  _gamepad.ReleaseAll();
 }
 
 bool SdlInput::Handle(const SDL_Event& event) {
@@ -122,6 +157,33 @@ bool SdlInput::Handle(const SDL_Event& event) {
     }
     case SDL_KEYUP:
       return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        if (!_controllers.emplace(id, controller).second) SDL_GameControllerClose(controller);  // announced twice
+      }
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = _controllers.find(event.cdevice.which); it != _controllers.end()) {
+        SDL_GameControllerClose(it->second);
+        _controllers.erase(it);
+        _sticks.erase(event.cdevice.which);
+        _gamepad.ReleaseAll();
+      }
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const std::optional<PadButton> button = PadButtonOf(event.cbutton.button))
+        _gamepad.Button(*button, event.type == SDL_CONTROLLERBUTTONDOWN, Seconds(event.cbutton.timestamp));
+      return true;
+    case SDL_CONTROLLERAXISMOTION: {
+      const SDL_ControllerAxisEvent& a = event.caxis;
+      if (a.axis != SDL_CONTROLLER_AXIS_LEFTX && a.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
+      Vec2& stick = _sticks[a.which];
+      (a.axis == SDL_CONTROLLER_AXIS_LEFTX ? stick.x : stick.y) = AxisValue(a.value);
+      _gamepad.Stick(stick.x, stick.y, Seconds(a.timestamp));
+      return true;
+    }
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       return false;

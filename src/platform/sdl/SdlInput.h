@@ -1,16 +1,18 @@
-// SDL input to the engine: fingers and the mouse (as one finger) to the touch source, keys to the
-// keyboard, the mouse wheel to the scroll views.
+// SDL input to the engine: fingers and the mouse (as one finger) to the touch source, keys and game
+// controllers to the keyboard, the mouse wheel to the scroll views.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <utility>
 
+#include "platform/core/GamepadKeys.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/MouseWheel.h"
 #include "platform/core/Touch.h"
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace onestroke::sdl {
 
@@ -31,16 +33,30 @@ int InitVideoWithoutInputMethod();
 // In the shell: ConfigureInputHints() before SDL_Init; SdlInput input(engine.Touches(),
 // engine.Shared<Keyboard>(), &engine.Shared<MouseWheel>()); Screen::Set(ReadScreenFacts(window)) at start and on every size
 // change; input.Handle(event) for each event; input.ReleaseAll() when the app goes to the background.
+// Game controllers (GamepadKeys: the d-pad and the left stick as arrows, A, B and X as Enter, Escape and
+// Backspace) come once StartControllers has run; input.Tick(seconds) each frame presses the repeats of a
+// held direction, on the clock of SDL's event timestamps (SDL_GetTicks).
 class SdlInput {
  public:
   SdlInput(TouchSource& touches, Keyboard& keyboard, MouseWheel* wheel = nullptr)
-      : _touches(touches), _keyboard(keyboard), _wheel(wheel) {}
+      : _touches(touches), _keyboard(keyboard), _wheel(wheel), _gamepad(keyboard) {}
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
 
-  // Takes touch, mouse and key events (true when the event was one). Losing the window's focus
+  // Takes touch, mouse, key and controller events (true when the event was one). Losing the window's focus
   // lifts every finger (false: the shell handles that event too).
   bool Handle(const SDL_Event& event);
-  // Lifts every finger where it last was (the app going to the background).
+  // Lifts every finger where it last was (the app going to the background), and lets every controller
+  // direction go.
   void ReleaseAll();
+
+  // Starts SDL's game controller support: the controllers already plugged in and those plugged in
+  // later are opened as they are announced. False (with a log line) when SDL cannot.
+  bool StartControllers();
+  void Tick(double nowSeconds) { _gamepad.Tick(nowSeconds); }
+  // A controller direction is held: its repeats come without an event.
+  bool HoldingDirection() const { return _gamepad.Holding(); }
 
   static KeyCode KeyCodeOf(int32_t sdlKeycode);
 
@@ -59,6 +75,10 @@ class SdlInput {
   Keyboard& _keyboard;
   MouseWheel* _wheel;  // wheel turns are dropped without one
   std::map<ContactKey, Contact> _contacts;
+  GamepadKeys _gamepad;
+  std::map<int32_t, _SDL_GameController*> _controllers;  // open controllers by joystick instance id
+  std::map<int32_t, Vec2> _sticks;                        // their left sticks, y down
+  bool _controllersStarted = false;
 };
 
 }  // namespace onestroke::sdl

@@ -125,6 +125,37 @@ void ScrollRect::SetContentPosition(Vec2 position) {
   content->Sync();
 }
 
+void ScrollRect::ScrollToShow(Rect worldRect, float margin) {
+  if (!content) return;
+  UpdateLayout(content->entity());
+  content->SyncWithAncestors();
+  const Bounds view = ViewBounds();
+  Bounds target{Vec2(1e30f, 1e30f), Vec2(-1e30f, -1e30f)};
+  const float x0 = worldRect.x - margin, y0 = worldRect.y - margin;
+  const float x1 = worldRect.x + worldRect.width + margin, y1 = worldRect.y + worldRect.height + margin;
+  for (Vec2 corner : {Vec2(x0, y0), Vec2(x1, y0), Vec2(x0, y1), Vec2(x1, y1)}) {
+    const Vec2 p = PointerInContentSpace(corner);
+    target.min = {std::min(target.min.x, p.x), std::min(target.min.y, p.y)};
+    target.max = {std::max(target.max.x, p.x), std::max(target.max.y, p.y)};
+  }
+  Vec2 delta;
+  for (Axis axis : kAxes) {
+    if (!Moves(axis)) continue;
+    // How far the rectangle sticks out past the window's top (right) and bottom (left) edge: the content
+    // brings it back in, and one too long for the window keeps its top (its left side) in.
+    const float pastMax = Along(target.max, axis) - Along(view.max, axis);
+    const float pastMin = Along(view.min, axis) - Along(target.min, axis);
+    if (axis == Axis::Vertical)
+      Along(delta, axis) = pastMax > 0 ? -pastMax : std::max(0.f, std::min(pastMin, -pastMax));
+    else
+      Along(delta, axis) = pastMin > 0 ? pastMin : -std::max(0.f, std::min(pastMax, -pastMin));
+  }
+  Vec2 position = content->anchoredPosition + delta;
+  if (movementType != MovementType::Unrestricted) position += OffsetToBounds(position - content->anchoredPosition);
+  _velocity = {};
+  SetContentPosition(position);
+}
+
 Vec2 ScrollRect::PointerInContentSpace(Vec2 screenPosition) const {
   const Entity* space = content ? content->entity().Parent() : nullptr;
   return space ? space->transform.InverseTransformPoint(screenPosition) : screenPosition;

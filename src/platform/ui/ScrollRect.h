@@ -32,6 +32,11 @@ class ScrollRect : public ComponentOf<ScrollRect>, public IDragHandler, public I
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, Axis::Horizontal); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, Axis::Vertical); }
 
+  // Moves the content the least that brings `worldRect` (a child's rectangle, in world units), grown by
+  // `margin` world units each way, inside the window along the axes that scroll, never past the
+  // content's bounds; a rectangle taller than the window shows its top.
+  void ScrollToShow(Rect worldRect, float margin);
+
   Vec2 velocity() const { return _velocity; }  // content units per second
   void StopMovement() { _velocity = {}; }
   bool isDragging() const { return _dragging; }

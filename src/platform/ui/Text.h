@@ -17,8 +17,9 @@ class Text : public ComponentOf<Text, Graphic> {
   bool bold = false;
   Alignment alignment = Alignment::UpperLeft;
   bool wrap = true;     // break lines that are wider than the rectangle (else they overflow)
-  // Above 0: a text that does not fit its rectangle (a line wider than it, or wrapped lines taller) is
-  // drawn smaller, step by step down to this size (canvas units), so a long translation stays inside.
+  // Above 0: a text that does not fit its rectangle (a line wider than it, wrapped lines taller, or a
+  // word wider than a line) is drawn smaller, step by step down to this size (canvas units), so a long
+  // translation stays inside. Without it, or at it, a word wider than a line is broken inside.
   float minFontSize = 0;
   // When set on an unwrapped label, the shrink is judged on this text instead of the label's own, so
   // labels that share a sample (tiles numbered 1 to 150: "Level 888") share one size.

@@ -96,6 +96,10 @@ Vec2 GameView::TouchToBoardPoint(const Touch& finger) const {
   return entity().transform.InverseTransformPoint(cam->targetCamera.ScreenToWorld(finger.screenPosition));
 }
 
+Vec2 GameView::BoardPointToScreen(Vec2 boardPoint) const {
+  return cam->targetCamera.WorldToScreen(entity().transform.TransformPoint(boardPoint));
+}
+
 void GameView::SetLinePoints(Vec2 from, Vec2 to) {
   lineDrawPath.from = from;
   lineDrawPath.to = to;

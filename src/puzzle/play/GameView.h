@@ -138,6 +138,8 @@ class GameView : public ComponentOf<GameView> {
 
   // A finger's screen position as a point of the play field's own coordinates.
   Vec2 TouchToBoardPoint(const Touch& finger) const;
+  // A point of the play field's own coordinates on the screen (pixels, origin bottom-left).
+  Vec2 BoardPointToScreen(Vec2 boardPoint) const;
 
  private:
   // Shows the model's answer to a touch: events, dot animations, the live line (ending at `point`).

@@ -173,7 +173,7 @@ ui::Text* AddChip(Entity& grid, const std::string& name, float fontSize, const P
   painter.Add(back, UiColorRole::CircleBkg);
   button = AddKitButton(chip->entity(), kit);
   ring = AddChoiceRing(chip->entity(), kLanguageChip, corner, painter);
-  ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 100}, fontSize, false,
+  ui::Text* label = AddLabel(chip->entity(), "Text", {0.5f, 0.5f}, {0, 0}, {kLanguageChip.x - 30, 80}, fontSize, false,
                              UiColorRole::Text1, painter);
   label->wrap = false;
   return label;
@@ -192,8 +192,10 @@ void AddLanguageChooser(Entity& list, const std::vector<LanguageChoice>& languag
     item->language = choice.language;
     item->button = button;
     item->viewActive = ring;
-    label->wrap = true;  // a long name ("Bahasa Indonesia") takes two lines before it shrinks
+    // A long name ("Bahasa Indonesia") takes two lines before it is drawn much smaller.
+    label->wrap = true;
     label->minFontSize = 26;
+    ui::RectOf(label->entity())->sizeDelta.y = kLanguageChip.y - 16;
     label->text = choice.ownName;
     popup.languageItems.push_back(item);
   }
