@@ -30,6 +30,7 @@ constexpr float kCupSize = 230;
 // (a corner then lies at 0.9 of the disc's radius).
 constexpr float kCheckCentreShare = 0.2f;
 constexpr float kCheckHalfShare = 0.13f;
+constexpr float kWonDiscInset = 14;      // inside the selection ring's rim, which then shows around it
 constexpr float kWonNumberShare = 0.58f;  // a won day's number, a little up to leave the check room
 
 ui::Image* ImageOf(ui::RectTransform& rect, const Sprite& sprite, Color color) {
@@ -79,7 +80,7 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   painter->Add(ImageOf(*today, ArtSprite(art_names::kDotRing), Color::White()), UiColorRole::Text2);
   cell->viewToday = &today->entity();
 
-  ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
+  ui::RectTransform* passed = AddCoveringRect(e, "Passed", kWonDiscInset);
   ImageOf(*passed, RoundedPicture(160, 160, 80), kGold);
   const Color ink = ReadableOn(kGold);
   ui::Text* wonNumber = AddLabel(passed->entity(), "Number", {0.5f, kWonNumberShare}, {0, 0}, {kLargestCell, 70}, 44, true,
