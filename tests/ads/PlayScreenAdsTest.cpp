@@ -152,7 +152,9 @@ TEST_F(PlayScreenAds, TheCardsOverTheBoardFitAboveTheBannerOfALandscapeWindow) {
       const float spare = 0.02f * static_cast<float>(height);
       EXPECT_GE(panel.y, BannerTop() + spare);
       EXPECT_LE(panel.y + panel.height, static_cast<float>(height) - spare);
-      if (popup->KindName() == "PopupAskByHint" && width == 1280) EXPECT_EQ(popup->PanelFitScale(), 1) << "as it is";
+      if (popup->KindName() == "PopupAskByHint" && width == 1280) {
+        EXPECT_EQ(popup->PanelFitScale(), 1) << "as it is";
+      }
       popup->Close();
       Frames(20);
     }
