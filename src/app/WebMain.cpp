@@ -31,6 +31,13 @@ namespace {
 constexpr const char* kDataDir = "/data";     // kept in IndexedDB
 constexpr const char* kContentDir = "/content";  // packed with the page
 
+// The fonts packed with the page (web/CMakeLists.txt): DejaVu Sans, then the characters of the
+// shipped Japanese, Korean and Chinese texts from Noto Sans CJK.
+sdl::FontChainFiles PackedFonts() {
+  return {{{"/fonts/DejaVuSans.ttf"}, {"/fonts/NotoSansCJK-Regular-subset.otf"}},
+          {{"/fonts/DejaVuSans-Bold.ttf"}, {"/fonts/NotoSansCJK-Bold-subset.otf"}}};
+}
+
 // Everything a run holds; it lives as long as the page.
 struct WebRun {
   SystemClock clock;
@@ -130,6 +137,7 @@ int main() {
   StartupTimeline::Mark("libraries");
   AppPaths::SetDataDir(kDataDir);
   AppPaths::SetContentDir(kContentDir);
+  sdl::FontChainFiles::Choose(PackedFonts());
   web::LastingFolder::Mount(kDataDir, [](const std::string& error) { Start(error); });
   return 0;
 }

@@ -125,6 +125,7 @@ struct PopupOverBoard {
   Vec2 glow{12, 36};
   float backdropAlpha = 0.55f;
   std::string popupLabel = "a";
+  bool popupOpen = true;
   Color clear = Color::White();
   TextureId picture = 0;
 
@@ -137,9 +138,11 @@ struct PopupOverBoard {
     list.DrawTriangles(0, disc.vertices, disc.indices);
     Fill(list, 40, 4, 56, 20, Color::White(), picture);
     list.DrawText("board", {12, false, Color::Black()}, {2, 20});
-    Fill(list, 0, 0, static_cast<float>(width), static_cast<float>(height), Color(0, 0, 0, backdropAlpha));
-    Fill(list, 16, 12, 48.5f, 36.5f, Color::White());
-    list.DrawText(popupLabel, {14, false, Color::Black()}, {20, 16});
+    if (popupOpen) {
+      Fill(list, 0, 0, static_cast<float>(width), static_cast<float>(height), Color(0, 0, 0, backdropAlpha));
+      Fill(list, 16, 12, 48.5f, 36.5f, Color::White());
+      list.DrawText(popupLabel, {14, false, Color::Black()}, {20, 16});
+    }
     list.EndFrame();
   }
 };
@@ -179,6 +182,10 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
       {"another clear colour", [&] { scene.clear = Color::FromHex("#202830"); }, kAllCalls},
       {"settled", [] {}, kAllCalls},
       {"settled and kept", [] {}, kPopupCalls},
+      {"the popup closes: the layer goes", [&] { scene.popupOpen = false; }, kBoardCalls},
+      {"it opens again", [&] { scene.popupOpen = true; }, kAllCalls},
+      {"the layer is made again", [] {}, kAllCalls},
+      {"and kept", [] {}, kPopupCalls},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

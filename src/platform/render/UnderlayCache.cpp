@@ -6,6 +6,7 @@ namespace onestroke {
 void UnderlayCache::Replay(const DrawList& frame, IRenderBackend& target, std::optional<PixelRect> area) {
   const size_t end = target.KeepsLayer() ? frame.UnderlayEnd() : 0;
   if (end == 0) {
+    if (_kept) target.DropLayer();
     _kept = false;
     _under.CopyFirst(frame, 0);
     frame.Replay(target, area);
