@@ -89,6 +89,13 @@ struct UnderlayFixture : ::testing::Test {
     DrawEveryCall(list, *fresh);
     EXPECT_TRUE(backend->ReadPixels().pixels == fresh->ReadPixels().pixels);
   }
+  // Replays `frame` whole through `cache`, checks its pixels and gives the calls that reached the target.
+  int ReplayChecked(UnderlayCache& cache, const DrawList& frame) {
+    counting.calls = 0;
+    cache.Replay(frame, counting);
+    ExpectSamePixels(frame);
+    return counting.calls;
+  }
 };
 
 TEST_F(UnderlayFixture, CallsUnderAnOpaqueFillOfTheWholeTargetAreLeftOut) {
@@ -199,10 +206,7 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
     SCOPED_TRACE(step.what);
     step.change();
     scene.Record(frame);
-    counting.calls = 0;
-    cache.Replay(frame, counting);
-    EXPECT_EQ(counting.calls, step.calls);
-    ExpectSamePixels(frame);
+    EXPECT_EQ(ReplayChecked(cache, frame), step.calls);
     frame.Swap(shown);
   }
 
@@ -301,11 +305,8 @@ TEST_F(UnderlayFixture, FramesOverTheCallsKeptSinceTheLastFrameHaveTheirFreshPix
     SCOPED_TRACE(step.what);
     step.change();
     scene.Record(frame);
-    counting.calls = 0;
-    cache.Replay(frame, counting);
-    EXPECT_EQ(counting.calls, step.calls);
+    EXPECT_EQ(ReplayChecked(cache, frame), step.calls);
     EXPECT_EQ(counting.layerHeld, step.layer);
-    ExpectSamePixels(frame);
   }
 
   // Only the changed part of a frame over the layer, then another size.
