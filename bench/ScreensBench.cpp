@@ -218,6 +218,7 @@ void BM_ResidentAfterEveryScreen(benchmark::State& state) {
     show(s.main.popups->GetPopup<PopupDailyChallenge>());
     show(s.main.popups->GetPopup<PopupMonthChallenge>());
     show(s.main.popups->GetPopup<PopupAskByHint>());
+    s.Frame();  // the board drawn again with every popup closed, as the game draws it
     state.counters["residentMB"] = bench::ResidentMB();
     state.counters["heapMB"] = bench::HeapInUseMB();
   }

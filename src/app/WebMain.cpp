@@ -9,6 +9,7 @@
 #include "app/GameServices.h"
 #include "app/GameState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/web/BrowserMotion.h"
 #include "platform/web/BrowserServices.h"
 #include "platform/web/LastingFolder.h"
 #include "platform/web/WebLoop.h"
@@ -30,6 +32,13 @@ namespace {
 
 constexpr const char* kDataDir = "/data";     // kept in IndexedDB
 constexpr const char* kContentDir = "/content";  // packed with the page
+
+// The fonts packed with the page (web/CMakeLists.txt): DejaVu Sans, then the characters of the
+// shipped Japanese, Korean and Chinese texts from Noto Sans CJK.
+sdl::FontChainFiles PackedFonts() {
+  return {{{"/fonts/DejaVuSans.ttf"}, {"/fonts/NotoSansCJK-Regular-subset.otf"}},
+          {{"/fonts/DejaVuSans-Bold.ttf"}, {"/fonts/NotoSansCJK-Bold-subset.otf"}}};
+}
 
 // Everything a run holds; it lives as long as the page.
 struct WebRun {
@@ -75,6 +84,7 @@ void Start(const std::string& storageError) {
   ads.enableAds = false;  // no ad network serves the browser
   engine.Shared<AdsOptions>() = ads;
   engine.Shared<ServiceAddresses>() = ServiceAddresses::FromBuild();
+  engine.Shared<DeviceMotionPreference>().prefersReducedMotion = web::BrowserPrefersReducedMotion;  // read at a first start
 
   sdl::AppOptions options;
   options.width = web::PageWidth();
@@ -130,6 +140,7 @@ int main() {
   StartupTimeline::Mark("libraries");
   AppPaths::SetDataDir(kDataDir);
   AppPaths::SetContentDir(kContentDir);
+  sdl::FontChainFiles::Choose(PackedFonts());
   web::LastingFolder::Mount(kDataDir, [](const std::string& error) { Start(error); });
   return 0;
 }

@@ -98,6 +98,16 @@ TEST_F(SdlAudioTest, MusicStreamsBesideSoundsAndANewPieceReplacesTheLast) {
   EXPECT_TRUE(audio->IsPlaying(sound));
 }
 
+TEST_F(SdlAudioTest, AnOggVorbisClipPlays) {
+  const auto tone = AudioClip::Load(test::FixturesDir() / "audio" / "tone-half-second.ogg");
+  ASSERT_NE(tone, nullptr);
+  LogCapture log;
+  const VoiceId voice = audio->Start(*tone, 1.0f, true);
+  EXPECT_NE(voice, kNoVoice);
+  EXPECT_TRUE(audio->IsPlaying(voice));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "cannot decode"));
+}
+
 TEST_F(SdlAudioTest, TheDeviceRestsWhileOnlySilentLoopsPlay) {
   const VoiceId song = audio->Start(*music, 0.0f, true);  // music switched off
   const VoiceId hum = audio->Start(*pop, 0.0f, true);

@@ -1,4 +1,4 @@
-// WAV encoding, the synthesiser's envelopes, and the game's sounds as shipped.
+// WAV encoding, Ogg Vorbis headers, the synthesiser's envelopes, and the game's sounds as shipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 
 #include "support/TestSupport.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/OggVorbis.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/Wav.h"
 #include "platform/core/Files.h"
@@ -61,6 +63,50 @@ TEST(WavTest, ExtraChunksAreSkippedAndBrokenFilesAreNamed) {
     EXPECT_FALSE(ReadWavFormat(c.bytes, &error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+// Half a second of a tone at 32 kHz, mono, from oggenc.
+std::string ToneOgg() { return test::ReadText(test::FixturesDir() / "audio" / "tone-half-second.ogg"); }
+
+TEST(OggVorbisTest, TheFormatAndLengthComeFromTheHeadersAndBrokenFilesAreNamed) {
+  const std::string good = ToneOgg();
+  const auto format = ReadOggVorbisFormat(good);
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->sampleRate, 32000);
+  EXPECT_EQ(format->channels, 1);
+  EXPECT_NEAR(format->seconds, 0.5, 1e-3);
+
+  std::string otherCodec = good;
+  otherCodec[good.find("vorbis") + 1] = 'X';
+  struct Case {
+    std::string bytes;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "not an Ogg file"},
+      {EncodeWav({0.f}, 32000), "not an Ogg file"},
+      {good.substr(0, 40), "not a Vorbis stream"},
+      {otherCodec, "not a Vorbis stream"},
+      {good.substr(0, good.find("OggS", 4)), "no end page"},  // the first page alone
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ReadOggVorbisFormat(c.bytes, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(OggVorbisTest, AClipIsAnOggFileWhereNoWavIsThereAndALoadedOneKnowsItsLength) {
+  test::TempDir dir;
+  WriteFileAtomic(dir / "music.ogg", ToneOgg());
+  EXPECT_EQ(AudioClip::FileIn(dir.path(), "music"), dir / "music.ogg");
+  const auto clip = AudioClip::Load(AudioClip::FileIn(dir.path(), "music"));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name(), "music");
+  EXPECT_NEAR(clip->lengthSeconds(), 0.5, 1e-3);
+  WriteFileAtomic(dir / "music.wav", EncodeWav({0.f}, 32000));
+  EXPECT_EQ(AudioClip::FileIn(dir.path(), "music"), dir / "music.wav");  // the desktop's WAV comes first
+  EXPECT_EQ(AudioClip::FileIn(dir.path(), "none"), dir / "none.wav");   // missing: named as a WAV
 }
 
 TEST(SynthTest, EnvelopesRiseSmoothlyAndReleaseToExactlyZero) {

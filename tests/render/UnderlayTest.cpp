@@ -62,19 +62,12 @@ class CountingTarget final : public IRenderBackend {
   void EndFrame() override { _to.EndFrame(); }
   Image ReadPixels() override { return _to.ReadPixels(); }
   bool KeepsLayer() const override { return _to.KeepsLayer(); }
-  bool BeginLayer(Color clear, PixelRect area) override {
-    layerHeld = true;
-    return _to.BeginLayer(clear, area);
-  }
+  bool BeginLayer(Color clear, PixelRect area) override { return _to.BeginLayer(clear, area); }
   void EndLayer() override { _to.EndLayer(); }
+  void DropLayer() override { _to.DropLayer(); }
   void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override {
     _to.BeginFrameFromLayer(clear, area);
   }
-  void DropLayer() override {
-    layerHeld = false;
-    _to.DropLayer();
-  }
-  bool layerHeld = false;
 
  private:
   IRenderBackend& _to;
@@ -218,6 +211,26 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
   cache.Replay(frame, *backend, area);
   ExpectSamePixels(frame);
 
+  // The popup fades out (drawn directly), then a frame with no popup lets the layer go; the next popup
+  // makes it again, with the same pixels.
+  ASSERT_GT(backend->KeptLayerBytes(), 0u);
+  scene.backdropAlpha = 0.2f;
+  scene.Record(frame);
+  cache.Replay(frame, counting);
+  DrawList alone(*backend);  // a board alone, no backdrop
+  alone.BeginFrame(scene.clear);
+  Fill(alone, 40, 4, 56, 20, Color::White(), scene.picture);
+  alone.EndFrame();
+  cache.Replay(alone, counting);
+  EXPECT_EQ(backend->KeptLayerBytes(), 0u);
+  ExpectSamePixels(alone);
+  for (int i = 0; i < 3; ++i) {
+    scene.Record(frame);
+    cache.Replay(frame, counting);
+    ExpectSamePixels(frame);
+  }
+  EXPECT_GT(backend->KeptLayerBytes(), 0u);
+
   // Another size: the layer is made again at the new size.
   backend->ResizeOffscreen(40, 30);
   fresh->ResizeOffscreen(40, 30);
@@ -306,7 +319,7 @@ TEST_F(UnderlayFixture, FramesOverTheCallsKeptSinceTheLastFrameHaveTheirFreshPix
     step.change();
     scene.Record(frame);
     EXPECT_EQ(ReplayChecked(cache, frame), step.calls);
-    EXPECT_EQ(counting.layerHeld, step.layer);
+    EXPECT_EQ(backend->KeptLayerBytes() > 0, step.layer);
   }
 
   // Only the changed part of a frame over the layer, then another size.

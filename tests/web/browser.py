@@ -50,9 +50,9 @@ class Server:
 
 
 class Browser:
-    """One Chromium profile (fresh unless given), phone-sized, touch on."""
+    """One Chromium profile (fresh unless given), phone-sized, touch on; `lang` the browser's language."""
 
-    def __init__(self, width=360, height=640, ratio=3, profile=None, dark=False):
+    def __init__(self, width=360, height=640, ratio=3, profile=None, dark=False, lang=None):
         self.profile = profile or tempfile.mkdtemp(prefix="onestroke-chromium-")
         options = webdriver.ChromeOptions()
         binary = shutil.which("chromium") or shutil.which("chromium-browser")
@@ -62,6 +62,9 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      f"--user-data-dir={self.profile}", "--autoplay-policy=user-gesture-required", "--enable-unsafe-swiftshader"]:
             options.add_argument(flag)
+        if lang:
+            options.add_argument(f"--lang={lang}")
+            options.add_experimental_option("prefs", {"intl.accept_languages": lang})
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
@@ -109,8 +112,11 @@ class Browser:
         last = None
         while time.time() < end:
             last = self.state()
-            if test(last):
-                return last
+            try:
+                if test(last):
+                    return last
+            except (KeyError, IndexError, TypeError):  # a scene between two states
+                pass
             time.sleep(0.05)
         raise AssertionError(f"timed out waiting for {what}; state: {json.dumps(last)[:2000]}")
 

@@ -1,6 +1,5 @@
 """The browser version in headless Chromium, played by touch on a phone-sized page."""
 import os
-import time
 import unittest
 from pathlib import Path
 
@@ -17,8 +16,9 @@ def stroke(state):
     return [dots[ways[0]["from"]]] + [dots[way["to"]] for way in ways]
 
 
-def all_drawn(state):
-    return state["ways"] and all(way["drawn"] for way in state["ways"])
+def on_board(state):
+    """The play screen is up (the sim's state of the play field: no "tutorial" field)."""
+    return "level" in state and "tutorial" not in state
 
 
 class Game(unittest.TestCase):
@@ -46,7 +46,7 @@ class Game(unittest.TestCase):
         tutorial = b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the tutorial's dots")
         self.assertEqual(tutorial["level"], "tutorial_1")
         b.drag(stroke(tutorial))
-        board = b.wait_until(lambda s: s.get("tutorial") is False and s["dots"] and not s["popups"], timeout=20,
+        board = b.wait_until(lambda s: on_board(s) and s["dots"] and not s["popups"], timeout=20,
                              what="the first level after the tutorial")
         self.assertEqual(board["level"], "pack_1_1")
         b.drag(stroke(board))
@@ -62,8 +62,8 @@ class FirstVisitPortrait(Game):
 
         b.driver.refresh()  # the page's hide saves the progress
         b.wait_for_game()
-        again = b.wait_until(lambda s: "tutorial" in s and s["dots"], what="the board after a reload")
-        self.assertFalse(again["tutorial"])
+        again = b.wait_until(lambda s: s.get("dots"), what="the board after a reload")
+        self.assertNotIn("tutorial", again)
         self.assertEqual(again["level"], "pack_1_2")
         self.assertEqual(again["counter"], after_win["counter"])
 
@@ -72,7 +72,7 @@ class FirstVisitPortrait(Game):
         self.server.stop()
         b.driver.refresh()
         b.wait_for_game()
-        offline = b.wait_until(lambda s: "tutorial" in s and s["dots"], what="the board offline")
+        offline = b.wait_until(lambda s: on_board(s) and s["dots"], what="the board offline")
         self.assertEqual(offline["level"], "pack_1_2")
         self.server.start()
         self.assertNoConsoleErrors()
@@ -87,39 +87,39 @@ class FirstVisitLandscape(Game):
 
 
 class Screens(Game):
-    # The button that opens the screen, the popup it shows, and the button that closes it.
+    # The button that opens the screen, the popup it shows, the state field with its contents, and
+    # the buttons that close it (the first one shown is tapped).
     SCREENS = [
-        ("SettingsButton", "PopupSetting", "CloseButton"),
-        ("PackListButton", "PopupListPacks", None),
-        ("LevelListButton", "PopupSelectLevel", None),
-        ("DailyChallenge", "PopupDailyChallenge", None),
+        ("SettingsButton", "PopupSetting", "settings", ("CloseButton",)),
+        ("PackListButton", "PopupListPacks", "packs", ("CloseButton", "BackButton")),
+        ("LevelListButton", "PopupSelectLevel", "levelSelect", ("CloseButton", "BackButton")),
+        ("DailyChallenge", "PopupDailyChallenge", "calendar", ("CloseButton", "BackButton")),
     ]
 
-    def open_screen(self, button, popup):
+    def open_screen(self, button, popup, closers):
+        """Taps `button` on the bare play screen; the state once the popup has settled (a popup takes
+        no touch while it comes in, so a person waits for it, and so does the test)."""
         b = self.browser
         state = b.wait_until(lambda s: button in s["buttons"] and not s["popups"], what=f"the button {button}")
-        b.tap(state["buttons"][button])
-        shown = b.wait_until(lambda s: s["popups"] and s["popups"][-1] == popup, what=f"{popup} open")
-        time.sleep(0.6)  # as a person lets the popup settle before the next touch
-        return shown
+        b.tap(state["buttonPoints"][button])
+        return b.wait_until(lambda s: s["popups"] and s["popups"][-1] == popup and set(closers) & set(s["buttons"]),
+                            what=f"{popup} open and settled")
 
     def test_screens_open_and_close_by_touch_and_by_back(self):
         b = self.browser
         self.play_tutorial_and_first_level()
-        for button, popup, close in self.SCREENS:
+        for button, popup, field, closers in self.SCREENS:
             with self.subTest(screen=popup):
-                shown = self.open_screen(button, popup)
+                shown = self.open_screen(button, popup, closers)
+                self.assertIn(field, shown)  # the screen's contents, as the sim gives them
                 if SHOTS:
                     b.screenshot(Path(SHOTS) / f"{popup}-{self.width}x{self.height}.png")
-                closer = close if close in shown["buttons"] else next(
-                    name for name in ("CloseButton", "BackButton") if name in shown["buttons"])
-                b.tap(shown["buttons"][closer])
+                closer = next(name for name in closers if name in shown["buttons"])
+                b.tap(shown["buttonPoints"][closer])
                 b.wait_until(lambda s: popup not in s["popups"], what=f"{popup} closed by touch")
-                time.sleep(0.6)  # the closing animation
-                self.open_screen(button, popup)
+                self.open_screen(button, popup, closers)
                 b.back()
                 b.wait_until(lambda s: popup not in s["popups"], what=f"{popup} closed by back")
-                time.sleep(0.6)
         self.assertNoConsoleErrors()
 
 
@@ -168,6 +168,36 @@ class TwoTabs(BadInput):
         b.wait_for_game()
         b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the game in the second tab")
         self.assertNoConsoleErrors()
+
+
+class MotionPreference(Game):
+    """A first start takes the browser's prefers-reduced-motion as the reduced-motion setting."""
+
+    preference, reduced = "reduce", True
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.cdp("Emulation.setEmulatedMedia", {"features": [
+            {"name": "prefers-color-scheme", "value": "light"},
+            {"name": "prefers-reduced-motion", "value": cls.preference}]})
+
+    def test_the_reduced_motion_setting_starts_as_the_browser_prefers(self):
+        b = self.browser
+        b.open(self.server.url)
+        b.wait_for_game()
+        tutorial = b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the tutorial's dots")
+        b.drag(stroke(tutorial))
+        board = b.wait_until(lambda s: on_board(s) and "SettingsButton" in s["buttons"] and not s["popups"],
+                             timeout=20, what="the play screen")
+        b.tap(board["buttonPoints"]["SettingsButton"])
+        shown = b.wait_until(lambda s: "settings" in s, what="the settings")
+        self.assertIs(shown["settings"]["switches"]["reducedMotion"]["on"], self.reduced)
+        self.assertNoConsoleErrors()
+
+
+class NoMotionPreference(MotionPreference):
+    preference, reduced = "no-preference", False
 
 
 if __name__ == "__main__":

@@ -25,9 +25,6 @@
 #include "platform/sdl/SdlPng.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Accessibility.h"
-#include "platform/scene/LineRenderer.h"
-#include "puzzle/board/BoardViews.h"
 #include "puzzle/board/GameConst.h"
 #include "puzzle/board/PathManager.h"
 #include "puzzle/camera/GameViewCamera.h"
@@ -114,20 +111,7 @@ std::string PathOf(const Entity& entity) {
   return path;
 }
 
-nlohmann::ordered_json LevelPoint(Vec2 board) {
-  return nlohmann::ordered_json::array({std::round(board.x * GameConst::kLevelUnitsPerBoardUnit * 100) / 100,
-                                std::round(board.y * GameConst::kLevelUnitsPerBoardUnit * 100) / 100});
-}
-
 }  // namespace
-
-nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still) {
-  nlohmann::ordered_json hand = nlohmann::ordered_json::array();
-  if (!shown || still.empty()) return hand;
-  hand.push_back(LevelPoint(position));
-  for (Vec2 p : still) hand.push_back(LevelPoint(p));
-  return hand;
-}
 
 Scenario::Scenario(const std::filesystem::path& contentDir, FixedClock& clock, std::filesystem::path scriptDir,
                    std::function<void(const std::string&)> out, ServiceAddresses services)
@@ -515,6 +499,9 @@ std::optional<std::string> Scenario::Daily(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
+  // As the calendar's Play leaves it: the calendar a win returns to shows the day's month.
+  _stores->values.currentMonth.SetValue(*day);
+  _stores->values.currentDay.SetValue(*day);
   _stores->values.dailyChallengeDate.SetValue(*day);
   _session->SetUserPlayingDailyChallengeMode(true);
   _session->PlayingDailyChallengeNow();
@@ -555,57 +542,8 @@ std::optional<std::string> Scenario::Now(const Words& w) {
 }
 
 nlohmann::ordered_json Scenario::State() const {
-  using json = nlohmann::ordered_json;
-  if (InTutorial()) return TutorialState();
-  const GameView& gv = *_scene.gameView;
-  const LevelPtr& level = gv.LevelOnBoard();
-  json ways = json::array();
-  for (const Way* w : _scene.pathManager->ways) {
-    const int badge = w->BadgeNumber();
-    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()},
-                    {"badge", badge > 0 ? json(badge) : json(nullptr)}});
-  }
-  json hintsUsed = json::array();
-  for (int step = 0; step < kHintStepCount; ++step) hintsUsed.push_back(level && level->isUsedHintTime(step));
-  // The level's colours as "#RRGGBB" and how many lines are drawn dashed (colour-blind mode's undrawn lines).
-  const auto hex = [](Color c) {
-    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
-  };
-  int dashed = 0;
-  for (const Way* w : _scene.pathManager->ways)
-    if (const WayView* view = w->entity().activeInHierarchy() ? w->entity().GetComponent<WayView>() : nullptr)
-      dashed += view->line && view->line->dashLength > 0;
-  const LevelColorStore& colors = _stores->colors;
-  const json boardColors = {{"colorBlind", CurrentAccessibility().colorBlind},
-                            {"dot", hex(colors.colorDot())},
-                            {"undrawn", hex(colors.colorWayInActive())},
-                            {"drawn", hex(colors.colorWayActive())},
-                            {"dashed", dashed}};
-  const HintHandView& hintHand = *_scene.hintHand;
-  const json hand = HandPath(hintHand.entity().activeSelf(), hintHand.hand.position, hintHand._positionsHint);
-  json state = {
-      {"level", level ? json(level->GetId()) : json(nullptr)},
-      {"won", gv.IsWon()},
-      {"selected", gv.verticesSelected() ? json(gv.verticesSelected()->id) : json(nullptr)},
-      {"history", gv.startEndVertsDrew()},
-      {"ways", ways},
-      {"hintsUsed", hintsUsed},
-      {"hand", hand},
-      {"guide", gv.GuideEdges()},
-      {"boardColors", boardColors},
-      {"hints", _stores->values.hintCount.Value()},
-      {"liveLine", gv.lineDrawPath.shown},
-      {"mode", _session->isUserPlayingDailyChallengeMode() ? "daily" : "pack"},
-      {"counter", _stores->values.currentLevelPlaying.Value()},
-      {"canPrevious", _stores->values.canPreviousLevel.Value()},
-      {"canNext", _stores->values.canNextLevel.Value()},
-      {"winCount", _stores->values.winCount.Value()},
-      {"dots", DotsOnScreen(_runner->engine())},
-      {"focus", FocusShown(_runner->engine())},
-  };
-  AddScreensState(state);
-  if (_ads) state["ads"] = AdsState();
+  nlohmann::ordered_json state = GameState(_runner->engine());
+  if (_ads && !InTutorial()) state["ads"] = AdsState();
   return state;
 }
 

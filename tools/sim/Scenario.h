@@ -26,9 +26,6 @@
 
 namespace onestroke::tool {
 
-// A hand's place and the points it has still to visit, in level units; empty when hidden or arrived.
-nlohmann::ordered_json HandPath(bool shown, Vec2 position, const std::vector<Vec2>& still);
-
 class Scenario {
  public:
   // `out` receives every printed line (one JSON object each).
@@ -108,13 +105,11 @@ class Scenario {
   void RegisterTutorialScene(int gameplayScene);
   std::optional<std::string> Tutorial(const Words& w);
   bool InTutorial() const;
-  nlohmann::ordered_json TutorialState() const;
   void SubscribeTutorialEvents();
   // The play field the finger commands reach: the tutorial's or the main scene's.
   const GameView& Board() const;
   // The events every play field prints: touches, lines, refused moves and the win.
   void SubscribeBoardEvents(GameView& gv);
-  BoolPort& PassedTutorial() const;
   Vec2 ScreenOfLevelPoint(Vec2 levelPoint) const;
   std::optional<Vec2> DotPoint(const std::string& id) const;
   void Frame() { _runner->Step(1); }
@@ -137,7 +132,6 @@ class Scenario {
   std::optional<std::string> Alert(const Words& w);
   void WaitForPopupAnimations();
   void SubscribePopupEvents();
-  void AddScreensState(nlohmann::ordered_json& state) const;
 
   std::function<void(const std::string&)> _print;  // the caller's output
   std::function<void(const std::string&)> _out;    // every printed line but the state object, seen by the expectations

@@ -1,4 +1,4 @@
-// Scenario commands on the tutorial board: `tutorial [FILE]`, its events and its state object.
+// Scenario commands on the tutorial board: `tutorial [FILE]` and its events.
 #include <nlohmann/json.hpp>
 
 #include "app/GameRun.h"
@@ -14,8 +14,6 @@ namespace onestroke::tool {
 namespace {
 constexpr int kTutorialScene = 1;
 }  // namespace
-
-BoolPort& Scenario::PassedTutorial() const { return _stores->values.passedTutorial; }
 
 void Scenario::RegisterTutorialScene(int gameplayScene) {
   _runner->engine().RegisterScene(kTutorialScene, [this, gameplayScene](Scene& scene) {
@@ -53,32 +51,6 @@ void Scenario::SubscribeTutorialEvents() {
   _tutorial.screen->loadedTutorialLevelEvent.Subscribe([this] {
     PrintEvent("loadedTutorialLevelEvent", _tutorial.board.gameView->LevelOnBoard());
   });
-}
-
-nlohmann::ordered_json Scenario::TutorialState() const {
-  using json = nlohmann::ordered_json;
-  const GameView& gv = *_tutorial.board.gameView;
-  const auto& level = gv.LevelOnBoard();
-  json ways = json::array();
-  for (const Way* w : _tutorial.board.pathManager->ways)
-    ways.push_back({{"from", w->edge.start}, {"to", w->edge.end}, {"drawn", w->IsDrawn()}});
-  const HintHandView& hand = *_tutorial.board.hand;
-  const bool handActive = hand.entity().activeSelf();
-  return {
-      {"tutorial", true},
-      {"level", level ? json(level->GetId()) : json(nullptr)},
-      {"won", gv.IsWon()},
-      {"selected", gv.verticesSelected() ? json(gv.verticesSelected()->id) : json(nullptr)},
-      {"ways", ways},
-      {"hand", HandPath(handActive, hand.hand.position, hand._positionsHint)},
-      {"handShown", hand.IsShown()},
-      {"liveLine", gv.lineDrawPath.shown},
-      {"stuck", gv.IsRestarting()},
-      {"score", level ? json(_run->stores.values.scores.GetLevelScore(level->GetId())) : json(nullptr)},
-      {"passedTutorial", PassedTutorial().Value()},
-      {"dots", DotsOnScreen(_runner->engine())},
-      {"focus", FocusShown(_runner->engine())},
-  };
 }
 
 }  // namespace onestroke::tool

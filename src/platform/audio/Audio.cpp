@@ -12,7 +12,7 @@ void Audio::UseBackend(std::unique_ptr<IAudioBackend> backend) { _backend = std:
 
 const AudioClip* Audio::Clip(const std::string& name) {
   auto it = _clips.find(name);
-  if (it == _clips.end()) it = _clips.emplace(name, AudioClip::Load(AppPaths::ContentDir() / "audio" / (name + ".wav"))).first;
+  if (it == _clips.end()) it = _clips.emplace(name, AudioClip::Load(AudioClip::FileIn(AppPaths::ContentDir() / "audio", name))).first;
   return it->second.get();
 }
 

@@ -19,7 +19,7 @@ class Audio {
   // Called once at start-up, before anything plays.
   void UseBackend(std::unique_ptr<IAudioBackend> backend);
 
-  // The clip content/audio/<name>.wav, loaded on first use; null (and an error line) when missing.
+  // The clip content/audio/<name>.wav (or .ogg), loaded on first use; null (and an error line) when missing.
   const AudioClip* Clip(const std::string& name);
 
  private:

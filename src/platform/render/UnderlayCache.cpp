@@ -9,55 +9,55 @@ int64_t Pixels(const IRenderBackend& target) { return static_cast<int64_t>(targe
 
 }  // namespace
 
-std::optional<UnderlayCache::Plan> UnderlayCache::UnderBackdrop(const DrawList& frame, const IRenderBackend& target,
+UnderlayCache::Plan UnderlayCache::UnderBackdrop(const DrawList& frame, const IRenderBackend& target,
                                                               size_t end) const {
   const bool sameTarget = target.Width() == _width && target.Height() == _height &&
                           frame.NewestTextureStamp(end) == _underStamp;
   const std::optional<PixelRect> changed =
       sameTarget && _under.Commands().size() == end ? frame.ChangedWithin(_under, end) : std::nullopt;
   // Past half the target, redrawing the layer and copying it costs more than drawing the frame.
-  if (!changed || static_cast<int64_t>(changed->width) * changed->height * 2 > Pixels(target)) return std::nullopt;
+  if (!changed || static_cast<int64_t>(changed->width) * changed->height * 2 > Pixels(target)) return {end, std::nullopt};
   return Plan{end, _kept ? *changed : PixelRect{0, 0, target.Width(), target.Height()}};
 }
 
-std::optional<UnderlayCache::Plan> UnderlayCache::UnchangedSinceLast(const DrawList& frame,
+UnderlayCache::Plan UnderlayCache::UnchangedSinceLast(const DrawList& frame,
                                                                     const IRenderBackend& target) const {
   const size_t kept = _under.Commands().size();
   const PixelRect whole{0, 0, target.Width(), target.Height()};
   // Its calls stay: the layer is drawn again only when a picture among them changed.
   if (_kept && kept > 0 && target.Width() == _width && target.Height() == _height && frame.SamePrefix(_under) == kept)
     return Plan{kept, frame.NewestTextureStamp(kept) == _underStamp ? PixelRect{} : whole};
-  if (target.Width() != _lastWidth || target.Height() != _lastHeight) return std::nullopt;
+  if (target.Width() != _lastWidth || target.Height() != _lastHeight) return {};
   const size_t same = frame.SamePrefix(_last);
   // Starting from the layer costs about one fill of the target more than starting from the clear.
-  if (frame.DrawCost(same) <= Pixels(target)) return std::nullopt;
+  if (frame.DrawCost(same) <= Pixels(target)) return {};
   return Plan{same, whole};
 }
 
 void UnderlayCache::Replay(const DrawList& frame, IRenderBackend& target, std::optional<PixelRect> area) {
   const size_t backdrop = target.KeepsLayer() ? frame.UnderlayEnd() : 0;
-  const std::optional<Plan> plan = !target.KeepsLayer() ? std::nullopt
-                                   : backdrop > 0       ? UnderBackdrop(frame, target, backdrop)
-                                                        : UnchangedSinceLast(frame, target);
+  const Plan plan = !target.KeepsLayer() ? Plan{}
+                    : backdrop > 0       ? UnderBackdrop(frame, target, backdrop)
+                                         : UnchangedSinceLast(frame, target);
   _last.CopyFirst(frame, frame.Commands().size());
   _lastWidth = target.Width(), _lastHeight = target.Height();
-  if (backdrop > 0 || plan) {
-    const size_t end = plan ? plan->end : backdrop;
-    _under.CopyFirst(frame, end);
-    _underStamp = frame.NewestTextureStamp(end);
+  if (backdrop > 0 || plan.redraw) {
+    _under.CopyFirst(frame, plan.end);
+    _underStamp = frame.NewestTextureStamp(plan.end);
     _width = target.Width(), _height = target.Height();
   }
-  if (!plan) {
-    if (_kept && backdrop == 0) target.DropLayer();
+  if (!plan.redraw) {
+    // Also after a popup that faded out: its last frames were drawn directly, the layer still held.
+    if (backdrop == 0) target.DropLayer();
     _kept = false;
     frame.Replay(target, area);
     return;
   }
-  if (target.BeginLayer(frame.ClearColor(), plan->redraw)) frame.ReplayCalls(target, 0, plan->end);
+  if (target.BeginLayer(frame.ClearColor(), *plan.redraw)) frame.ReplayCalls(target, 0, plan.end);
   target.EndLayer();
   _kept = true;
   target.BeginFrameFromLayer(frame.ClearColor(), area);
-  frame.ReplayCalls(target, plan->end, frame.Commands().size());
+  frame.ReplayCalls(target, plan.end, frame.Commands().size());
   target.EndFrame();
 }
 

@@ -24,13 +24,14 @@ class UnderlayCache {
   void Replay(const DrawList& frame, IRenderBackend& target, std::optional<PixelRect> area = std::nullopt);
 
  private:
-  // The calls to draw over the layer, and the part of the layer to draw again first.
+  // The calls the layer is for, and the part of it to draw again first; no part: the frame is drawn
+  // directly.
   struct Plan {
     size_t end = 0;
-    PixelRect redraw;
+    std::optional<PixelRect> redraw;
   };
-  std::optional<Plan> UnderBackdrop(const DrawList& frame, const IRenderBackend& target, size_t end) const;
-  std::optional<Plan> UnchangedSinceLast(const DrawList& frame, const IRenderBackend& target) const;
+  Plan UnderBackdrop(const DrawList& frame, const IRenderBackend& target, size_t end) const;
+  Plan UnchangedSinceLast(const DrawList& frame, const IRenderBackend& target) const;
 
   DrawList _under;              // the calls the layer is for (under a backdrop: the last frame's)
   uint64_t _underStamp = 0;     // the newest stamp of their textures

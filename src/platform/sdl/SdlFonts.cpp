@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -16,6 +17,17 @@ FontChainFiles FontChainFiles::Debian() {
   return {{{dejavu + "DejaVuSans.ttf", 0}, {noto + "NotoSansCJK-Regular.ttc", 0}},
           {{dejavu + "DejaVuSans-Bold.ttf", 0}, {noto + "NotoSansCJK-Bold.ttc", 0}}};
 }
+
+namespace {
+FontChainFiles& ChosenChain() {
+  static FontChainFiles chain = FontChainFiles::Debian();
+  return chain;
+}
+}  // namespace
+
+const FontChainFiles& FontChainFiles::Chosen() { return ChosenChain(); }
+
+void FontChainFiles::Choose(FontChainFiles files) { ChosenChain() = std::move(files); }
 
 FontChain::FontChain(FontChainFiles files) : _files(std::move(files)) {
   if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());

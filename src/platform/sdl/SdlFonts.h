@@ -25,8 +25,12 @@ struct FontFace {
 struct FontChainFiles {
   std::vector<FontFace> regular;
   std::vector<FontFace> bold;
-  // Debian's DejaVu Sans (Latin, Vietnamese) then Noto Sans CJK (Japanese).
+  // Debian's DejaVu Sans (Latin, Vietnamese) then Noto Sans CJK (Japanese, Korean, Chinese).
   static FontChainFiles Debian();
+  // The chain every renderer of the program draws with: Debian's unless the program chose others
+  // before its first renderer (the browser version packs its own).
+  static const FontChainFiles& Chosen();
+  static void Choose(FontChainFiles files);
 };
 
 // A rasterised line of text: white glyphs, coverage in alpha, ARGB8888.

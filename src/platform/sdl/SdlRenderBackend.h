@@ -33,13 +33,13 @@ class SdlRenderBackend final : public IRenderBackend {
   // Draws into the window (drawable pixels) through SDL's renderer on a graphics card; without one
   // (or on a software OpenGL) through the scanline rasteriser into the window's surface. Null when
   // neither can be made.
-  static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, FontChainFiles fonts = FontChainFiles::Debian());
+  static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, FontChainFiles fonts = FontChainFiles::Chosen());
   // The rasteriser into the window's surface; null when the surface is not 32-bit RGB.
   static std::unique_ptr<SdlRenderBackend> ForWindowSurface(SDL_Window* window,
-                                                            FontChainFiles fonts = FontChainFiles::Debian());
+                                                            FontChainFiles fonts = FontChainFiles::Chosen());
   // Draws into an offscreen ARGB surface on the CPU.
   static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height,
-                                                     FontChainFiles fonts = FontChainFiles::Debian());
+                                                     FontChainFiles fonts = FontChainFiles::Chosen());
   ~SdlRenderBackend() override;
   SdlRenderBackend(const SdlRenderBackend&) = delete;
   SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -70,6 +70,7 @@ class SdlRenderBackend final : public IRenderBackend {
   bool BeginLayer(Color clear, PixelRect area) override;
   void EndLayer() override;
   void DropLayer() override;
+  size_t KeptLayerBytes() const { return _layer.capacity() * sizeof(uint32_t); }
   void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override;
   // Offscreen: the last finished frame. Window: the frame being drawn (call it before EndFrame).
   Image ReadPixels() override;

@@ -46,7 +46,8 @@ EM_JS(void, ExposeState, (), {
     const corner = document.getElementById("canvas").getBoundingClientRect();
     const shift = function(p) { return [p[0] + corner.left, p[1] + corner.top]; };
     (state.dots || []).forEach(function(dot) { dot.px = shift(dot.px); });
-    Object.keys(state.buttons || {}).forEach(function(name) { state.buttons[name] = shift(state.buttons[name]); });
+    const points = state.buttonPoints || {};
+    Object.keys(points).forEach(function(name) { points[name] = shift(points[name]); });
     return JSON.stringify(state);
   };
 });

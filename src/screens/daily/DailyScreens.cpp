@@ -210,14 +210,14 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   popup->cupViews = BuildCup(layout->cupRow->entity(), "Cup", {0.5f, 1}, {0, -kCupSize / 2 - 10}, kCupSize, *f.painter);
   popup->tvDaysWon = AddLabel(layout->cupRow->entity(), "DaysWon", {0.5f, 0}, {0, 105}, {400, 70}, 48, true,
                               UiColorRole::Text2, *f.painter);
-  popup->tvStreak = AddLabel(layout->cupRow->entity(), "Streak", {0.5f, 0}, {0, 35}, {0, 60}, 38, false,
+  popup->tvStreak = AddLabel(layout->cupRow->entity(), "Streak", {0.5f, 0}, {0, 35}, {0, 70}, 38, false,
                              UiColorRole::Text2, *f.painter);
   ui::RectTransform* streakRect = ui::RectOf(popup->tvStreak->entity());
   streakRect->anchorMin.x = 0;
   streakRect->anchorMax.x = 1;
   streakRect->sizeDelta.x = -60;
   popup->tvStreak->wrap = false;
-  popup->tvStreak->minFontSize = 26;
+  popup->tvStreak->minFontSize = 26;  // its box leaves room for the larger text sizes under the days won
   popup->statistics = b.statistics;
 
   layout->gridBlock = AddRect(body, "Grid", {0, 1}, {0, 0}, {7 * kLargestCell, 7 * kLargestCell});
