@@ -1,5 +1,5 @@
 // Drawing less of a frame without changing a pixel: calls hidden under an opaque fill of the whole
-// target, and the kept layer of what lies under a popup's backdrop.
+// target, and the kept layer of what lies under a popup's backdrop or of the calls that stay the same.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,6 +81,13 @@ struct UnderlayFixture : ::testing::Test {
   void ExpectSamePixels(const DrawList& list) {
     DrawEveryCall(list, *fresh);
     EXPECT_TRUE(backend->ReadPixels().pixels == fresh->ReadPixels().pixels);
+  }
+  // Replays `frame` whole through `cache`, checks its pixels and gives the calls that reached the target.
+  int ReplayChecked(UnderlayCache& cache, const DrawList& frame) {
+    counting.calls = 0;
+    cache.Replay(frame, counting);
+    ExpectSamePixels(frame);
+    return counting.calls;
   }
 };
 
@@ -192,10 +199,7 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
     SCOPED_TRACE(step.what);
     step.change();
     scene.Record(frame);
-    counting.calls = 0;
-    cache.Replay(frame, counting);
-    EXPECT_EQ(counting.calls, step.calls);
-    ExpectSamePixels(frame);
+    EXPECT_EQ(ReplayChecked(cache, frame), step.calls);
     frame.Swap(shown);
   }
 
@@ -231,6 +235,108 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
   backend->ResizeOffscreen(40, 30);
   fresh->ResizeOffscreen(40, 30);
   for (int i = 0; i < 3; ++i) {
+    scene.Record(frame, 40, 30);
+    cache.Replay(frame, *backend);
+    ExpectSamePixels(frame);
+  }
+}
+
+// A board (two long lines, one of them a picture), confetti that moves over it, and dots over both.
+struct ConfettiOverBoard {
+  Color lineColor = Color::Black();
+  bool lines = true;
+  bool confetti = true;
+  bool confettiClipped = false;  // drawn under a clip that begins before a still call
+  Vec2 piece{10, 10};
+  Color clear = Color::White();
+  TextureId picture = 0;
+
+  void Record(DrawList& list, int width = kWidth, int height = kHeight) const {
+    list.BeginFrame(clear);
+    Fill(list, 1, 1, 5, 5, Color(0.3f, 0.3f, 0.9f, 1));
+    if (lines) {
+      Mesh line;
+      AppendLine(line, {2, 2}, {static_cast<float>(width) - 2, static_cast<float>(height) - 2}, 6, lineColor, lineColor);
+      list.DrawTriangles(0, line.vertices, line.indices);
+      Fill(list, 4, 30, static_cast<float>(width) - 4, 36, Color::White(), picture);
+    }
+    if (confettiClipped) {
+      list.SetClip(PixelRect{0, 0, 30, 30});
+      Fill(list, 20, 2, 28, 8, Color(0.1f, 0.6f, 0.2f, 0.8f));
+    }
+    if (confetti) {
+      Mesh disc;
+      AppendDisc(disc, piece, 4, Color(1, 0.5f, 0.2f, 0.7f));
+      list.DrawTriangles(0, disc.vertices, disc.indices);
+    }
+    if (confettiClipped) list.SetClip(std::nullopt);
+    Fill(list, 30, 16, 38.5f, 24.5f, Color(0.9f, 0.2f, 0.4f, 1));
+    list.EndFrame();
+  }
+};
+
+TEST_F(UnderlayFixture, FramesOverTheCallsKeptSinceTheLastFrameHaveTheirFreshPixels) {
+  ConfettiOverBoard scene;
+  scene.picture = backend->CreateTexture(Image(4, 4, Color(0.2f, 0.7f, 0.3f, 0.6f)));
+  ASSERT_EQ(fresh->CreateTexture(Image(4, 4, Color(0.2f, 0.7f, 0.3f, 0.6f))), scene.picture);
+  UnderlayCache cache(*backend);
+  DrawList frame(*backend);
+  constexpr int kAll = 5, kOver = 2;  // every call; the confetti and the dot over the kept board
+  auto move = [&] { scene.piece += Vec2(3, 2); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int calls;
+    bool layer;  // held after the frame
+  };
+  const Step steps[] = {
+      {"first frame: drawn directly", [] {}, kAll, false},
+      {"the confetti moves: the board goes into the layer", move, kAll, true},
+      {"it moves again: drawn over the layer", move, kOver, true},
+      {"the same frame again", [] {}, kOver, true},
+      {"a line changes colour: drawn directly", [&] { scene.lineColor = Color::FromHex("#3A5F8B"); }, kAll, false},
+      {"the board holds still: kept again", move, kAll, true},
+      {"kept as it was", move, kOver, true},
+      {"the picture on the board changes",
+       [&] {
+         for (auto* target : {backend.get(), fresh.get()}) target->UpdateTexture(scene.picture, Image(4, 4, Color(0, 0, 1, 1)));
+       },
+       kAll, true},
+      {"kept with the new picture", move, kOver, true},
+      {"the confetti ends: only the dot", [&] { scene.confetti = false; }, 1, true},
+      {"it starts again", [&] { scene.confetti = true; }, kOver, true},
+      // The layer must stop before the clip: the confetti keeps it.
+      {"the confetti goes under a clip, after the layer", [&] { scene.confettiClipped = true; }, kOver + 1, true},
+      {"kept up to the clip", move, kOver + 1, true},
+      {"another clear colour", [&] { scene.clear = Color::FromHex("#202830"); }, kAll + 1, false},
+      {"the layer stops before the clip", move, kAll + 1, true},
+      {"kept up to there", move, kOver + 1, true},
+      {"no lines: the rest is too cheap to keep", [&] { scene.lines = false; }, kAll - 1, false},
+      {"still not kept", move, kAll - 1, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    scene.Record(frame);
+    EXPECT_EQ(ReplayChecked(cache, frame), step.calls);
+    EXPECT_EQ(backend->KeptLayerBytes() > 0, step.layer);
+  }
+
+  // Only the changed part of a frame over the layer, then another size.
+  scene.lines = true;
+  DrawList shown(*backend);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    move();
+    scene.Record(frame);
+    cache.Replay(frame, *backend, i < 2 ? std::nullopt : frame.ChangedArea(shown));
+    ExpectSamePixels(frame);
+    frame.Swap(shown);
+  }
+  backend->ResizeOffscreen(40, 30);
+  fresh->ResizeOffscreen(40, 30);
+  for (int i = 0; i < 3; ++i) {
+    move();
     scene.Record(frame, 40, 30);
     cache.Replay(frame, *backend);
     ExpectSamePixels(frame);

@@ -180,11 +180,51 @@ std::optional<PixelRect> DrawList::ChangedWithin(const DrawList& shown, size_t c
     if (mine.kind != theirs.kind || mine.kind == Kind::Clip) return std::nullopt;
     area = Union(area, Union(Bounds(mine), shown.Bounds(theirs)));
   }
-  if (!area) return PixelRect{};
-  // Inside the target.
-  const int x0 = std::clamp(area->x, 0, Width()), y0 = std::clamp(area->y, 0, Height());
-  const int x1 = std::clamp(area->x + area->width, x0, Width()), y1 = std::clamp(area->y + area->height, y0, Height());
+  return area ? InsideTarget(*area) : PixelRect{};
+}
+
+PixelRect DrawList::InsideTarget(PixelRect r) const {
+  const int x0 = std::clamp(r.x, 0, Width()), y0 = std::clamp(r.y, 0, Height());
+  const int x1 = std::clamp(r.x + r.width, x0, Width()), y1 = std::clamp(r.y + r.height, y0, Height());
   return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+size_t DrawList::SamePrefix(const DrawList& other) const {
+  if (!(_clear == other._clear)) return 0;
+  size_t same = 0;
+  bool clipped = false;
+  for (size_t k = 0; k < std::min(_commands.size(), other._commands.size()); ++k) {
+    const Command& c = _commands[k];
+    if (!SameCall(c, other, other._commands[k])) break;
+    if (c.kind == Kind::Clip) clipped = c.clip.has_value();
+    if (!clipped) same = k + 1;
+  }
+  return same;
+}
+
+int64_t DrawList::DrawCost(size_t count) const {
+  constexpr int64_t kRowSetUp = 48;  // pixels filled in the time a triangle's row is set up
+  int64_t cost = 0;
+  for (size_t k = 0; k < std::min(count, _commands.size()); ++k) {
+    const Command& c = _commands[k];
+    if (c.kind == Kind::Text) {
+      const PixelRect box = InsideTarget(Bounds(c));
+      cost += static_cast<int64_t>(box.width) * box.height;
+    }
+    if (c.kind != Kind::Triangles) continue;
+    const auto v = VerticesOf(c);
+    const auto i = IndicesOf(c);
+    for (size_t t = 0; t + 2 < i.size(); t += 3) {
+      const Vec2 a = v[static_cast<size_t>(i[t])].position, b = v[static_cast<size_t>(i[t + 1])].position,
+                 d = v[static_cast<size_t>(i[t + 2])].position;
+      const float x0 = std::min({a.x, b.x, d.x}), x1 = std::max({a.x, b.x, d.x});
+      const float y0 = std::min({a.y, b.y, d.y}), y1 = std::max({a.y, b.y, d.y});
+      const float rows = std::clamp(y1, 0.f, static_cast<float>(Height())) - std::clamp(y0, 0.f, static_cast<float>(Height()));
+      const float columns = std::clamp(x1, 0.f, static_cast<float>(Width())) - std::clamp(x0, 0.f, static_cast<float>(Width()));
+      cost += static_cast<int64_t>(rows * (columns / 2 + kRowSetUp));
+    }
+  }
+  return cost;
 }
 
 std::optional<PixelRect> DrawList::ChangedArea(const DrawList& shown) const {

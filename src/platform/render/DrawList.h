@@ -58,6 +58,12 @@ class DrawList final : public IRenderBackend {
   // rectangle when they are the same; nothing when they differ in more than their calls' data (the
   // clear colour, the kinds of calls, clips) or `shown` has fewer. Texture pixels are not compared.
   std::optional<PixelRect> ChangedWithin(const DrawList& shown, size_t count) const;
+  // How many first calls are the same as those of `other` (its texture pixels are not compared), cut
+  // back to where no clip is in effect; 0 when the clear colours differ.
+  size_t SamePrefix(const DrawList& other) const;
+  // About what drawing the first `count` calls costs, in pixels filled: the pixels each triangle can
+  // touch inside the target, and the set-up of each of its rows (what long thin triangles cost most).
+  int64_t DrawCost(size_t count) const;
   // Becomes a copy of the first `count` calls of `other` (with its clear colour and textures version).
   void CopyFirst(const DrawList& other, size_t count);
   void Swap(DrawList& other);
@@ -83,6 +89,7 @@ class DrawList final : public IRenderBackend {
   bool SameCall(const Command& mine, const DrawList& other, const Command& theirs) const;
   // The pixels a call can touch, whole pixels around its geometry (or its text's box).
   PixelRect Bounds(const Command& c) const;
+  PixelRect InsideTarget(PixelRect r) const;
   // The call fills the whole target with one colour (`opaque`: at full alpha), untextured.
   bool FillsTarget(const Command& c, bool opaque) const;
   // Index of the last opaque fill of the whole target in [begin, end) drawn with no clip, else `begin`.
