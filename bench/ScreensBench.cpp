@@ -1,5 +1,5 @@
 // Screen costs at 1080 x 1920, software renderer: one frame (update and full render) of each screen over
-// the board, opening level selections of 150 and 1,000 won levels (thumbnails made cold, then from the
+// the board, the keyboard focus's key and frame, opening level selections of 150 and 1,000 won levels (thumbnails made cold, then from the
 // run's cache), and resident memory after every screen and after a sweep of a 1,000-level list. Frame
 // figures are reported beside a full fill of the frame measured in the same run (`xFloor`).
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "app/PopupLayer.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
+#include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/ui/RectTransform.h"
@@ -165,6 +166,33 @@ BENCHMARK(BM_PopupFrame1080x1920<PopupDailyChallenge>)->Name("BM_CalendarFrame10
 BENCHMARK(BM_PopupFrame1080x1920<PopupMonthChallenge>)->Name("BM_MonthBoardFrame1080x1920")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopupFrame1080x1920<PopupAskByHint>)->Name("BM_PopupOverBoardFrame1080x1920")->Unit(benchmark::kMillisecond);
 
+// The keyboard focus over the settings, the longest screen of buttons: one arrow press and the frame
+// after it (update only), down and up in turn; and a frame of the still screen with the ring shown
+// (/1) or hidden (/0), which is what keyboard play adds to every frame.
+void BM_FocusKeySettings(benchmark::State& state) {
+  Screens s;
+  s.main.popups->OpenPopup<PopupSetting>();
+  s.runner.Step(30);
+  Keyboard& keys = s.runner.engine().Shared<Keyboard>();
+  keys.Press({KeyCode::Down});  // shows the ring
+  bool down = true;
+  for (auto _ : state) {
+    keys.Press({down ? KeyCode::Down : KeyCode::Up});
+    down = !down;
+    s.runner.Step();
+  }
+}
+BENCHMARK(BM_FocusKeySettings)->Unit(benchmark::kMillisecond);
+
+void BM_FocusStillFrameSettings(benchmark::State& state) {
+  Screens s;
+  s.main.popups->OpenPopup<PopupSetting>();
+  s.runner.Step(30);
+  if (state.range(0)) s.runner.engine().Shared<Keyboard>().Press({KeyCode::Down});
+  for (auto _ : state) s.runner.Step();
+}
+BENCHMARK(BM_FocusStillFrameSettings)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Resident memory once every screen has been open and drawn (`residentMB`), against the board alone
 // (`boardMB`). One pass: memory is what it measures.
 void BM_ResidentAfterEveryScreen(benchmark::State& state) {
@@ -190,6 +218,7 @@ void BM_ResidentAfterEveryScreen(benchmark::State& state) {
     show(s.main.popups->GetPopup<PopupDailyChallenge>());
     show(s.main.popups->GetPopup<PopupMonthChallenge>());
     show(s.main.popups->GetPopup<PopupAskByHint>());
+    s.Frame();  // the board drawn again with every popup closed, as the game draws it
     state.counters["residentMB"] = bench::ResidentMB();
     state.counters["heapMB"] = bench::HeapInUseMB();
   }

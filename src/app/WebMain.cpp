@@ -9,6 +9,7 @@
 #include "app/GameServices.h"
 #include "app/GameState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Files.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/web/BrowserMotion.h"
 #include "platform/web/BrowserServices.h"
 #include "platform/web/LastingFolder.h"
 #include "platform/web/WebLoop.h"
@@ -82,6 +84,7 @@ void Start(const std::string& storageError) {
   ads.enableAds = false;  // no ad network serves the browser
   engine.Shared<AdsOptions>() = ads;
   engine.Shared<ServiceAddresses>() = ServiceAddresses::FromBuild();
+  engine.Shared<DeviceMotionPreference>().prefersReducedMotion = web::BrowserPrefersReducedMotion;  // read at a first start
 
   sdl::AppOptions options;
   options.width = web::PageWidth();

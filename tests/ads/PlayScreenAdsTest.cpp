@@ -19,6 +19,8 @@
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
 #include "screens/ingame/PopupAskByHint.h"
+#include "screens/ingame/PopupGuides.h"
+#include "screens/ingame/PopupPrompts.h"
 #include "screens/packs/PopupPackLocked.h"
 #include "screens/settings/PopupSetting.h"
 #include "screens/settings/PopupThemeDots.h"
@@ -122,6 +124,33 @@ TEST_F(PlayScreenAds, TheRightColumnsButtonsStayWholeBetweenTheBannerAndTheTop) 
     EXPECT_LE(dot.y + dot.height, static_cast<float>(height) + 0.5f);
     const Rect pill = WorldRect("Canvas/SafeArea/BottomBar/Hint/FreeHint");
     EXPECT_GE(pill.y, BannerTop() - 0.5f);
+  }
+}
+
+// The cards over the board are made for a tall window; in a landscape one each still lies whole above
+// the banner, with room to spare around it (the out-of-hints offer used to fill the room and more).
+TEST_F(PlayScreenAds, TheCardsOverTheBoardFitAboveTheBannerOfALandscapeWindow) {
+  PopupManager& popups = *main.popups;
+  const std::pair<const char*, std::function<Popup*()>> cards[] = {
+      {"PopupAskByHint", [&] { return popups.OpenPopup<PopupAskByHint>(); }},
+      {"PopupShareGamePickHint", [&] { return popups.OpenPopup<PopupShareGamePickHint>(); }},
+      {"PopupDirectionGuide", [&] { return popups.OpenPopup<PopupDirectionGuide>(); }},
+  };
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 540}, std::pair{1000, 420}}) {
+    SetWindow(width, height);
+    Frames(3);
+    for (const auto& [name, open] : cards) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(width) + "x" + std::to_string(height));
+      Popup* popup = open();
+      ASSERT_NE(popup, nullptr);
+      Frames(20);  // the card has grown in
+      const Rect panel = popup->panel->WorldRect();
+      const float spare = 0.02f * static_cast<float>(height);
+      EXPECT_GE(panel.y, BannerTop() + spare);
+      EXPECT_LE(panel.y + panel.height, static_cast<float>(height) - spare);
+      popup->Close();
+      Frames(20);
+    }
   }
 }
 

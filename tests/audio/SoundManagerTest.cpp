@@ -104,7 +104,7 @@ TEST_F(ManagersTest, TheMusicSwitchMutesLoopsWithoutStoppingThem) {
   EXPECT_FLOAT_EQ(sound()->MusicVolume(), 1.0f);
 }
 
-TEST_F(ManagersTest, BackgroundMusicLoopsFromTheScenesStartAndEndsWithTheScene) {
+TEST_F(ManagersTest, BackgroundMusicLoopsFromTheScenesSecondFrameAndEndsWithTheScene) {
   runner.engine().RegisterScene(1, [](Scene&) {});
   runner.engine().RegisterScene(2, [this](Scene& scene) {
     Entity* managers = scene.Root().CreateChild("managers");
@@ -117,6 +117,8 @@ TEST_F(ManagersTest, BackgroundMusicLoopsFromTheScenesStartAndEndsWithTheScene) 
     music->clip = &this->music;
   });
   Open(2);
+  EXPECT_TRUE(silent().Playing().empty());  // not in the scene's first frame
+  runner.Step();
   ASSERT_EQ(silent().Playing().size(), 1u);
   EXPECT_EQ(silent().Playing()[0].clip, &music);
   EXPECT_TRUE(sound()->GetLoopingSource(&music)->loop);

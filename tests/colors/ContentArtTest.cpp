@@ -12,6 +12,8 @@
 #include "puzzle/board/BoardViews.h"
 #include "puzzle/board/Way.h"
 #include "puzzle/colors/PaletteLoader.h"
+#include "widgets/common/ColorContrast.h"
+#include "widgets/focus/FocusRing.h"
 #include "puzzle/colors/ThemeLoader.h"
 #include "support/TestSupport.h"
 
@@ -58,6 +60,21 @@ TEST(ShippedPalettes, MonthCardsStandOutOnTheDialogAndTheirEmptyCupsOnTheCards) 
   for (size_t mode = 0; mode < 2; ++mode) {
     EXPECT_GE(Contrast(ui.ColorsCardSquareBtn[mode], ui.ColorsBackgDialog[mode]), 1.05f) << "mode " << mode;
     EXPECT_GE(Contrast(ui.ColorsDividers[mode], ui.ColorsCardSquareBtn[mode]), 1.1f) << "mode " << mode;
+  }
+}
+
+// The keyboard focus ring reads on every surface of its mode at 3:1 or more (what a focus indicator
+// needs), and its halo parts it from the ring as much.
+TEST(ShippedPalettes, TheFocusRingStandsOutOnEverySurfaceOfItsMode) {
+  const auto palettes = LoadPalettes(test::ContentDir() / "palettes" / "palettes.json");
+  ASSERT_TRUE(palettes);
+  const UiModeColors& ui = palettes->interfaceColors;
+  for (size_t mode = 0; mode < 2; ++mode) {
+    const Color ring = FocusRing::RingColor(mode == 1);
+    for (const Color& surface : {ui.ColorsBackground[mode], ui.ColorsBackgroundTopbar[mode], ui.ColorsBackgDialog[mode],
+                                 ui.ColorsCircleBkgBtn[mode], ui.ColorsCardSquareBtn[mode]})
+      EXPECT_GE(ContrastRatio(ring, surface), 3.f) << "mode " << mode;
+    EXPECT_GE(ContrastRatio(ring, FocusRing::HaloColor(mode == 1)), 3.f) << "mode " << mode;
   }
 }
 

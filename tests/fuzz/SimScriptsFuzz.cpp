@@ -26,7 +26,8 @@ constexpr const char* kLines[] = {
     "back", "restart", "pause", "resume", "win 0 0", "win-all 0", "network off", "network on", "alert",
     "alert a message", "win-day 2026-06-01", "win-day 2026-06-01 2026-06-10", "state", "ads fill all on",
     "ads fill all off", "ads latency 0", "ads close", "ads skip", "ads call ShowInterstitialByClick",
-    "expect won false", "key escape",
+    "expect won false", "key escape", "key Down", "key Up", "key Left", "key Right", "key Return", "key Space",
+    "key shift+Tab", "key Backspace",
 };
 constexpr size_t kMaxLines = 24;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <map>
 #include <set>
@@ -11,12 +12,14 @@
 
 #include "app/GameRun.h"
 #include "app/MainScreen.h"
+#include "platform/core/Accessibility.h"
 #include "platform/core/Files.h"
 #include "platform/core/HeadlessRunner.h"
 #include "platform/core/Keyboard.h"
 #include "platform/core/Screen.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/AnimationPlayer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/SceneRenderer.h"
@@ -583,6 +586,45 @@ TEST_F(MainScreenTest, TheStrokesEndIsMarkedAndARefusedMoveIsSignalled) {
   runner.RunFor(0.5);
   EXPECT_FALSE(ripple.activeSelf());
   EXPECT_TRUE(glow.activeSelf());
+}
+
+// The stroke's end dot breathes while the stroke waits; under reduced motion it stands still, a little
+// larger, from the frame the setting changes, and breathes again once it is off.
+TEST_F(MainScreenTest, TheStrokesEndDotBreathesUnlessMotionIsReduced) {
+  GameView& gv = *main.gameView;
+  const LevelEdge& first = gv.LevelOnBoard()->edges.front();
+  gv.TouchDot(first.start);
+  gv.TouchDot(first.end);
+  runner.Step();
+  AnimationPlayer* breathing = nullptr;
+  for (AnimationPlayer* player : gv.entity().GetComponentsInChildren<AnimationPlayer>())
+    if (player->currentState() == GameConst::AnimTouchLoop) breathing = player;
+  ASSERT_NE(breathing, nullptr);
+  const auto scales = [&] {
+    std::set<float> seen;
+    for (int frame = 0; frame < 70; ++frame) {  // more than one breath
+      runner.Step();
+      seen.insert(std::round(breathing->entity().transform.localScale.x * 1000) / 1000);
+    }
+    return seen;
+  };
+  const std::set<float> breath = scales();
+  ASSERT_GT(breath.size(), 10u);
+  const float rest = *breath.begin();
+  EXPECT_NEAR(*breath.rbegin(), rest * 1.2f, 0.01f);
+
+  AccessibilityOptions& options = runner.engine().Shared<AccessibilityOptions>();
+  options.reducedMotion = true;
+  runner.Step();
+  EXPECT_EQ(breathing->currentState(), GameConst::AnimTouchHeld);
+  const std::set<float> still = scales();
+  ASSERT_EQ(still.size(), 1u);
+  EXPECT_NEAR(*still.begin(), rest * 1.1f, 0.01f);
+
+  options.reducedMotion = false;
+  runner.Step();
+  EXPECT_EQ(breathing->currentState(), GameConst::AnimTouchLoop);
+  EXPECT_GT(scales().size(), 10u);
 }
 
 // A dot's ring is light inside; an opaque disc in the background's colour under it keeps the lines

@@ -64,6 +64,7 @@ class CountingTarget final : public IRenderBackend {
   bool KeepsLayer() const override { return _to.KeepsLayer(); }
   bool BeginLayer(Color clear, PixelRect area) override { return _to.BeginLayer(clear, area); }
   void EndLayer() override { _to.EndLayer(); }
+  void DropLayer() override { _to.DropLayer(); }
   void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override {
     _to.BeginFrameFromLayer(clear, area);
   }
@@ -125,6 +126,7 @@ struct PopupOverBoard {
   Vec2 glow{12, 36};
   float backdropAlpha = 0.55f;
   std::string popupLabel = "a";
+  bool popupOpen = true;
   Color clear = Color::White();
   TextureId picture = 0;
 
@@ -137,9 +139,11 @@ struct PopupOverBoard {
     list.DrawTriangles(0, disc.vertices, disc.indices);
     Fill(list, 40, 4, 56, 20, Color::White(), picture);
     list.DrawText("board", {12, false, Color::Black()}, {2, 20});
-    Fill(list, 0, 0, static_cast<float>(width), static_cast<float>(height), Color(0, 0, 0, backdropAlpha));
-    Fill(list, 16, 12, 48.5f, 36.5f, Color::White());
-    list.DrawText(popupLabel, {14, false, Color::Black()}, {20, 16});
+    if (popupOpen) {
+      Fill(list, 0, 0, static_cast<float>(width), static_cast<float>(height), Color(0, 0, 0, backdropAlpha));
+      Fill(list, 16, 12, 48.5f, 36.5f, Color::White());
+      list.DrawText(popupLabel, {14, false, Color::Black()}, {20, 16});
+    }
     list.EndFrame();
   }
 };
@@ -179,6 +183,10 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
       {"another clear colour", [&] { scene.clear = Color::FromHex("#202830"); }, kAllCalls},
       {"settled", [] {}, kAllCalls},
       {"settled and kept", [] {}, kPopupCalls},
+      {"the popup closes: the layer goes", [&] { scene.popupOpen = false; }, kBoardCalls},
+      {"it opens again", [&] { scene.popupOpen = true; }, kAllCalls},
+      {"the layer is made again", [] {}, kAllCalls},
+      {"and kept", [] {}, kPopupCalls},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -198,6 +206,26 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
   ASSERT_TRUE(area);
   cache.Replay(frame, *backend, area);
   ExpectSamePixels(frame);
+
+  // The popup fades out (drawn directly), then a frame with no popup lets the layer go; the next popup
+  // makes it again, with the same pixels.
+  ASSERT_GT(backend->KeptLayerBytes(), 0u);
+  scene.backdropAlpha = 0.2f;
+  scene.Record(frame);
+  cache.Replay(frame, counting);
+  DrawList alone(*backend);  // a board alone, no backdrop
+  alone.BeginFrame(scene.clear);
+  Fill(alone, 40, 4, 56, 20, Color::White(), scene.picture);
+  alone.EndFrame();
+  cache.Replay(alone, counting);
+  EXPECT_EQ(backend->KeptLayerBytes(), 0u);
+  ExpectSamePixels(alone);
+  for (int i = 0; i < 3; ++i) {
+    scene.Record(frame);
+    cache.Replay(frame, counting);
+    ExpectSamePixels(frame);
+  }
+  EXPECT_GT(backend->KeptLayerBytes(), 0u);
 
   // Another size: the layer is made again at the new size.
   backend->ResizeOffscreen(40, 30);

@@ -170,5 +170,35 @@ class TwoTabs(BadInput):
         self.assertNoConsoleErrors()
 
 
+class MotionPreference(Game):
+    """A first start takes the browser's prefers-reduced-motion as the reduced-motion setting."""
+
+    preference, reduced = "reduce", True
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.cdp("Emulation.setEmulatedMedia", {"features": [
+            {"name": "prefers-color-scheme", "value": "light"},
+            {"name": "prefers-reduced-motion", "value": cls.preference}]})
+
+    def test_the_reduced_motion_setting_starts_as_the_browser_prefers(self):
+        b = self.browser
+        b.open(self.server.url)
+        b.wait_for_game()
+        tutorial = b.wait_until(lambda s: s.get("tutorial") and s["dots"], what="the tutorial's dots")
+        b.drag(stroke(tutorial))
+        board = b.wait_until(lambda s: on_board(s) and "SettingsButton" in s["buttons"] and not s["popups"],
+                             timeout=20, what="the play screen")
+        b.tap(board["buttonPoints"]["SettingsButton"])
+        shown = b.wait_until(lambda s: "settings" in s, what="the settings")
+        self.assertIs(shown["settings"]["switches"]["reducedMotion"]["on"], self.reduced)
+        self.assertNoConsoleErrors()
+
+
+class NoMotionPreference(MotionPreference):
+    preference, reduced = "no-preference", False
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -499,6 +499,9 @@ std::optional<std::string> Scenario::Daily(const Words& w) {
   if (w.size() != 2) return Arity(w[0], "a day YYYY-MM-DD");
   auto day = ParseDay(w[1]);
   if (!day) return "the day must be a date YYYY-MM-DD";
+  // As the calendar's Play leaves it: the calendar a win returns to shows the day's month.
+  _stores->values.currentMonth.SetValue(*day);
+  _stores->values.currentDay.SetValue(*day);
   _stores->values.dailyChallengeDate.SetValue(*day);
   _session->SetUserPlayingDailyChallengeMode(true);
   _session->PlayingDailyChallengeNow();

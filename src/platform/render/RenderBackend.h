@@ -89,6 +89,8 @@ class IRenderBackend {
   // use, or the target changed size). False when that leaves nothing to draw; EndLayer follows either way.
   virtual bool BeginLayer(Color /*clear*/, PixelRect /*area*/) { return false; }
   virtual void EndLayer() {}
+  // Lets the kept layer's memory go (no popup on screen); the next BeginLayer makes it again.
+  virtual void DropLayer() {}
   // A frame as BeginFrame (or BeginFrameWithin `area`) whose pixels start as the kept layer's.
   virtual void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) {
     if (area)

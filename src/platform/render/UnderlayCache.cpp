@@ -6,6 +6,8 @@ namespace onestroke {
 void UnderlayCache::Replay(const DrawList& frame, IRenderBackend& target, std::optional<PixelRect> area) {
   const size_t end = target.KeepsLayer() ? frame.UnderlayEnd() : 0;
   if (end == 0) {
+    // Also after a popup that faded out: its last frames were drawn directly, the layer still held.
+    target.DropLayer();
     _kept = false;
     _under.CopyFirst(frame, 0);
     frame.Replay(target, area);

@@ -2,7 +2,8 @@
 // backdrop (DrawList::UnderlayEnd) are drawn once into the target's kept layer, and later frames start
 // from that layer while those calls stay the same. Where they change a little (a glow pulsing under
 // the backdrop) only that part of the layer is drawn again, so what shows through stays alive; a
-// large change (the backdrop fading in, another theme, a new size) draws the frame directly.
+// large change (the backdrop fading in, another theme, a new size) draws the frame directly. A frame
+// with no backdrop lets the layer's memory go.
 #pragma once
 
 #include <optional>

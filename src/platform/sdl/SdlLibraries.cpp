@@ -6,8 +6,7 @@
 #include <fmt/format.h>
 #include <png.h>
 
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlMixer.h"
+#include <SDL_mixer.h>
 
 namespace onestroke::sdl {
 
@@ -15,11 +14,13 @@ std::string LibraryVersions() {
   SDL_version linked;
   SDL_GetVersion(&linked);
   const SDL_version* ttf = TTF_Linked_Version();
-  const MixerApi* mixer = Mixer(kMixerSoname);  // opened on first use: asked here, it is opened now
-  const SDL_version* mix = mixer ? mixer->Linked_Version() : nullptr;
-  return fmt::format("SDL {}.{}.{}, SDL_ttf {}.{}.{}, libpng {}, SDL_mixer {}", linked.major, linked.minor,
-                     linked.patch, ttf->major, ttf->minor, ttf->patch, png_get_libpng_ver(nullptr),
-                     mix ? fmt::format("{}.{}.{}", mix->major, mix->minor, mix->patch) : std::string("missing"));
+  // SDL_mixer is opened at the first sound: the version line, written at every start, names the one
+  // built against rather than opening it.
+  SDL_version mix;
+  SDL_MIXER_VERSION(&mix);
+  return fmt::format("SDL {}.{}.{}, SDL_ttf {}.{}.{}, libpng {}, SDL_mixer {}.{}.{}", linked.major, linked.minor,
+                     linked.patch, ttf->major, ttf->minor, ttf->patch, png_get_libpng_ver(nullptr), mix.major,
+                     mix.minor, mix.patch);
 }
 
 }  // namespace onestroke::sdl

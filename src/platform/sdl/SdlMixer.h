@@ -11,7 +11,7 @@ namespace onestroke::sdl {
   X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(GroupAvailable) X(LoadWAV_RW) X(LoadMUS)        \
   X(FreeChunk) X(FreeMusic) X(PlayChannelTimed) X(PlayMusic) X(HaltChannel) X(HaltMusic) X(Volume) \
   X(VolumeMusic) X(Pause) X(Resume) X(Paused) X(Playing) X(PauseMusic) X(ResumeMusic)              \
-  X(PausedMusic) X(PlayingMusic) X(Linked_Version)
+  X(PausedMusic) X(PlayingMusic)
 
 struct MixerApi {
 #define ONESTROKE_MIXER_FIELD(name) decltype(&Mix_##name) name = nullptr;

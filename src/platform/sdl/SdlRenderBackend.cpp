@@ -465,6 +465,12 @@ void SdlRenderBackend::EndLayer() {
   _frameArea.reset();
 }
 
+void SdlRenderBackend::DropLayer() {
+  _layerRaster.reset();
+  std::vector<uint32_t>().swap(_layer);
+  _layerWidth = _layerHeight = 0;
+}
+
 void SdlRenderBackend::BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) {
   if (!_raster || !_layerRaster || _layerWidth != _surface->w || _layerHeight != _surface->h) {
     IRenderBackend::BeginFrameFromLayer(clear, area);

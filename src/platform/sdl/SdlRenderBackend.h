@@ -69,6 +69,8 @@ class SdlRenderBackend final : public IRenderBackend {
   bool KeepsLayer() const override { return _raster != nullptr; }
   bool BeginLayer(Color clear, PixelRect area) override;
   void EndLayer() override;
+  void DropLayer() override;
+  size_t KeptLayerBytes() const { return _layer.capacity() * sizeof(uint32_t); }
   void BeginFrameFromLayer(Color clear, std::optional<PixelRect> area) override;
   // Offscreen: the last finished frame. Window: the frame being drawn (call it before EndFrame).
   Image ReadPixels() override;

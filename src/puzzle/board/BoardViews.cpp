@@ -36,11 +36,24 @@ SpriteRenderer* AddPicture(Entity& parent, const char* name, const Sprite& sprit
   return s;
 }
 
-// Plays the dot's newest request on `player` once per request.
+// The state played for a request: under reduced motion the stroke end's breathing dot stands still,
+// halfway up its breath.
+const char* ShownState(const std::string& requested) {
+  if (requested == GameConst::AnimTouchLoop && CurrentAccessibility().reducedMotion) return GameConst::AnimTouchHeld;
+  return requested.c_str();
+}
+
+// Plays the dot's newest request on `player` once per request; a breathing dot follows the motion
+// setting as soon as it changes.
 void FollowRequest(const AnimationRequest& request, int& seen, AnimationPlayer* player) {
-  if (request.requests == seen) return;
+  if (!player || !player->HasAnimations()) return;
+  const char* shown = ShownState(request.state);
+  if (request.requests == seen) {
+    if (request.state == GameConst::AnimTouchLoop && player->currentState() != shown) player->Play(shown);
+    return;
+  }
   seen = request.requests;
-  if (player && player->HasAnimations()) player->Play(request.state);
+  player->Play(shown);
 }
 
 // Places a dot picture; its animation player owns the alpha, the way only the colour.

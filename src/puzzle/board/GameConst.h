@@ -11,6 +11,7 @@ inline constexpr const char* AnimIdle = "idle";
 inline constexpr const char* AnimConnect = "connected";
 inline constexpr const char* AnimTouch = "touch";
 inline constexpr const char* AnimTouchLoop = "touchLoop";
+inline constexpr const char* AnimTouchHeld = "touchHeld";  // touchLoop's still stand-in under reduced motion
 inline constexpr const char* AnimDotOpenLevel = "openLevel";
 inline constexpr const char* AnimDotHiding = "hiding";
 

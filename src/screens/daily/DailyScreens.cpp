@@ -30,6 +30,7 @@ constexpr float kCupSize = 230;
 // (a corner then lies at 0.9 of the disc's radius).
 constexpr float kCheckCentreShare = 0.2f;
 constexpr float kCheckHalfShare = 0.13f;
+constexpr float kWonDiscInset = 14;      // inside the selection ring's rim, which then shows around it
 constexpr float kWonNumberShare = 0.58f;  // a won day's number, a little up to leave the check room
 
 ui::Image* ImageOf(ui::RectTransform& rect, const Sprite& sprite, Color color) {
@@ -79,7 +80,7 @@ BtnDailyMonth* BuildDayCell(Entity& parent, const PopupKit& kit, const DailyChal
   painter->Add(ImageOf(*today, ArtSprite(art_names::kDotRing), Color::White()), UiColorRole::Text2);
   cell->viewToday = &today->entity();
 
-  ui::RectTransform* passed = AddCoveringRect(e, "Passed", 8);
+  ui::RectTransform* passed = AddCoveringRect(e, "Passed", kWonDiscInset);
   ImageOf(*passed, RoundedPicture(160, 160, 80), kGold);
   const Color ink = ReadableOn(kGold);
   ui::Text* wonNumber = AddLabel(passed->entity(), "Number", {0.5f, kWonNumberShare}, {0, 0}, {kLargestCell, 70}, 44, true,
@@ -209,14 +210,14 @@ PopupDailyChallenge* BuildDailyChallenge(Entity& layer, const PopupKit& kit, con
   popup->cupViews = BuildCup(layout->cupRow->entity(), "Cup", {0.5f, 1}, {0, -kCupSize / 2 - 10}, kCupSize, *f.painter);
   popup->tvDaysWon = AddLabel(layout->cupRow->entity(), "DaysWon", {0.5f, 0}, {0, 105}, {400, 70}, 48, true,
                               UiColorRole::Text2, *f.painter);
-  popup->tvStreak = AddLabel(layout->cupRow->entity(), "Streak", {0.5f, 0}, {0, 35}, {0, 60}, 38, false,
+  popup->tvStreak = AddLabel(layout->cupRow->entity(), "Streak", {0.5f, 0}, {0, 35}, {0, 70}, 38, false,
                              UiColorRole::Text2, *f.painter);
   ui::RectTransform* streakRect = ui::RectOf(popup->tvStreak->entity());
   streakRect->anchorMin.x = 0;
   streakRect->anchorMax.x = 1;
   streakRect->sizeDelta.x = -60;
   popup->tvStreak->wrap = false;
-  popup->tvStreak->minFontSize = 26;
+  popup->tvStreak->minFontSize = 26;  // its box leaves room for the larger text sizes under the days won
   popup->statistics = b.statistics;
 
   layout->gridBlock = AddRect(body, "Grid", {0, 1}, {0, 0}, {7 * kLargestCell, 7 * kLargestCell});

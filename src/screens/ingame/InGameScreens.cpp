@@ -98,16 +98,18 @@ PopupDirectionGuide* BuildDirectionGuide(Entity& layer, const PopupKit& kit) {
 }
 
 AskByHintPopup BuildAskByHint(Entity& layer, const PopupKit& kit, IValueRef<int>& hints) {
-  PopupFrame f = BuildPopupFrame(layer, "PopupAskByHint", {920, 1060}, "popups.outOfHintsTitle", kit);
+  // Low enough to fit above the banner of a landscape window too; the message and the next free hint
+  // take two lines each where a language needs them.
+  PopupFrame f = BuildPopupFrame(layer, "PopupAskByHint", {920, 900}, "popups.outOfHintsTitle", kit);
   AskByHintPopup made;
   made.popup = AttachPopup<PopupAskByHint>(f);
   made.popup->currentHint = &hints;
-  f.painter->Add(Icon(f.body->entity(), "Icon", "icon_hint", {0, -80}, 110), UiColorRole::Text1);
-  Message(f, "popups.outOfHintsMessage", {0.5f, 1}, {0, -215}, {800, 130});
-  made.popup->txtNextHint = Message(f, nullptr, {0.5f, 1}, {0, -375}, {800, 150});
+  f.painter->Add(Icon(f.body->entity(), "Icon", "icon_hint", {0, -60}, 90), UiColorRole::Text1);
+  Message(f, "popups.outOfHintsMessage", {0.5f, 1}, {0, -175}, {800, 120});
+  made.popup->txtNextHint = Message(f, nullptr, {0.5f, 1}, {0, -305}, {800, 120});
   made.popup->txtNextHint->bold = true;
   made.popup->txtNextHint->fontSize = 40;
-  made.watchButton = AddTextButton(f.body->entity(), "WatchButton", "common.watchVideo", {0.5f, 0}, {0, 260},
+  made.watchButton = AddTextButton(f.body->entity(), "WatchButton", "common.watchVideo", {0.5f, 0}, {0, 255},
                                    kButtonSize, kit, *f.painter);
   made.shareButton = AddTextButton(f.body->entity(), "ShareButton", "popups.shareForHints", {0.5f, 0}, {0, 110},
                                    kButtonSize, kit, *f.painter);

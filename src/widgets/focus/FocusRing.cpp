@@ -16,6 +16,9 @@ const Color kDarkHalo = Color::FromHex("#0B0D12");
 
 }  // namespace
 
+Color FocusRing::RingColor(bool dark) { return dark ? kDarkRing : kLightRing; }
+Color FocusRing::HaloColor(bool dark) { return dark ? kDarkHalo : kLightHalo; }
+
 void FocusRing::Draw(const ui::DrawContext& context) {
   if (!place) return;
   const std::optional<FocusRingPlace> at = place();
@@ -31,8 +34,8 @@ void FocusRing::Draw(const ui::DrawContext& context) {
   const float corner = at->round ? std::min(size.x, size.y) / 2 : std::min(kCorner * scale + out, std::min(size.x, size.y) / 2);
   Mesh mesh;
   AppendRoundedRing(mesh, topLeft, bottomRight, corner, (kWidth + 2 * kHalo) * scale,
-                    (dark ? kDarkHalo : kLightHalo).WithAlpha(context.alpha));
-  AppendRoundedRing(mesh, topLeft, bottomRight, corner, kWidth * scale, (dark ? kDarkRing : kLightRing).WithAlpha(context.alpha));
+                    HaloColor(dark).WithAlpha(context.alpha));
+  AppendRoundedRing(mesh, topLeft, bottomRight, corner, kWidth * scale, RingColor(dark).WithAlpha(context.alpha));
   context.backend.DrawTriangles(0, mesh.vertices, mesh.indices);
 }
 

@@ -25,6 +25,10 @@ class FocusRing : public ComponentOf<FocusRing, ui::Graphic> {
   static constexpr float kGap = 6;       // between the control and the ring
   static constexpr float kCorner = 28;   // the ring's corner radius (at most half the shorter side)
 
+  // The stroke's and the halo's colours in light or dark mode.
+  static Color RingColor(bool dark);
+  static Color HaloColor(bool dark);
+
   std::function<std::optional<FocusRingPlace>()> place;  // none: no ring
   IValueRef<bool>* darkMode = nullptr;  // the interface's mode; light when unset
 

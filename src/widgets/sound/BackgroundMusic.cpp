@@ -12,6 +12,11 @@ void BackgroundMusic::Start() {
     Log::Warning("no music to play", this);
     return;
   }
+  StartRoutine(IePlayAfterFirstFrame());
+}
+
+Routine BackgroundMusic::IePlayAfterFirstFrame() {
+  co_await NextFrame{};
   soundManagerEvent->PlayLoop(clip);
 }
 

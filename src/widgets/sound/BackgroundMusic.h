@@ -1,7 +1,9 @@
-// Starts a scene's looping music through the shared sound front once the scene is up.
+// Starts a scene's looping music through the shared sound front once the scene is up: in the frame
+// after its first, so the sound output, opened at the first sound, does not hold up the first frame.
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace onestroke {
 
@@ -15,6 +17,9 @@ class BackgroundMusic : public ComponentOf<BackgroundMusic> {
   const AudioClip* clip = nullptr;
 
   void Start() override;
+
+ private:
+  Routine IePlayAfterFirstFrame();
 };
 
 }  // namespace onestroke
