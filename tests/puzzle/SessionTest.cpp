@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <tuple>
+
 #include "app/MainSceneBuilder.h"
 #include "app/PlayStores.h"
 #include "platform/core/Engine.h"
@@ -12,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "puzzle/board/PathManager.h"
+#include "puzzle/board/Way.h"
 #include "puzzle/play/StrokeModel.h"
 #include "puzzle/camera/GameViewCamera.h"
 #include "puzzle/play/GameView.h"
@@ -34,6 +38,30 @@ PackPtr MakePack(const std::string& id, int count) {
     pack->txtLevelAssets.push_back(
         {name, R"({"hinh":{"height":0,"width":130},"canh":[{"id":1,"from":"a","to":"b"}],)"
                R"("dinh":[{"id":"a","x":0,"y":0},{"id":"b","x":130,"y":0}]})", {}});
+  }
+  return pack;
+}
+
+// A pack of chains of dots, one level per entry of `edgeCounts`; when `marked`, a chain's first edge is
+// one-way and its second is drawn twice (two copies, a badge).
+PackPtr MakeChainPack(const std::vector<std::pair<int, bool>>& levels) {
+  auto pack = std::make_shared<LevelDataObject>();
+  pack->originalId = "chains";
+  for (size_t l = 0; l < levels.size(); ++l) {
+    const auto [edgeCount, marked] = levels[l];
+    std::string edges, dots = R"({"id":"d0","x":0,"y":0})";
+    for (int i = 0; i < edgeCount; ++i) {
+      dots += fmt::format(R"(,{{"id":"d{}","x":{},"y":0}})", i + 1, 130 * (i + 1));
+      const std::string extra = !marked ? "" : i == 0 ? R"(,"lock":true)" : i == 1 ? R"(,"repeat":2)" : "";
+      const std::string edge = fmt::format(R"({{"id":{},"from":"d{}","to":"d{}"{}}})", i + 1, i, i + 1, extra);
+      edges += (edges.empty() ? "" : ",") + edge + (marked && i == 1 ? "," + edge : "");
+    }
+    const std::string name = fmt::format("L{}", l);
+    pack->txtLevelsInfo += fmt::format("chains_{},", name);
+    pack->txtLevelAssets.push_back(
+        {name, fmt::format(R"({{"hinh":{{"height":0,"width":{}}},"canh":[{}],"dinh":[{}]}})", 130 * edgeCount, edges,
+                           dots),
+         {}});
   }
   return pack;
 }
@@ -287,6 +315,35 @@ TEST(TouchReach, ReachesExactly031BoardUnits) {
   EXPECT_TRUE(model.DotAt({1.31f, 2}));
   EXPECT_TRUE(model.DotAt({1, 1.69f}));
   EXPECT_FALSE(model.DotAt({1.32f, 2}));
+}
+
+TEST_F(SessionTest, SwitchingBigSmallBigLevelsShowsExactlyTheOpenLevelsWays) {
+  Build({MakeChainPack({{40, true}, {3, false}, {40, false}})});
+  PathManager& paths = *scene.pathManager;
+  // `faded`: the opening fade is over, so the one-way arrows show.
+  const auto expectOnlyTheLevelsWays = [&](int index, bool faded) {
+    const LevelPtr level = Pack(0)->GetLevelData(index);
+    std::vector<Way*> shown;
+    for (const auto& child : paths.entity().Children())
+      if (Way* w = child->GetComponent<Way>(); w && w != paths.way && child->activeSelf()) shown.push_back(w);
+    ASSERT_EQ(shown.size(), level->edges.size()) << "level " << index;
+    EXPECT_EQ(std::set<Way*>(shown.begin(), shown.end()), std::set<Way*>(paths.ways.begin(), paths.ways.end()));
+    for (size_t i = 0; i < paths.ways.size(); ++i) {
+      const Way& w = *paths.ways[i];
+      const LevelEdge& e = level->edges[i];
+      EXPECT_EQ(std::tie(w.edge.start, w.edge.end), std::tie(e.start, e.end)) << "level " << index << " way " << i;
+      EXPECT_EQ(w.arrowTF.shown, faded && e.isLock) << "level " << index << " way " << i;
+      EXPECT_EQ(w.BadgeNumber(), e.repeat > 1 ? 2 : 0) << "level " << index << " way " << i;
+      EXPECT_FALSE(w.IsDrawn());
+    }
+  };
+  for (int index : {0, 1, 2, 1}) {
+    session.OpenLevel(Pack(0), Pack(0)->GetLevelData(index));
+    expectOnlyTheLevelsWays(index, false);
+    runner.RunFor(1.2);  // clones the pool let go are destroyed at the first frame's end
+    expectOnlyTheLevelsWays(index, true);
+    for (const char* dot : {"d0", "d1", "d2"}) scene.gameView->TouchDot(dot);  // reused ways come back undrawn
+  }
 }
 
 }  // namespace

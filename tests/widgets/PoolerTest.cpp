@@ -1,7 +1,11 @@
 // Object pools: reuse order, hiding, templates told apart, cloning and re-parenting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/core/Engine.h"
 #include "platform/core/Entity.h"
+#include "platform/core/HeadlessRunner.h"
 #include "platform/core/Log.h"
 #include "widgets/pool/Pooler.h"
 
@@ -11,6 +15,15 @@ namespace {
 class Tile : public ComponentOf<Tile, ObjPooler> {
  public:
   std::string label;
+  inline static int hidings = 0;  // OnDisable calls, every tile
+  void OnDisable() override { ++hidings; }
+  int frames = 0;
+  Routine CountFrames() {
+    for (;;) {
+      ++frames;
+      co_await NextFrame();
+    }
+  }
 };
 
 // A screen with a container and a tile template (with an icon child) beside it.
@@ -143,6 +156,80 @@ TEST_F(PoolerTest, ClonesDestroyedWithTheirParentLeaveThePool) {
   EXPECT_EQ(pooler.GetPooler(*templ).Objects(), (std::vector<ObjPooler*>{kept}));
   pooler.InActiveAll();
   EXPECT_EQ(kept->PoolerStatus(), ObjPoolerStatus::Inactive);
+}
+
+// Refilling after ReleaseAll: released clones are handed out first, in creation order, without being
+// hidden and shown again; HideReleased hides only the ones left over; the pool shrinks as InActiveAll does.
+TEST_F(PoolerTest, ReleasedClonesAreReusedShownAndTheRestHiddenAfterTheRefill) {
+  PoolerStore& pool = pooler.GetPooler(*templ);
+  struct Step {
+    size_t use;
+    size_t poolAfter;  // clones in the pool after the refill
+    int hidden;        // clones hidden by the release and the refill
+  };
+  const Step steps[] = {
+      {100, 100, 0},
+      {3, 100, 97},  // shrinking follows the last use: 100 were in use, all kept
+      {3, 2 * 3 + PoolerStore::kSpareClones, 0},
+      {40, 40, 0},  // growing makes new clones after the kept ones
+      {40, 40, 0},
+      {0, 40, 40},
+  };
+  std::vector<Tile*> last;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.use);
+    const int hidingsBefore = Tile::hidings;
+    pooler.ReleaseAll();
+    EXPECT_TRUE(pool.ListActive().empty());
+    for (ObjPooler* obj : pool.Objects()) EXPECT_EQ(obj->PoolerStatus(), ObjPoolerStatus::Inactive);
+    std::vector<Tile*> used;
+    for (size_t i = 0; i < step.use; ++i) {
+      used.push_back(pooler.GetObj(templ, container));
+      used.back()->Active();
+    }
+    pooler.HideReleased();
+    EXPECT_EQ(Tile::hidings - hidingsBefore, step.hidden);
+    EXPECT_EQ(pool.Objects().size(), step.poolAfter);
+    EXPECT_EQ(container->Children().size(), step.poolAfter);
+    const size_t reused = std::min(used.size(), last.size());
+    EXPECT_TRUE(std::equal(used.begin(), used.begin() + static_cast<std::ptrdiff_t>(reused), last.begin()));
+    EXPECT_EQ(pool.ListActive<Tile>(), used);
+    size_t shown = 0;
+    for (const auto& child : container->Children()) shown += child->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, step.use);
+    last = used;
+  }
+}
+
+// What hiding would have stopped stops when a released clone is handed out again, though it stays shown.
+TEST(PoolerRoutines, AReleasedCloneHandedOutAgainHasItsRoutinesStopped) {
+  HeadlessRunner runner;
+  Pooler pooler;
+  Tile* templ = nullptr;
+  Entity* container = nullptr;
+  runner.engine().RegisterScene(0, [&](Scene& s) {
+    container = s.Root().CreateChild("container");
+    templ = s.Root().CreateChild("tile")->AddComponent<Tile>();
+  });
+  runner.engine().LoadScene(0);
+  runner.Step();
+  Tile* clone = pooler.GetObj(templ, container);
+  clone->Active();
+  clone->StartRoutine(clone->CountFrames());
+  runner.Step(2);
+  const int counted = clone->frames;
+  EXPECT_GE(counted, 2);
+
+  pooler.ReleaseAll();
+  runner.Step();
+  EXPECT_EQ(clone->frames, counted + 1);  // released only: it still runs until handed out or hidden
+  EXPECT_EQ(pooler.GetObj(templ, container), clone);
+  EXPECT_TRUE(clone->entity().activeSelf());
+  clone->Active();
+  runner.Step(2);
+  EXPECT_EQ(clone->frames, counted + 1);
+  pooler.HideReleased();
+  EXPECT_TRUE(clone->entity().activeSelf());  // in use again: not the pool's to hide
 }
 
 }  // namespace

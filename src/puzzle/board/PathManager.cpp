@@ -26,7 +26,14 @@ void PathManager::Awake() {
 }
 
 void PathManager::HideAllWays() {
-  _pooler.InActiveAll();
+  ReleaseAllWays();
+  HideReleasedWays();
+}
+
+void PathManager::HideReleasedWays() { _pooler.HideReleased(); }
+
+void PathManager::ReleaseAllWays() {
+  _pooler.ReleaseAll();
   ways.clear();
   _index = {};
   DictRandomDotThemeIndex.clear();

@@ -29,6 +29,10 @@ class PathManager : public ComponentOf<PathManager> {
   void Awake() override;
 
   void HideAllWays();
+  // Opening a level: release every way, draw the new ones (released ways are reused as they stand),
+  // then hide the released ways left over.
+  void ReleaseAllWays();
+  void HideReleasedWays();
   void DrawPaths(Vec2 startPos, Vec2 endPos, LevelEdge& edge, Color colorDot, Color colorWayInActive,
                  Color colorWayActive, int edgesCount, bool isRunAnimLoadNewLevel);
   int dotThemeIndex(const std::string& vert);

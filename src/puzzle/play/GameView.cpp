@@ -64,7 +64,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
   if (IsAlreadyWinCurrentLevel) IsAlreadyWinCurrentLevel->SetValue(false);
   _restarting = false;
   levelData->ResetUseHintTime();
-  pathManager->HideAllWays();
+  pathManager->ReleaseAllWays();
   _levelOnBoard = levelData;
   _model = StrokeModel(levelData, rules);
   _refusedUnderFinger = nullptr;
@@ -82,6 +82,7 @@ void GameView::OpenLevel(const std::shared_ptr<LevelData>& levelData) {
                            levelColorStore->colorDot(), levelColorStore->colorWayInActive(),
                            levelColorStore->colorWayActive(), edgesCount, style.openingFades);
   }
+  pathManager->HideReleasedWays();
 
   const LevelGraph& graph = levelData->graph;
   cam->Setup({GameConst::LevelToBoard(graph.centerX), GameConst::LevelToBoard(graph.centerY - style.cameraLift)},

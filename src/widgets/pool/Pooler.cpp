@@ -8,6 +8,13 @@
 
 namespace onestroke {
 
+namespace {
+void StopRoutinesOf(Entity& entity) {
+  for (const auto& component : entity.Components()) component->StopAllRoutines();
+  for (const auto& child : entity.Children()) StopRoutinesOf(*child);
+}
+}  // namespace
+
 PoolerStore::~PoolerStore() {
   for (ObjPooler* obj : _listObj) obj->_store = nullptr;
 }
@@ -17,6 +24,8 @@ ObjPooler* PoolerStore::GetAny(const ObjPooler* templ, Entity* parent) {
   while (_firstMaybeIdle < _listObj.size() && _listObj[_firstMaybeIdle]->PoolerStatus() != ObjPoolerStatus::Inactive)
     ++_firstMaybeIdle;
   ObjPooler* obj = _firstMaybeIdle < _listObj.size() ? _listObj[_firstMaybeIdle] : MakeClone(*templ, parent);
+  if (obj && obj->PoolerStatus() == ObjPoolerStatus::Inactive && obj->PoolEntity().activeSelf())
+    StopRoutinesOf(obj->PoolEntity());  // released, still shown: what hiding would have stopped
   if (obj && parent) obj->PoolEntity().SetParent(parent, true);
   return obj;
 }
@@ -52,14 +61,25 @@ void PoolerStore::Forget(ObjPooler* obj) {
 void PoolerStore::Freed(const ObjPooler& obj) { _firstMaybeIdle = std::min(_firstMaybeIdle, obj._poolIndex); }
 
 void PoolerStore::InactiveAll() {
-  // Hiding runs OnDisable hooks, which may take clones from this pool: walk by index.
+  ReleaseAll();
+  HideReleased();
+}
+
+void PoolerStore::ReleaseAll() {
   size_t inUse = 0;
-  for (size_t i = 0; i < _listObj.size(); ++i)
-    if (_listObj[i]->PoolerStatus() != ObjPoolerStatus::Inactive) {
+  for (ObjPooler* obj : _listObj)
+    if (obj->PoolerStatus() != ObjPoolerStatus::Inactive) {
       ++inUse;
-      _listObj[i]->Inactive();
+      obj->SetPoolerStatus(ObjPoolerStatus::Inactive);
     }
   ShrinkTo(2 * inUse + kSpareClones);
+}
+
+void PoolerStore::HideReleased() {
+  // Hiding runs OnDisable hooks, which may take clones from this pool: walk by index.
+  for (size_t i = 0; i < _listObj.size(); ++i)
+    if (_listObj[i]->PoolerStatus() == ObjPoolerStatus::Inactive && _listObj[i]->PoolEntity().activeSelf())
+      _listObj[i]->Inactive();
 }
 
 void PoolerStore::ShrinkTo(size_t keep) {
@@ -67,6 +87,7 @@ void PoolerStore::ShrinkTo(size_t keep) {
     ObjPooler* obj = _listObj.back();
     _listObj.pop_back();
     obj->_store = nullptr;  // out of the pool now: never handed out while it waits to be destroyed
+    obj->PoolEntity().SetActive(false);  // a released clone is still shown until it is destroyed
     obj->PoolEntity().Destroy();
   }
   _firstMaybeIdle = std::min(_firstMaybeIdle, _listObj.size());
@@ -80,6 +101,14 @@ PoolerStore& Pooler::GetPooler(std::uint64_t templateId) {
 
 void Pooler::InActiveAll() {
   for (const auto& store : _stores) store->InactiveAll();
+}
+
+void Pooler::ReleaseAll() {
+  for (const auto& store : _stores) store->ReleaseAll();
+}
+
+void Pooler::HideReleased() {
+  for (const auto& store : _stores) store->HideReleased();
 }
 
 std::vector<PoolerStore*> Pooler::GetListPoolerStore() const {

@@ -18,6 +18,11 @@ namespace onestroke {
 // Hiding every clone (InactiveAll) also lets the pool shrink: idle clones beyond twice the number that
 // were in use, plus a few, are destroyed, so a pool grown for one large level (or list) does not stay
 // that large. One destroyed with its scene or parent leaves the list.
+//
+// A screen that refills the pool at once can release instead: ReleaseAll marks every clone Inactive
+// (and shrinks) but leaves them shown; a released clone handed out again keeps its entity active, only
+// its routines are stopped, so it skips being deactivated and reactivated. HideReleased then hides the
+// released clones that were not handed out again.
 class PoolerStore {
  public:
   PoolerStore() = default;
@@ -44,6 +49,10 @@ class PoolerStore {
 
   // Hides every clone not already Inactive (DontKnow clones too), then shrinks the pool.
   void InactiveAll();
+  // Marks every clone Inactive without hiding it, then shrinks the pool (clones destroyed are hidden).
+  void ReleaseAll();
+  // Hides the Inactive clones still shown: those released and not handed out again.
+  void HideReleased();
   // Idle clones kept beyond twice the last use.
   static constexpr size_t kSpareClones = 16;
   const std::vector<ObjPooler*>& Objects() const { return _listObj; }
@@ -76,6 +85,9 @@ class Pooler {
   }
   // In every pool, hides each clone whose status is not Inactive.
   void InActiveAll();
+  // In every pool, ReleaseAll; then HideReleased once the pools are refilled.
+  void ReleaseAll();
+  void HideReleased();
   // The template's pool, created empty on first use.
   PoolerStore& GetPooler(const ObjPooler& templ) { return GetPooler(templ.InstanceId()); }
   PoolerStore& GetPooler(std::uint64_t templateId);
