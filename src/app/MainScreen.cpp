@@ -27,6 +27,7 @@
 #include "app/GameRun.h"
 #include "app/InGamePopups.h"
 #include "app/KeyNavigation.h"
+#include "widgets/focus/KeyboardFocus.h"
 #include "app/GameServices.h"
 #include "app/ServiceEvents.h"
 #include "app/PlayFeedback.h"
@@ -420,7 +421,10 @@ MainScene BuildMainScreen(Scene& scene, GameRun& run, bool openLastLevel) {
   AddAdPlacements(root, run, root.engine()->Shared<GameAds>(), main, *cameraView, parts);
   BindInGamePopups(main, run);
   BindKeys(root, run, main);
-  AddKeyNavigation(root, *main.gameView, &run.stores.values.isDarkMode);
+  KeyboardFocus* focus = AddKeyNavigation(root, *main.gameView, &run.stores.values.isDarkMode);
+  // The ad network's own screens take the keys, as KeyBindings leaves them: no ad is pressed by a key.
+  SandboxAdNetwork* ads = &root.engine()->Shared<GameAds>().network;
+  focus->standsAside = [ads] { return ads->fullScreen() || ads->debuggerOpen() || ads->consentDialogOpen(); };
   BindStatistics(root, run, main);
   auto* packComplete = root.CreateChild("PackProgression")->AddComponent<PackCompleteListener>();
   packComplete->run = &run;

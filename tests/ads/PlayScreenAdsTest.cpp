@@ -21,6 +21,7 @@
 #include "screens/ingame/PopupAskByHint.h"
 #include "screens/ingame/PopupGuides.h"
 #include "screens/ingame/PopupPrompts.h"
+#include "screens/packs/PopupGameComplete.h"
 #include "screens/packs/PopupPackLocked.h"
 #include "screens/settings/PopupSetting.h"
 #include "screens/settings/PopupThemeDots.h"
@@ -128,13 +129,16 @@ TEST_F(PlayScreenAds, TheRightColumnsButtonsStayWholeBetweenTheBannerAndTheTop) 
 }
 
 // The cards over the board are made for a tall window; in a landscape one each still lies whole above
-// the banner, with room to spare around it (the out-of-hints offer used to fill the room and more).
+// the banner, with room to spare around it: at 1280 x 720 the out-of-hints offer as it is, a taller card
+// (the end of the game) and any card in a lower window drawn smaller.
 TEST_F(PlayScreenAds, TheCardsOverTheBoardFitAboveTheBannerOfALandscapeWindow) {
   PopupManager& popups = *main.popups;
   const std::pair<const char*, std::function<Popup*()>> cards[] = {
       {"PopupAskByHint", [&] { return popups.OpenPopup<PopupAskByHint>(); }},
       {"PopupShareGamePickHint", [&] { return popups.OpenPopup<PopupShareGamePickHint>(); }},
       {"PopupDirectionGuide", [&] { return popups.OpenPopup<PopupDirectionGuide>(); }},
+      {"PopupAskUserRateGame", [&] { return popups.OpenPopup<PopupAskUserRateGame>(); }},
+      {"PopupGameComplete", [&] { return popups.OpenPopup<PopupGameComplete>(); }},
   };
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{960, 540}, std::pair{1000, 420}}) {
     SetWindow(width, height);
@@ -148,6 +152,9 @@ TEST_F(PlayScreenAds, TheCardsOverTheBoardFitAboveTheBannerOfALandscapeWindow) {
       const float spare = 0.02f * static_cast<float>(height);
       EXPECT_GE(panel.y, BannerTop() + spare);
       EXPECT_LE(panel.y + panel.height, static_cast<float>(height) - spare);
+      if (popup->KindName() == "PopupAskByHint" && width == 1280) {
+        EXPECT_EQ(popup->PanelFitScale(), 1) << "as it is";
+      }
       popup->Close();
       Frames(20);
     }

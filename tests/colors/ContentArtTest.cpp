@@ -22,16 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// WCAG contrast ratio of two opaque colours.
-float Contrast(Color a, Color b) {
-  auto luminance = [](Color c) {
-    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-  };
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 TEST(ShippedPalettes, LoadOrderedAlikeAndReadableOnTheirBackground) {
   const auto palettes = LoadPalettes(test::ContentDir() / "palettes" / "palettes.json");
   ASSERT_TRUE(palettes);
@@ -43,11 +33,11 @@ TEST(ShippedPalettes, LoadOrderedAlikeAndReadableOnTheirBackground) {
   for (size_t mode = 0; mode < 2; ++mode) {
     const Color background = palettes->interfaceColors.ColorsBackground[mode];
     for (Color dot : modes[mode]->dots) {
-      EXPECT_GE(Contrast(dot, background), 2.0f) << "mode " << mode;
-      EXPECT_GE(Contrast(DrawnWayColor(dot), background), 3.0f) << "mode " << mode;
+      EXPECT_GE(ContrastRatio(dot, background), 2.0f) << "mode " << mode;
+      EXPECT_GE(ContrastRatio(DrawnWayColor(dot), background), 3.0f) << "mode " << mode;
     }
-    for (Color way : modes[mode]->waysInActive) EXPECT_GE(Contrast(way, background), 1.4f) << "mode " << mode;
-    EXPECT_GE(Contrast(palettes->interfaceColors.ColorsText1[mode], background), 7.0f) << "mode " << mode;
+    for (Color way : modes[mode]->waysInActive) EXPECT_GE(ContrastRatio(way, background), 1.4f) << "mode " << mode;
+    EXPECT_GE(ContrastRatio(palettes->interfaceColors.ColorsText1[mode], background), 7.0f) << "mode " << mode;
   }
 }
 
@@ -58,8 +48,8 @@ TEST(ShippedPalettes, MonthCardsStandOutOnTheDialogAndTheirEmptyCupsOnTheCards) 
   ASSERT_TRUE(palettes);
   const UiModeColors& ui = palettes->interfaceColors;
   for (size_t mode = 0; mode < 2; ++mode) {
-    EXPECT_GE(Contrast(ui.ColorsCardSquareBtn[mode], ui.ColorsBackgDialog[mode]), 1.05f) << "mode " << mode;
-    EXPECT_GE(Contrast(ui.ColorsDividers[mode], ui.ColorsCardSquareBtn[mode]), 1.1f) << "mode " << mode;
+    EXPECT_GE(ContrastRatio(ui.ColorsCardSquareBtn[mode], ui.ColorsBackgDialog[mode]), 1.05f) << "mode " << mode;
+    EXPECT_GE(ContrastRatio(ui.ColorsDividers[mode], ui.ColorsCardSquareBtn[mode]), 1.1f) << "mode " << mode;
   }
 }
 
@@ -259,8 +249,8 @@ TEST_F(ArtGenerator, ArrowIsADartAlongItsLineWiderThanTheLine) {
       const Color rim{tint.r * darkest, tint.g * darkest, tint.b * darkest, 1};
       const Color face{tint.r * lightest, tint.g * lightest, tint.b * lightest, 1};
       const Color undrawn = modes[mode]->waysInActive[i], drawn = DrawnWayColor(dot);
-      EXPECT_GE(std::max(Contrast(rim, undrawn), Contrast(face, undrawn)), 3.0f) << "mode " << mode << " dot " << i;
-      EXPECT_GE(std::max(Contrast(rim, drawn), Contrast(face, drawn)), 2.0f) << "mode " << mode << " dot " << i;
+      EXPECT_GE(std::max(ContrastRatio(rim, undrawn), ContrastRatio(face, undrawn)), 3.0f) << "mode " << mode << " dot " << i;
+      EXPECT_GE(std::max(ContrastRatio(rim, drawn), ContrastRatio(face, drawn)), 2.0f) << "mode " << mode << " dot " << i;
     }
 }
 

@@ -174,6 +174,23 @@ TEST_F(KeyboardFocusTest, OnlyTheTopmostPanelCountsAndClosingItBringsTheRingBack
   EXPECT_EQ(Focused(), "Top");
 }
 
+TEST_F(KeyboardFocusTest, WhileAnotherScreenTakesTheKeysTheFocusStandsAside) {
+  bool aside = false;
+  focus->standsAside = [&aside] { return aside; };
+  Key(KeyCode::Down);
+  Key(KeyCode::Right);
+  ASSERT_EQ(Focused(), "Right");
+  aside = true;
+  runner.Step();
+  EXPECT_EQ(Focused(), "");
+  Key(KeyCode::Enter);
+  Key(KeyCode::Left);
+  EXPECT_EQ(rightClicks, 0);
+  aside = false;
+  runner.Step();
+  EXPECT_EQ(Focused(), "Right");  // where it was: the keys above went to the other screen
+}
+
 TEST_F(KeyboardFocusTest, ATouchHidesTheRingAndTheNextArrowShowsItWhereItWas) {
   Key(KeyCode::Down);
   Key(KeyCode::Right);

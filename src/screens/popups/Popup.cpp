@@ -3,6 +3,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -65,7 +66,7 @@ Routine Popup::IeEntrance() {
     const float k = t / kEntranceSeconds;
     const float eased = 1 - (1 - k) * (1 - k);
     if (group) group->alpha = eased;
-    if (panel) panel->transform().localScale = Vec2(1, 1) * (kStartScale + (1 - kStartScale) * eased);
+    if (panel) panel->transform().localScale = Vec2(1, 1) * (PanelFitScale() * (kStartScale + (1 - kStartScale) * eased));
     co_await NextFrame();
     t += engine() ? engine()->time().deltaTime : kEntranceSeconds;
   }
@@ -78,7 +79,21 @@ void Popup::EndEntrance() {
     group->alpha = 1;
     group->interactable = true;
   }
-  if (panel) panel->transform().localScale = {1, 1};
+  if (panel) panel->transform().localScale = Vec2(1, 1) * PanelFitScale();
+}
+
+float Popup::PanelFitScale() const {
+  const ui::RectTransform* room = panel ? panel->parentRect() : nullptr;
+  if (!room) return 1;
+  const Vec2 own = panel->size(), space = room->size();
+  float scale = 1;
+  if (own.x > 0) scale = std::min(scale, (space.x - 2 * kFitMargin) / own.x);
+  if (own.y > 0) scale = std::min(scale, (space.y - 2 * kFitMargin) / own.y);
+  return std::max(scale, 0.1f);
+}
+
+void Popup::LateUpdate(float /*dt*/) {
+  if (panel && !_animating) panel->transform().localScale = Vec2(1, 1) * PanelFitScale();
 }
 
 }  // namespace onestroke

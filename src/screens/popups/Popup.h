@@ -32,6 +32,11 @@ class Popup : public ComponentOf<Popup> {
   ui::CanvasGroup* group = nullptr;
   ui::RectTransform* panel = nullptr;
   static constexpr float kEntranceSeconds = 0.16f;
+  static constexpr float kFitMargin = 40;  // canvas units kept between a panel drawn smaller and its room's edges
+
+  // The scale `panel` is drawn at: 1, or smaller where its room (its parent) is lower or narrower than
+  // it with a margin each side (a card made for a tall window in a landscape one), so it shows whole.
+  float PanelFitScale() const;
 
   // The popup's own view is active (whatever its parents are).
   bool Showing() const;
@@ -49,6 +54,7 @@ class Popup : public ComponentOf<Popup> {
   bool IsAnimating() const { return _animating; }
 
   void OnCloned(const CloneMap& map) override;
+  void LateUpdate(float dt) override;  // keeps the panel fitted as the window changes
 
  protected:
   virtual void OnOpen() {}

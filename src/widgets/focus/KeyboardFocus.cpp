@@ -48,7 +48,7 @@ void KeyboardFocus::OnDisable() {
 }
 
 void KeyboardFocus::OnKey(const KeyPress& press) {
-  if (press.ctrl || press.alt) return;
+  if (press.ctrl || press.alt || (standsAside && standsAside())) return;
   if (const std::optional<FocusDirection> direction = DirectionOf(press.key)) {
     Move(*direction);
   } else if (press.key == KeyCode::Tab) {
@@ -159,6 +159,10 @@ void KeyboardFocus::LateUpdate(float) {
   for (const Touch& touch : engine()->Touches().Touches())
     if (touch.phase == TouchPhase::Down) _shown = false;
   if (!_shown) return;
+  if (standsAside && standsAside()) {
+    _ringPlace.reset();
+    return;
+  }
   _ringPlace = Locate();
   if (_ringPlace) return;
   // The target has gone: the ring goes to what is there now, if anything is yet.

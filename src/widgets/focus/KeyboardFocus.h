@@ -3,6 +3,7 @@
 // Enter or Space pressing what it rests on, and a ring that shows it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ class KeyboardFocus : public ComponentOf<KeyboardFocus> {
 
   std::vector<IFocusSource*> sources;  // besides the interface's buttons
   FocusRing* ring = nullptr;           // drawn round the focus while it shows
+  // True while a screen that is not the game's takes the keys (a full-screen ad, as a phone's ad SDK
+  // would): the focus then neither hears keys nor shows, and comes back afterwards. None: never.
+  std::function<bool()> standsAside;
 
   // The focused target's name while the ring shows, empty otherwise.
   std::string ShownName() const { return _shown && _ringPlace ? _focus->name : std::string(); }
