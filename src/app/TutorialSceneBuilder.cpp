@@ -231,6 +231,7 @@ TutorialScene BuildTutorialScene(Entity& parent, const TutorialBindings& b, int 
   s.screen->_tutorialPack = b.tutorialPack;
   IValueRef<bool>* passed = &b.stores->values.passedTutorial;
   s.screen->passedTutorial = passed;
+  s.screen->replay = b.replay;
 
   // The end of the tutorial: passed for good, a short "well done", then game play.
   TutorialWellDoneView* wellDone = s.wellDone;

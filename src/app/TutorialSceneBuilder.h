@@ -23,6 +23,7 @@ class LevelDataObject;
 struct TutorialBindings {
   PlayStores* stores = nullptr;
   std::shared_ptr<LevelDataObject> tutorialPack;
+  bool replay = false;  // the screen shows the level even once the tutorial is passed (a tool's replay)
 };
 
 // The components of a built tutorial board.

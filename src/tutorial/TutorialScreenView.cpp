@@ -17,7 +17,7 @@ void TutorialScreenView::Awake() {
 
 Routine TutorialScreenView::IeProcessTutorial() {
   co_await NextFrame();
-  if (passedTutorial && passedTutorial->Value()) {
+  if (!replay && passedTutorial && passedTutorial->Value()) {
     engine()->LoadSceneAsync(gameplaySceneIndex);
     co_return;
   }

@@ -1,5 +1,6 @@
 // The tutorial scene's screen: one frame after it opens it either leaves for the game-play scene (the
-// tutorial is already passed) or puts the tutorial pack's first level on the board and starts the hand.
+// tutorial is already passed, unless it is replayed) or puts the tutorial pack's first level on the board
+// and starts the hand.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@ class TutorialScreenView : public ComponentOf<TutorialScreenView> {
   int gameplaySceneIndex = 2;
   std::shared_ptr<LevelDataObject> _tutorialPack;
   IValueRef<bool>* passedTutorial = nullptr;  // shared with the start-up scene
+  bool replay = false;                         // the level goes up even when the tutorial is passed
   Event<> loadedTutorialLevelEvent;               // the level is on the board
 
   void Awake() override;

@@ -1,6 +1,8 @@
 // The SDL backend drawing offscreen: pixels, straight alpha, textures, text and its cache.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Shapes.h"
@@ -237,6 +239,47 @@ TEST_F(OffscreenFixture, ResizingAndRebuildingKeepTheTextures) {
   Draw(quad, id);
   backend->EndFrame();
   ExpectColorNear(backend->ReadPixels().At(16, 16), Color(0, 1, 0, 1));
+}
+
+// A device reset on the CPU target: the pictures (from a file, made, updated, shared) and the text
+// come back to the pixel, though the backend keeps no image of its own to upload again.
+TEST_F(OffscreenFixture, ADeviceResetKeepsEveryPictureToThePixel) {
+  const auto gradient = [](int w, int h, float alpha) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        image.Set(x, y, Color(static_cast<float>(x) / static_cast<float>(w), static_cast<float>(y) / static_cast<float>(h), 0.4f, alpha));
+    return image;
+  };
+  const test::TempDir dir;
+  ASSERT_EQ(sdl::SavePng(gradient(9, 7, 1), dir / "file.png"), "");
+  const TextureId fromFile = backend->LoadTexture((dir / "file.png").string());
+  const TextureId made = backend->CreateTexture(gradient(5, 5, 0.5f));
+  const TextureId updated = backend->CreateTexture(Image(2, 2, Color::White()));
+  backend->UpdateTexture(updated, gradient(12, 6, 0.8f));
+  const auto shared = std::make_shared<const Image>(gradient(16, 16, 0.7f));
+  const TextureId fromShared = backend->TextureFor(shared);
+  ASSERT_TRUE(fromFile && made && updated && fromShared);
+  const auto drawScene = [&] {
+    backend->BeginFrame(Color::Black());
+    // At their own size, stretched and shrunk (the halved copies).
+    const std::tuple<TextureId, Vec2, Vec2> quads[] = {{fromFile, {0, 0}, {9, 7}},   {made, {10, 0}, {30, 20}},
+                                                       {updated, {30, 0}, {36, 3}}, {fromShared, {40, 0}, {44, 4}},
+                                                       {fromShared, {0, 24}, {64, 48}}};
+    for (const auto& [id, from, to] : quads) {
+      Mesh quad;
+      const Vec2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+      AppendQuad(quad, corners, Color::White());
+      Draw(quad, id);
+    }
+    backend->DrawText("Ab", TextStyle{14}, {2, 8});
+    backend->EndFrame();
+    return backend->ReadPixels();
+  };
+  const Image before = drawScene();
+  backend->RebuildTextures();
+  EXPECT_TRUE(drawScene().pixels == before.pixels);
+  EXPECT_EQ(backend->TextureSize(updated), Vec2(12, 6));
 }
 
 }  // namespace

@@ -178,6 +178,13 @@ TEST(RasterTextureLevels, SmallerDrawsUseHalvedCopies) {
   EXPECT_EQ(&texture.Sized(20, 10), &sized);  // kept
 }
 
+TEST(RasterTextureLevels, TextKeepsOnlyItsOwnSize) {
+  const std::vector<uint32_t> white(64 * 32, 0xFFFFFFFFu);
+  const RasterTexture texture = RasterTexture::FromArgb(white.data(), 64, 32, 64);
+  EXPECT_EQ(texture.LevelFor(1000).width, 64);  // no halved copies to fall back on
+  EXPECT_EQ(texture.LevelFor(1000).height, 32);
+}
+
 TEST(RasterTextureLevels, ASizedCopyHoldsTheBilinearSampleAtEachTexelCentre) {
   std::mt19937 random(7);
   Image image(11, 7);

@@ -241,13 +241,15 @@ TEST_F(UnderlayFixture, FramesOverTheKeptUnderlayHaveTheirFreshPixels) {
   }
 }
 
-// A board (two long lines, one of them a picture), confetti that moves over it, and dots over both.
+// A board (a long line and a picture), confetti over most of it (a piece near a corner and a fading one
+// at the other), and a dot over both.
 struct ConfettiOverBoard {
   Color lineColor = Color::Black();
   bool lines = true;
   bool confetti = true;
   bool confettiClipped = false;  // drawn under a clip that begins before a still call
   Vec2 piece{10, 10};
+  float fade = 0.7f;  // of the far piece
   Color clear = Color::White();
   TextureId picture = 0;
 
@@ -265,9 +267,11 @@ struct ConfettiOverBoard {
       Fill(list, 20, 2, 28, 8, Color(0.1f, 0.6f, 0.2f, 0.8f));
     }
     if (confetti) {
-      Mesh disc;
-      AppendDisc(disc, piece, 4, Color(1, 0.5f, 0.2f, 0.7f));
-      list.DrawTriangles(0, disc.vertices, disc.indices);
+      Mesh near, far;
+      AppendDisc(near, piece, 4, Color(1, 0.5f, 0.2f, 0.7f));
+      list.DrawTriangles(0, near.vertices, near.indices);
+      AppendDisc(far, {static_cast<float>(width) - 6, static_cast<float>(height) - 6}, 4, Color(0.2f, 0.4f, 1, fade));
+      list.DrawTriangles(0, far.vertices, far.indices);
     }
     if (confettiClipped) list.SetClip(std::nullopt);
     Fill(list, 30, 16, 38.5f, 24.5f, Color(0.9f, 0.2f, 0.4f, 1));
@@ -281,8 +285,15 @@ TEST_F(UnderlayFixture, FramesOverTheCallsKeptSinceTheLastFrameHaveTheirFreshPix
   ASSERT_EQ(fresh->CreateTexture(Image(4, 4, Color(0.2f, 0.7f, 0.3f, 0.6f))), scene.picture);
   UnderlayCache cache(*backend);
   DrawList frame(*backend);
-  constexpr int kAll = 5, kOver = 2;  // every call; the confetti and the dot over the kept board
-  auto move = [&] { scene.piece += Vec2(3, 2); };
+  constexpr int kAll = 6, kOver = 3;  // every call; the confetti and the dot over the kept board
+  // The confetti moves over most of the target, or only its near piece a little.
+  int moves = 0;
+  auto move = [&] {
+    ++moves;
+    scene.piece = moves % 2 ? Vec2(8, 8) : Vec2(14, 12);
+    scene.fade = 0.3f + 0.05f * static_cast<float>(moves % 10);
+  };
+  auto nudge = [&] { scene.piece += Vec2(1, 0); };
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -309,6 +320,8 @@ TEST_F(UnderlayFixture, FramesOverTheCallsKeptSinceTheLastFrameHaveTheirFreshPix
       {"the confetti goes under a clip, after the layer", [&] { scene.confettiClipped = true; }, kOver + 1, true},
       {"kept up to the clip", move, kOver + 1, true},
       {"another clear colour", [&] { scene.clear = Color::FromHex("#202830"); }, kAll + 1, false},
+      {"nothing changes over the board: no layer for it", [] {}, kAll + 1, false},
+      {"a small change over it: none either", nudge, kAll + 1, false},
       {"the layer stops before the clip", move, kAll + 1, true},
       {"kept up to there", move, kOver + 1, true},
       {"no lines: the rest is too cheap to keep", [&] { scene.lines = false; }, kAll - 1, false},
@@ -322,14 +335,30 @@ TEST_F(UnderlayFixture, FramesOverTheCallsKeptSinceTheLastFrameHaveTheirFreshPix
     EXPECT_EQ(backend->KeptLayerBytes() > 0, step.layer);
   }
 
-  // Only the changed part of a frame over the layer, then another size.
+  // Only the changed part of a frame: it makes no layer, but is drawn over a kept one. Then another size.
   scene.lines = true;
+  scene.piece = {10, 10};
   DrawList shown(*backend);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    move();
+  struct Part {
+    const char* what;
+    bool whole;
+    bool layer;  // held after the frame
+  };
+  const Part parts[] = {{"the lines are back: drawn directly", true, false},
+                        {"a part: no layer made", false, false},
+                        {"whole: the layer is made", true, true},
+                        {"a part over the layer", false, true}};
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.what);
+    if (part.whole)
+      move();
+    else
+      nudge();
     scene.Record(frame);
-    cache.Replay(frame, *backend, i < 2 ? std::nullopt : frame.ChangedArea(shown));
+    const std::optional<PixelRect> area = part.whole ? std::nullopt : frame.ChangedArea(shown);
+    ASSERT_EQ(area.has_value(), !part.whole);
+    cache.Replay(frame, *backend, area);
+    EXPECT_EQ(backend->KeptLayerBytes() > 0, part.layer);
     ExpectSamePixels(frame);
     frame.Swap(shown);
   }

@@ -20,6 +20,8 @@ void Scenario::RegisterTutorialScene(int gameplayScene) {
     _scene = {};  // the main scene, if it was up, is gone with its components
     TutorialBindings bindings = _run->ForTutorial();
     bindings.tutorialPack = _tutorialPack;
+    // `tutorial` shows the board also once it is passed; the start-up scene opens it only before that.
+    bindings.replay = true;
     _tutorial = BuildTutorialScene(scene.Root(), bindings, gameplayScene);
     _inTutorial = true;
     SubscribeTutorialEvents();

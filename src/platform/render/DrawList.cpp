@@ -183,6 +183,17 @@ std::optional<PixelRect> DrawList::ChangedWithin(const DrawList& shown, size_t c
   return area ? InsideTarget(*area) : PixelRect{};
 }
 
+PixelRect DrawList::ChangedFrom(const DrawList& shown, size_t begin) const {
+  std::optional<PixelRect> area;
+  const size_t mine = _commands.size(), theirs = shown._commands.size();
+  for (size_t k = begin; k < std::max(mine, theirs); ++k) {
+    if (k < mine && k < theirs && SameCall(_commands[k], shown, shown._commands[k])) continue;
+    if (k < mine && _commands[k].kind != Kind::Clip) area = Union(area, Bounds(_commands[k]));
+    if (k < theirs && shown._commands[k].kind != Kind::Clip) area = Union(area, shown.Bounds(shown._commands[k]));
+  }
+  return area ? InsideTarget(*area) : PixelRect{};
+}
+
 PixelRect DrawList::InsideTarget(PixelRect r) const {
   const int x0 = std::clamp(r.x, 0, Width()), y0 = std::clamp(r.y, 0, Height());
   const int x1 = std::clamp(r.x + r.width, x0, Width()), y1 = std::clamp(r.y + r.height, y0, Height());

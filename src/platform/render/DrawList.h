@@ -61,6 +61,9 @@ class DrawList final : public IRenderBackend {
   // How many first calls are the same as those of `other` (its texture pixels are not compared), cut
   // back to where no clip is in effect; 0 when the clear colours differ.
   size_t SamePrefix(const DrawList& other) const;
+  // The bounds, inside the target, of the calls from `begin` on that differ from those of `shown` (or
+  // that only one of the two has), as drawn in either frame. Clips and texture pixels are not compared.
+  PixelRect ChangedFrom(const DrawList& shown, size_t begin) const;
   // About what drawing the first `count` calls costs, in pixels filled: the pixels each triangle can
   // touch inside the target, and the set-up of each of its rows (what long thin triangles cost most).
   int64_t DrawCost(size_t count) const;

@@ -310,7 +310,6 @@ RasterTexture RasterTexture::FromArgb(const uint32_t* pixels, int width, int hei
           Pack(a, Div255(((px >> 16) & 0xFF) * a), Div255(((px >> 8) & 0xFF) * a), Div255((px & 0xFF) * a));
     }
   t._levels.push_back(std::move(level));
-  t.BuildLevels();
   return t;
 }
 

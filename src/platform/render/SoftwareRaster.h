@@ -23,7 +23,8 @@ class RasterTexture {
  public:
   RasterTexture() = default;
   static RasterTexture FromImage(const Image& image);
-  // Straight-alpha ARGB8888 rows (SDL_ttf's output).
+  // Straight-alpha ARGB8888 rows (SDL_ttf's output), full size only: text is copied pixel for pixel,
+  // never drawn scaled, so halved copies would only take memory.
   static RasterTexture FromArgb(const uint32_t* pixels, int width, int height, int pitchPixels);
 
   int width() const { return _levels.empty() ? 0 : _levels[0].width; }

@@ -4,8 +4,9 @@
 //   again, so what shows through stays alive; a large change (the backdrop fading in, another theme, a
 //   new size) draws the frame directly.
 // - Otherwise it holds the longest run of first calls that were the same in the last frame (the board
-//   under the win effect's confetti), while that run costs more to draw than the layer's copy. The
-//   layer is made again when one of its calls changes.
+//   under the win effect's confetti), while that run costs more to draw than the layer's copy. It is
+//   made for a whole frame where most of the target changes over those calls, and again when one of
+//   its calls changes.
 // The layer's memory goes at the first frame that has neither.
 #pragma once
 
@@ -31,7 +32,7 @@ class UnderlayCache {
     std::optional<PixelRect> redraw;
   };
   Plan UnderBackdrop(const DrawList& frame, const IRenderBackend& target, size_t end) const;
-  Plan UnchangedSinceLast(const DrawList& frame, const IRenderBackend& target) const;
+  Plan UnchangedSinceLast(const DrawList& frame, const IRenderBackend& target, bool partial) const;
 
   DrawList _under;              // the calls the layer is for (under a backdrop: the last frame's)
   uint64_t _underStamp = 0;     // the newest stamp of their textures
@@ -39,6 +40,7 @@ class UnderlayCache {
   bool _kept = false;           // the target's kept layer holds their pixels
   DrawList _last;               // the last frame's calls
   int _lastWidth = 0, _lastHeight = 0;
+  bool _lastBackdrop = false;
 };
 
 }  // namespace onestroke

@@ -204,7 +204,7 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image) {
 TextureId SdlRenderBackend::NewSlot(const std::shared_ptr<const Image>& image, bool keepImage) {
   DeviceTexture texture = Upload(*image);
   if (!texture) return 0;
-  TextureSlot slot{texture, image->width, image->height, keepImage ? image : nullptr, image};
+  TextureSlot slot{texture, image->width, image->height, keepImage && !_raster ? image : nullptr, image};
   if (!_freeSlots.empty()) {
     const TextureId id = _freeSlots.back();
     _freeSlots.pop_back();
@@ -228,7 +228,7 @@ void SdlRenderBackend::UpdateTexture(TextureId id, const Image& image) {
     slot.width = image.width;
     slot.height = image.height;
   }
-  slot.source = std::make_shared<const Image>(image);
+  if (!_raster) slot.source = std::make_shared<const Image>(image);
 }
 
 TextureId SdlRenderBackend::TextureFor(const std::shared_ptr<const Image>& image) {
@@ -542,6 +542,10 @@ void SdlRenderBackend::ResizeOffscreen(int width, int height) {
 }
 
 void SdlRenderBackend::RebuildTextures() {
+  if (_raster) {  // pictures on the CPU live in memory: none was lost
+    ClearText();
+    return;
+  }
   ReleaseTextures();
   for (TextureSlot& slot : _textures)
     if (const auto source = slot.source ? slot.source : slot.sharedSource.lock()) slot.texture = Upload(*source);

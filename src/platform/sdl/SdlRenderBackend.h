@@ -79,8 +79,8 @@ class SdlRenderBackend final : public IRenderBackend {
   void ResizeOffscreen(int width, int height);
   // After the window changed size: a window surface is fetched again.
   void WindowResized();
-  // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: uploads every texture again and
-  // drops the rasterised text.
+  // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: uploads every texture again (on the CPU
+  // the pictures are kept as they are) and drops the rasterised text.
   void RebuildTextures();
   const TextCacheStats& TextStats() const { return _textStats; }
   bool IsOffscreen() const { return _surface != nullptr && _surfaceWindow == nullptr; }
@@ -97,7 +97,8 @@ class SdlRenderBackend final : public IRenderBackend {
   struct TextureSlot {
     DeviceTexture texture;
     int width = 0, height = 0;
-    std::shared_ptr<const Image> source;  // kept to rebuild the texture after a device reset
+    // Kept to rebuild an SDL texture after a device reset; a raster texture holds the pixels itself.
+    std::shared_ptr<const Image> source;
     // A shared picture's image, not kept alive by its texture: the texture goes when the image does.
     std::weak_ptr<const Image> sharedSource;
   };
@@ -128,7 +129,8 @@ class SdlRenderBackend final : public IRenderBackend {
   DeviceTexture UploadText(SDL_Surface* whiteText);
   static void Release(DeviceTexture& texture);
   CachedText& Text(std::string_view utf8, const TextStyle& style);
-  // A texture of `image`; `keepImage` holds it for a device reset, else only its shared picture does.
+  // A texture of `image`; `keepImage` holds it for a device reset (an SDL texture only), else only its
+  // shared picture does.
   TextureId NewSlot(const std::shared_ptr<const Image>& image, bool keepImage);
   void ReleaseUnusedPictures();
   void EvictUnusedText();
