@@ -5,6 +5,7 @@
 
 #include "app/GameRun.h"
 #include "app/GameServices.h"
+#include "platform/core/Log.h"
 #include "progress/triggers/ActionByWinCount.h"
 #include "progress/triggers/DelayInvoke.h"
 #include "puzzle/play/GameView.h"
@@ -41,8 +42,14 @@ void AddWinCountTriggers(const MainScene& scene, GameServices& services, Persist
   triggers->actionAskRate.Subscribe([later] { later->TriggerShow(); });
   PopupManager* popups = scene.popups;
   later->action.Subscribe([popups] {
-    auto* prompt = popups ? popups->GetPopup<PopupAskUserRateGame>() : nullptr;
-    if (prompt) prompt->Open();
+    if (!popups) return;
+    // Over another card (a pack complete, the end of the game) it would hide what the player is reading;
+    // a later win asks again.
+    if (!popups->ShowingBottomToTop().empty()) {
+      Log::Info("The rating prompt waits: another popup is showing");
+      return;
+    }
+    if (auto* prompt = popups->GetPopup<PopupAskUserRateGame>()) prompt->Open();
   });
   holder->SetActive(true);
 }
